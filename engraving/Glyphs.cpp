@@ -1,0 +1,1 @@
+#include "engraving/Glyphs.h"

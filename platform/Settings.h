@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include "model/Translations.h"
+
+namespace skerrowin::platform {
+
+// The user defaults: an INI file under the organization and application name
+// "skerrowin" ($XDG_CONFIG_HOME/skerrowin/skerrowin.conf), keys as the
+// application names them ("language", "printMarginLeft", ...).
+namespace Settings {
+
+QVariant value(const QString& key, const QVariant& fallback = {});
+void setValue(const QString& key, const QVariant& value);
+void remove(const QString& key);
+
+// The "language" setting and the user's preferred languages
+// (QLocale::system().uiLanguages(), which follows LANGUAGE and LANG).
+LanguageInputs languageInputs();
+
+// Hands languageInputs() to the model's language choice; call once at start-up.
+void installLanguageSource();
+
+}  // namespace Settings
+
+}  // namespace skerrowin::platform
