@@ -1,1 +1,122 @@
 #include "model/Measure.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "model/UnitMath.h"
+
+namespace skerrowin {
+
+namespace {
+
+constexpr std::array<std::pair<Barline, std::string_view>, 4> barlineNames{{
+    {Barline::single, "single"},
+    {Barline::double_, "double"},
+    {Barline::dashed, "dashed"},
+    {Barline::final, "final"},
+}};
+
+bool hasVariant(const Note& note) { return note.variant.has_value(); }
+
+std::int64_t unitSum(const std::vector<Note>& notes) {
+    std::int64_t sum = 0;
+    for (const Note& note : notes) sum = saturatingAdd(sum, note.units());
+    return sum;
+}
+
+}  // namespace
+
+std::string_view rawValue(Barline b) {
+    for (const auto& [barline, name] : barlineNames)
+        if (barline == b) return name;
+    return {};
+}
+
+std::optional<Barline> barlineFromRaw(std::string_view raw) {
+    for (const auto& [barline, name] : barlineNames)
+        if (name == raw) return barline;
+    return std::nullopt;
+}
+
+Measure::Measure(std::vector<Note> notes) : id(Uuid::make()), notes(std::move(notes)) {}
+
+bool Measure::hasVersions() const { return std::any_of(notes.begin(), notes.end(), hasVariant); }
+
+std::set<Uuid> Measure::validTriplets(const std::vector<Note>& notes) {
+    struct Group {
+        std::size_t count = 0;
+        std::size_t first = 0;
+        std::size_t last = 0;
+    };
+    std::map<Uuid, Group> groups;
+    for (std::size_t position = 0; position < notes.size(); ++position) {
+        if (!notes[position].triplet) continue;
+        auto [it, fresh] = groups.try_emplace(*notes[position].triplet);
+        if (fresh) it->second.first = position;
+        it->second.last = position;
+        ++it->second.count;
+    }
+    std::set<Uuid> valid;
+    for (const auto& [id, group] : groups)
+        if (group.count == 3 && group.last - group.first == 2) valid.insert(id);
+    return valid;
+}
+
+std::int64_t Measure::plainUnits(const std::vector<Note>& notes) {
+    std::int64_t total = unitSum(notes);
+    // A valid group sounds in two thirds of its written length: 3 eighths
+    // (12) count 12 - 12 / 3 = 8, a quarter; the third is rounded down.
+    for (const Uuid& group : validTriplets(notes)) {
+        std::int64_t groupSum = 0;
+        for (const Note& note : notes)
+            if (note.triplet == group) groupSum = saturatingAdd(groupSum, note.units());
+        total = saturatingAdd(total, -(groupSum / 3));
+    }
+    return total;
+}
+
+std::vector<std::int64_t> Measure::versionUnits(const std::vector<Note>& notes) {
+    if (std::none_of(notes.begin(), notes.end(), hasVariant)) return {plainUnits(notes)};
+    return {plainUnits(notesOf(notes, 1)), plainUnits(notesOf(notes, 2))};
+}
+
+std::vector<Note> Measure::notesOf(const std::vector<Note>& notes, std::int64_t version) {
+    std::vector<Note> result;
+    for (const Note& note : notes)
+        if (!note.variant || *note.variant == version) result.push_back(note);
+    return result;
+}
+
+std::vector<Note> Measure::layoutNotes() const {
+    if (!hasVersions()) return notes;
+    std::int64_t secondLength = 0;
+    for (const Note& note : notes)
+        if (note.variant == 2) secondLength = saturatingAdd(secondLength, note.units());
+
+    // First-time notes that end within the second version's own length are
+    // covered by it; the rest are mirrored so both versions take one width.
+    std::vector<Note> result = notes;
+    std::int64_t running = 0;
+    bool copying = false;
+    for (const Note& note : notes) {
+        if (note.variant != 1) continue;
+        running = saturatingAdd(running, note.units());
+        copying = copying || running > secondLength;
+        if (!copying) continue;
+        Note copy = note;
+        copy.id = Uuid::make();
+        copy.variant = 2;
+        result.push_back(std::move(copy));
+    }
+    return result;
+}
+
+void Measure::removeVariants() {
+    if (!hasVersions()) return;
+    std::erase_if(notes, [](const Note& note) { return note.variant == 2; });
+    for (Note& note : notes) note.variant.reset();
+    tailLift.reset();
+}
+
+}  // namespace skerrowin

@@ -59,7 +59,8 @@ struct Measure {
     // Keeps the first-time version as plain content; clears tailLift.
     void removeVariants();
 
-    // The notes sounded on the given pass (0-based), invalid triplet ids cleared.
+    // The notes sounded on pass 1 or 2 (below 2: the first-time version),
+    // with the triplet ids of invalid groups cleared.
     std::vector<Note> playNotes(std::int64_t pass) const;
 
     bool operator==(const Measure&) const = default;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/Pitch.h"
 
@@ -56,6 +57,11 @@ bool hasStrikeGrace(Ornament o);
 // Whether the double-strike choice (leave out the first gracenote) is offered
 // for this ornament about to be entered on pitch after the previous pitch.
 bool offersFirstGraceChoice(Ornament o, Pitch pitch, std::optional<Pitch> after);
+
+// The gracenotes of the ornament on pitch after the previous pitch, first
+// first. Applies the pitch rule (empty when refused) but not the rule on the
+// previous note: callers decide that with allows(o, pitch, after).
+std::vector<Pitch> graces(Ornament o, Pitch pitch, std::optional<Pitch> after);
 
 // Italian display name; shown through Translations::translate.
 std::string_view italianTitle(Ornament o);

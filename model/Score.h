@@ -39,14 +39,21 @@ struct Score {
     // The default tune: one empty measure in 2/4, title "Senza titolo" translated.
     Score();
 
-    // Units the measure may hold: its pickup, else numerator * 32 / denominator.
-    // A denominator of 0 or below, or an index out of range, gives 0.
+    // The built-in demo tune of the command-line demos, new ids on every call:
+    // five 2/4 measures with a repeat and first- and second-time endings.
+    static Score demo();
+
+    // Units (32nds) the measure may hold: its pickup, else numerator * 32 /
+    // denominator in truncating division, clamped to the int64 range instead
+    // of overflowing. A denominator of 0 or below, or an index out of range, gives 0.
     std::int64_t capacity(std::int64_t measureIndex) const;
 
     // Recomputes every note's prevPitch; true when something changed.
     bool refreshContext();
 
     // The whole tune unrolled through repeats and endings (copies of the notes).
+    // Stops after 10 000 measures handled or 200 000 notes (extra free
+    // gracenotes counted), so any document gives a bounded list.
     std::vector<Note> playbackNotes() const;
 
     // (pass, part, measure indices) of endings shared between parts.

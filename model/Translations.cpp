@@ -1,7 +1,6 @@
 #include "model/Translations.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstddef>
 
 extern const unsigned char skerrowinTranslationTable[];
@@ -47,7 +46,9 @@ std::string chooseLanguage(const LanguageInputs& inputs) {
     std::string candidate = "en";
     if (!inputs.preferredLanguages.empty()) {
         candidate = inputs.preferredLanguages.front().substr(0, 2);
-        for (char& c : candidate) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        // ASCII only: std::tolower would follow the process locale.
+        for (char& c : candidate)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
     return isSupported(candidate) ? candidate : "en";
 }
