@@ -13,9 +13,8 @@ Score Score::demo() {
                      Note(Pitch::e, Value::eighth, false, Ornament::doubling),
                      Note(Pitch::d, Value::eighth, false, Ornament::graceG)});
     opening.repeatStart = true;
-    Measure second({Note(Pitch::b, Value::eighth, true, Ornament::grip),
-                    Note(Pitch::c, Value::sixteenth), Note(Pitch::d, Value::eighth),
-                    Note(Pitch::e, Value::eighth)});
+    Measure second({Note(Pitch::b, Value::eighth, true, Ornament::grip), Note(Pitch::c, Value::sixteenth),
+                    Note(Pitch::d, Value::eighth), Note(Pitch::e, Value::eighth)});
     Measure firstTime({Note(Pitch::highA, Value::quarter, false, Ornament::doubling),
                        Note(Pitch::f, Value::quarter, false, Ornament::taorluath)});
     firstTime.repeatEnd = true;

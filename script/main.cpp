@@ -1,9 +1,6 @@
-#include <QApplication>
-
-#include "platform/Settings.h"
+#include "script/MarvolenApp.h"
+#include "script/WindowedStart.h"
 
 int main(int argc, char** argv) {
-    skerrowin::platform::Settings::installLanguageSource();
-    QApplication app(argc, argv);
-    return 0;
+    return skerrowin::MarvolenApp::start(argc, argv, skerrowin::startWindowed);
 }

@@ -1,9 +1,9 @@
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <set>
 #include <tuple>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "model/Score.h"
 
@@ -53,7 +53,8 @@ TEST(DemoScore, HoldsFiveMeasuresWithARepeatAndTwoEndings) {
     const std::vector<std::tuple<bool, bool, std::int64_t>> marks{
         {true, false, 0}, {false, false, 0}, {false, true, 1}, {false, false, 2}, {false, false, 0}};
     for (std::size_t m = 0; m < marks.size(); ++m)
-        EXPECT_EQ(std::make_tuple(demo.measures[m].repeatStart, demo.measures[m].repeatEnd, demo.measures[m].ending),
+        EXPECT_EQ(std::make_tuple(demo.measures[m].repeatStart, demo.measures[m].repeatEnd,
+                                  demo.measures[m].ending),
                   marks[m])
             << "measure " << m;
 }

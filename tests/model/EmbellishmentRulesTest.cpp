@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "model/Note.h"
@@ -212,21 +213,35 @@ TEST(EmbellishmentRules, DisplayNames) {
         const char* english;
     } cases[] = {
         {O::none, "Nessuno", "None"},
+        {O::graceG, "G Gracenote", "G Gracenote"},
+        {O::graceD, "D Gracenote", "D Gracenote"},
+        {O::graceE, "E Gracenote", "E Gracenote"},
         {O::graceHiA, "HiA Gracenote", "HiA Gracenote"},
         {O::strike, "Simple Strike", "Simple Strike"},
         {O::fullStrike, "Strike", "Strike"},
+        {O::doubleStrike, "Double Strike", "Double Strike"},
         {O::freeGrace, "Gracenote libera", "Free gracenote"},
+        {O::doubling, "Doubling", "Doubling"},
+        {O::halfDoubling, "Half Doubling", "Half Doubling"},
         {O::highADoubling, "HiA Doubling", "HiA Doubling"},
         {O::throwD, "Open throw on D", "Open throw on D"},
         {O::closeThrowD, "Close throw on D", "Close throw on D"},
+        {O::grip, "Grip", "Grip"},
+        {O::taorluath, "Taorluath", "Taorluath"},
+        {O::darado, "Darado", "Darado"},
+        {O::birl, "Birl", "Birl"},
         {O::birl4, "Birl a 4", "4-note Birl"},
         {O::birl5, "Birl a 5", "5-note Birl"},
         {O::gde, "G D E", "G D E"},
     };
+    std::set<O> covered;
     for (const auto& c : cases) {
         EXPECT_EQ(Ornaments::italianTitle(c.ornament), c.italian);
         EXPECT_EQ(Translations::translate(Ornaments::italianTitle(c.ornament), "en"), c.english);
+        EXPECT_EQ(Translations::translate(Ornaments::italianTitle(c.ornament), "it"), c.italian);
+        covered.insert(c.ornament);
     }
+    EXPECT_EQ(covered.size(), static_cast<std::size_t>(ornamentCount)) << "every ornament has a name";
     for (O o : allOrnaments) EXPECT_FALSE(Ornaments::italianTitle(o).empty()) << rawValue(o);
 }
 

@@ -135,6 +135,63 @@ TEST(Gracenotes, SequenceOfEveryEmbellishment) {
     EXPECT_EQ(covered.size(), static_cast<std::size_t>(ornamentCount));
 }
 
+// The pitch-dependent sequences on every pitch, low G to high A, "-" where
+// the ornament gives nothing on that pitch.
+const struct {
+    O ornament;
+    std::optional<P> after;
+    const char* onEveryPitch;
+} perPitch[] = {
+    {O::strike, P::c, "A G G G C A E F g"},
+    {O::doubling, none, "gGD gAD gBD gCD gDE gEF gFg gF ag"},
+    {O::doubling, P::d, "gGD gAD gBD gCD gDE gEF gFg gF ag"},
+    {O::doubling, P::highG, "GD AD BD CD DE EF Fg gF ag"},
+    {O::doubling, P::highA, "GD AD BD CD DE EF Fg F g"},
+    {O::halfDoubling, none, "GD AD BD CD DE EF Fg - -"},
+    {O::halfDoubling, P::highA, "GD AD BD CD DE EF Fg - -"},
+    {O::highADoubling, none, "aGD aAD aBD aCD aDE aEF aFg - -"},
+    {O::highADoubling, P::highG, "aGD aAD aBD aCD aDE aEF aFg - -"},
+    {O::fullStrike, none, "- gAG gBG gCG gDC - - - -"},
+    {O::fullStrike, P::c, "- gAG gBG gCG gDC - - agF -"},
+    {O::fullStrike, P::highG, "- aAG aBG aCG aDC - - agF -"},
+    {O::fullStrike, P::highA, "- AG BG CG DC EA FE gF -"},
+    {O::doubleStrike, none, "- gAEAG gBEBG gCECG gDEDC gEFEA gFgFE agagF -"},
+    {O::doubleStrike, P::highG, "- aAEAG aBEBG aCECG aDEDC aEFEA aFgFE agagF -"},
+    {O::doubleStrike, P::highA, "- AEAG BEBG CECG DEDC EFEA FgFE gagF -"},
+    {O::graceG, P::c, "g g g g g g g - -"},
+    {O::graceD, P::c, "D D D D - - - - -"},
+    {O::graceE, P::c, "E E E E E - - - -"},
+    {O::graceHiA, P::c, "a a a a a a a a -"},
+    {O::throwD, P::c, "- - - - GDC - - - -"},
+    {O::grip, P::e, "GDG GDG GDG GDG GDG GDG GDG GDG GDG"},
+    {O::birl5, P::highG, "- aAGAG - - - - - - -"},
+};
+
+TEST(Gracenotes, PitchDependentSequencesOnEveryPitch) {
+    for (const auto& row : perPitch) {
+        std::vector<std::string> expected;
+        std::string word;
+        for (const char* c = row.onEveryPitch;; ++c) {
+            if (*c == ' ' || *c == '\0') {
+                expected.push_back(word == "-" ? "" : word);
+                word.clear();
+                if (*c == '\0') break;
+            } else {
+                word += *c;
+            }
+        }
+        ASSERT_EQ(expected.size(), allPitches.size()) << rawValue(row.ornament);
+        for (P pitch : allPitches) {
+            const std::string& want = expected[static_cast<std::size_t>(rawValue(pitch))];
+            EXPECT_EQ(spelled(Ornaments::graces(row.ornament, pitch, row.after)), want)
+                << label(row.ornament, pitch, row.after);
+            Note note(pitch, Value::quarter, false, row.ornament);
+            note.prevPitch = row.after;
+            EXPECT_EQ(spelled(note.graces()), want) << label(row.ornament, pitch, row.after);
+        }
+    }
+}
+
 struct ChoiceCase {
     const char* name;
     O ornament;

@@ -112,6 +112,20 @@ TEST(PlayingOrder, SharedEndingReplacesTheEndOfAnotherPart) {
     EXPECT_EQ(order(score), (Order{0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7, 4, 5, 8, 9, 8, 9}));
 }
 
+TEST(PlayingOrder, SharedEndingOfTheFirstPartClosesTheSecond) {
+    // Parts 0-7 and 8-15; measures 4 to 7 are a second-time bracket labelled
+    // for part 2. Part 1 plays them on both passes, as written; part 2 plays
+    // them instead of its own last four measures on its second pass.
+    Score score = tune(16);
+    score.measures[0].repeatStart = score.measures[8].repeatStart = true;
+    score.measures[7].repeatEnd = score.measures[15].repeatEnd = true;
+    for (std::size_t i : {4u, 5u, 6u, 7u}) score.measures[i].ending = 2;
+    score.measures[4].endingText = "2 di 2";
+    ASSERT_EQ(score.sharedEndings(), (std::vector<Score::SharedEnding>{{2, 2, {4, 5, 6, 7}}}));
+    EXPECT_EQ(order(score), (Order{0, 1, 2,  3,  4,  5,  6,  7,  0,  1,  2, 3, 4, 5, 6, 7, 8, 9,
+                                   10, 11, 12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7}));
+}
+
 TEST(PlayingOrder, SharedEndingIsPlayedWhereWrittenWhateverItsBracket) {
     // Part 1 (0-2) borrows measure 4 on its second pass; after the plain
     // measure 3 the walk is on a first pass, yet 4 is played, though it lies

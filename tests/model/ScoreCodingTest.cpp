@@ -130,8 +130,13 @@ TEST(ScoreCoding, MissingOrNullScoreKeysTakeTheirDefaults) {
         expected.measures[0].id = decoded.value->measures[0].id;
         EXPECT_EQ(*decoded.value, expected);
         EXPECT_EQ(decoded.value->title, Translations::translate("Senza titolo"));
+        EXPECT_EQ(decoded.value->title, Translations::language() == "en" ? "Untitled" : "Senza titolo");
         EXPECT_EQ(decoded.value->tuneType, "Marcia");
         EXPECT_EQ(decoded.value->zoom, 0.75);
+        EXPECT_EQ(decoded.value->timeNumerator, 2);
+        EXPECT_EQ(decoded.value->timeDenominator, 4);
+        EXPECT_FALSE(decoded.value->footerEnabled);
+        EXPECT_TRUE(decoded.value->measures[0].notes.empty());
     }
     const Coded<Score> empty = ScoreCoding::decodeScoreText(R"({"measures": []})");
     ASSERT_TRUE(empty);
@@ -340,6 +345,61 @@ TEST(ScoreCoding, WritesUpperCaseIdsAndOnlyPresentOptionals) {
     }
     EXPECT_EQ(rich.value->at("measures")[0]["barline"], "double");
     EXPECT_EQ(rich.value->at("textOffsets")["title"], json::parse("[0.0, -12.5]"));
+}
+
+// Every optional set: every key of every type is written, spelled exactly.
+TEST(ScoreCoding, KeysAreTheFieldNames) {
+    const Coded<json> written = ScoreCoding::encode(richScore());
+    ASSERT_TRUE(written) << written.error;
+    const json& doc = *written.value;
+    EXPECT_EQ(keysOf(doc),
+              (std::set<std::string>{"title", "composer", "tuneType", "footerEnabled", "footerLeft", "footerRight",
+                                     "timeNumerator", "timeDenominator", "measures", "landscape",
+                                     "measuresPerLine", "systemGap", "topOffset", "zoom", "textFonts", "textStyles",
+                                     "freeTexts", "textOffsets"}));
+    EXPECT_EQ(keysOf(doc["measures"][0]),
+              (std::set<std::string>{"id", "notes", "repeatStart", "repeatEnd", "ending", "endingText", "endingLift",
+                                     "tailLift", "breakAfter", "pickup", "barline"}));
+    EXPECT_EQ(keysOf(doc["measures"][0]["notes"][0]),
+              (std::set<std::string>{"id", "pitch", "value", "dotted", "ornament", "gracePitch", "dx", "tied",
+                                     "triplet", "variant", "skipFirstGrace", "moreGraces"}));
+    EXPECT_EQ(keysOf(doc["freeTexts"][0]),
+              (std::set<std::string>{"id", "page", "x", "y", "text", "fontName", "style"}));
+    EXPECT_EQ(keysOf(doc["textStyles"]["title"]), (std::set<std::string>{"size", "bold", "italic"}));
+    EXPECT_EQ(keysOf(doc["textStyles"]["footerLeft"]), std::set<std::string>{});
+    // Values in their JSON forms: raw integers for pitch and value, case
+    // names for ornament and barline, [width, height] for a size.
+    const json& note = doc["measures"][0]["notes"][0];
+    EXPECT_EQ(note["pitch"], 8);
+    EXPECT_EQ(note["value"], 4);
+    EXPECT_EQ(note["dotted"], true);
+    EXPECT_EQ(note["ornament"], "strike");
+    EXPECT_EQ(note["gracePitch"], 7);
+    EXPECT_EQ(note["tied"], false);
+    EXPECT_EQ(note["variant"], 2);
+    EXPECT_EQ(note["moreGraces"], json::parse("[0, 8]"));
+    EXPECT_EQ(doc["measures"][0]["notes"][1]["value"], 1);
+    EXPECT_EQ(doc["measures"][0]["notes"][1]["moreGraces"], json::array());
+    EXPECT_EQ(doc["measures"][0]["pickup"], 12);
+    EXPECT_EQ(doc["measures"][0]["endingText"], "2nd & 4th");
+    EXPECT_EQ(doc["textOffsets"]["tuneType"], json::parse("[1e-7, 3e10]"));
+    EXPECT_EQ(doc["textFonts"]["composer"], "Futura");
+    EXPECT_EQ(doc["freeTexts"][0]["style"], json::parse(R"({"size": 9, "italic": true})"));
+}
+
+// Keys are matched case-sensitively: a differently spelled key is ignored.
+TEST(ScoreCoding, KeysMatchCaseSensitively) {
+    const Coded<Score> score = ScoreCoding::decodeScoreText(
+        R"({"Title": "x", "TimeNumerator": 3, "footerenabled": true, "measures": [{"RepeatStart": true}]})");
+    ASSERT_TRUE(score) << score.error;
+    EXPECT_EQ(score.value->title, Translations::language() == "en" ? "Untitled" : "Senza titolo");
+    EXPECT_EQ(score.value->timeNumerator, 2);
+    EXPECT_FALSE(score.value->footerEnabled);
+    EXPECT_FALSE(score.value->measures.at(0).repeatStart);
+    const Coded<Score> note = ScoreCoding::decodeScoreText(
+        R"({"measures": [{"notes": [{"ID": "E621E1F8-C36C-495A-93FC-0C247A3E6E5F", "pitch": 4, "value": 8,
+                                     "dotted": false, "ornament": "none"}]}]})");
+    EXPECT_FALSE(note) << "a note's id is required under its exact key";
 }
 
 TEST(ScoreCoding, NonFiniteRealsFailToEncode) {

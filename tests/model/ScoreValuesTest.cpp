@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
 
 #include "model/Score.h"
@@ -11,20 +12,29 @@ namespace {
 TEST(ScoreValues, DefaultTuneIsOneEmptyMeasureInTwoFour) {
     const Score score;
     EXPECT_EQ(score.title, Translations::translate("Senza titolo"));
+    EXPECT_EQ(score.title, Translations::language() == "en" ? "Untitled" : "Senza titolo");
     EXPECT_EQ(Translations::translate("Senza titolo", "en"), "Untitled");
     EXPECT_EQ(Translations::translate("Senza titolo", "it"), "Senza titolo");
     EXPECT_EQ(score.tuneType, "Marcia");
+    EXPECT_EQ(score.composer, "");
     EXPECT_TRUE(score.footerEnabled);
+    EXPECT_EQ(score.footerLeft, "");
+    EXPECT_EQ(score.footerRight, "");
     EXPECT_EQ(score.timeNumerator, 2);
     EXPECT_EQ(score.timeDenominator, 4);
+    EXPECT_FALSE(score.landscape);
     EXPECT_EQ(score.zoom, 0.75);
     EXPECT_EQ(score.measuresPerLine, 0);
+    EXPECT_EQ(score.systemGap, 0.0);
+    EXPECT_EQ(score.topOffset, 0.0);
+    EXPECT_TRUE(score.textFonts.empty() && score.textStyles.empty() && score.textOffsets.empty());
+    EXPECT_TRUE(score.freeTexts.empty());
     ASSERT_EQ(score.measures.size(), 1u);
     const Measure& measure = score.measures[0];
     EXPECT_TRUE(measure.notes.empty());
     EXPECT_FALSE(measure.repeatStart || measure.repeatEnd || measure.breakAfter);
     EXPECT_EQ(measure.ending, 0);
-    EXPECT_FALSE(measure.pickup || measure.barline || measure.endingText || measure.tailLift);
+    EXPECT_FALSE(measure.pickup || measure.barline || measure.endingText || measure.endingLift || measure.tailLift);
     // Two default tunes differ only in their measure's fresh id.
     EXPECT_NE(Score().measures[0].id, measure.id);
 }
@@ -52,6 +62,18 @@ TEST(ScoreValues, NoteUnitsPlainAndDotted) {
     for (const auto& c : cases) {
         EXPECT_EQ(Note(Pitch::c, c.value).units(), c.plain) << caseName(c.value);
         EXPECT_EQ(Note(Pitch::c, c.value, true).units(), c.dotted) << caseName(c.value);
+    }
+}
+
+TEST(ScoreValues, EnumerationsListTheirCasesInOrder) {
+    EXPECT_EQ(allValues, (std::array<Value, 6>{Value::whole, Value::half, Value::quarter, Value::eighth,
+                                               Value::sixteenth, Value::thirtysecond}));
+    const int lengths[] = {32, 16, 8, 4, 2, 1};
+    for (std::size_t i = 0; i < allValues.size(); ++i) EXPECT_EQ(rawValue(allValues[i]), lengths[i]);
+    const char* pitchNames[] = {"lowG", "lowA", "b", "c", "d", "e", "f", "highG", "highA"};
+    for (std::size_t i = 0; i < allPitches.size(); ++i) {
+        EXPECT_EQ(rawValue(allPitches[i]), static_cast<int>(i));
+        EXPECT_EQ(caseName(allPitches[i]), pitchNames[i]);
     }
 }
 

@@ -63,6 +63,7 @@ TEST(TuneTemplate, NewTuneKeepsTheDefaultsExceptTitleLandscapeAndMeasuresPerLine
     for (bool landscape : {false, true}) {
         const Score score = TuneTemplates::makeScore(TuneTemplate::march2, landscape, {2, 4}, 16);
         EXPECT_EQ(score.title, Translations::translate("Senza titolo"));
+        EXPECT_EQ(score.title, Translations::language() == "en" ? "Untitled" : "Senza titolo");
         EXPECT_EQ(score.landscape, landscape);
         EXPECT_EQ(score.measuresPerLine, 4);
         EXPECT_TRUE(score.composer.empty());
@@ -90,6 +91,8 @@ TEST(TuneTemplate, CustomUsesTheGivenTimeAndAtLeastOneMeasure) {
         EXPECT_EQ(score.timeNumerator, 9);
         EXPECT_EQ(score.timeDenominator, 8);
         EXPECT_EQ(score.tuneType, "");
+        EXPECT_TRUE(score.landscape);
+        EXPECT_EQ(score.measuresPerLine, 4);
         EXPECT_TRUE(indicesWhere(score, &Measure::repeatStart).empty());
         EXPECT_TRUE(indicesWhere(score, &Measure::repeatEnd).empty());
     }
@@ -108,18 +111,31 @@ TEST(TuneTemplate, RawValuesAndDisplayNamesFollowTheListOrder) {
     ASSERT_EQ(TuneTemplates::all.size(), 15u);
     EXPECT_EQ(TuneTemplates::all.front(), TuneTemplate::march2);
     EXPECT_EQ(TuneTemplates::all.back(), TuneTemplate::custom);
+    EXPECT_EQ(TuneTemplates::rawValue(TuneTemplate::custom), "custom");
     for (TuneTemplate t : TuneTemplates::all) EXPECT_EQ(TuneTemplates::fromRaw(TuneTemplates::rawValue(t)), t);
     for (const char* raw : {"", "March2", "march 2", "custom ", "strath"})
         EXPECT_FALSE(TuneTemplates::fromRaw(raw).has_value()) << raw;
 
     const std::tuple<TuneTemplate, const char*, const char*> names[] = {
         {TuneTemplate::march2, "2/4 March 2 parti", "2/4 March, 2 parts"},
+        {TuneTemplate::march, "2/4 March 4 parti", "2/4 March, 4 parts"},
         {TuneTemplate::retreat, "3/4 Retreat", "3/4 Retreat"},
+        {TuneTemplate::march44, "4/4 March 2 parti", "4/4 March, 2 parts"},
         {TuneTemplate::march68, "6/8 March", "6/8 March"},
+        {TuneTemplate::march98, "9/8 March 2 parti", "9/8 March, 2 parts"},
+        {TuneTemplate::strath2, "4/4 Strathspey 2 parti", "4/4 Strathspey, 2 parts"},
         {TuneTemplate::strath4, "4/4 Strathspey 4 parti", "4/4 Strathspey, 4 parts"},
+        {TuneTemplate::reel2, "2/2 Reel 2 parti", "2/2 Reel, 2 parts"},
+        {TuneTemplate::reel4, "2/2 Reel 4 parti", "2/2 Reel, 4 parts"},
+        {TuneTemplate::hornpipe2, "2/4 Hornpipe 2 parti", "2/4 Hornpipe, 2 parts"},
+        {TuneTemplate::hornpipe4, "2/4 Hornpipe 4 parti", "2/4 Hornpipe, 4 parts"},
+        {TuneTemplate::jig2, "6/8 Jig 2 parti", "6/8 Jig, 2 parts"},
         {TuneTemplate::jig4, "6/8 Jig 4 parti", "6/8 Jig, 4 parts"},
         {TuneTemplate::custom, "Personalizzato", "Custom"},
     };
+    ASSERT_EQ(std::size(names), TuneTemplates::all.size());
+    for (std::size_t i = 0; i < std::size(names); ++i)
+        EXPECT_EQ(TuneTemplates::all[i], std::get<0>(names[i])) << "list order " << i;
     for (const auto& [t, italian, english] : names) {
         EXPECT_EQ(TuneTemplates::italianTitle(t), italian);
         EXPECT_EQ(Translations::translate(TuneTemplates::italianTitle(t), "en"), english);

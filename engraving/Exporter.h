@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "engraving/PrintMargins.h"
+#include "model/Score.h"
+#include "platform/ExportDialogs.h"
+
+namespace skerrowin {
+
+// PDF output and printing: A4 pages (595 x 842 points, 842 x 595 landscape),
+// one per page of the layout, drawn by ScoreRenderer in black without editing
+// marks. Main thread; each call lays the tune out afresh.
+namespace Exporter {
+
+// The bytes of a complete PDF document; empty when it cannot be produced.
+QByteArray pdfData(const Score& score);
+
+// As pdfData, each page shrunk uniformly and centred into the margins of a
+// page of the same size (PrintMargins::contentRect); empty on failure.
+QByteArray marginedPDF(const Score& score, const PrintMargins& margins);
+
+// The save panel's proposal: the title, or "Brano" translated when the title
+// is empty, "Senza titolo" or "Untitled"; path separators become hyphens.
+QString proposedName(const Score& score);
+
+// Asks for a file ("Esporta PDF") and writes the PDF to it atomically.
+// Cancelling does nothing; a PDF that cannot be produced or written is
+// reported with the alert "Impossibile salvare il PDF" and leaves any
+// existing file as it was.
+void savePDF(const Score& score, platform::ExportDialogs& dialogs);
+
+// Prints the tune with the stored margins on the printer the dialogs give,
+// full page, each page shrunk into the margins. Nothing happens when the
+// user cancels; nothing is reported.
+void print(const Score& score, platform::ExportDialogs& dialogs);
+
+}  // namespace Exporter
+
+}  // namespace skerrowin

@@ -1,0 +1,80 @@
+#include "engraving/PainterCanvas.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPen>
+#include <QVector>
+
+namespace skerrowin {
+
+namespace {
+
+QPen penFor(const Stroke& stroke) {
+    QPen pen(stroke.color, stroke.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    pen.setMiterLimit(stroke.miterLimit);
+    if (!stroke.dash.empty() && stroke.width > 0) {
+        // QPen counts dash lengths in pen widths.
+        QVector<qreal> pattern;
+        for (double length : stroke.dash) pattern.push_back(length / stroke.width);
+        pen.setDashPattern(pattern);
+    }
+    return pen;
+}
+
+}  // namespace
+
+PainterCanvas::PainterCanvas(QPainter& painter) : painter_(painter) {
+    painter_.setRenderHint(QPainter::Antialiasing, true);
+    painter_.setRenderHint(QPainter::TextAntialiasing, true);
+}
+
+void PainterCanvas::save() { painter_.save(); }
+void PainterCanvas::restore() { painter_.restore(); }
+void PainterCanvas::translate(double dx, double dy) { painter_.translate(dx, dy); }
+void PainterCanvas::scale(double sx, double sy) { painter_.scale(sx, sy); }
+
+void PainterCanvas::strokeLine(const QLineF& line, const Stroke& stroke) {
+    painter_.setPen(penFor(stroke));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawLine(line);
+}
+
+void PainterCanvas::strokePath(const QPainterPath& path, const Stroke& stroke) {
+    painter_.strokePath(path, penFor(stroke));
+}
+
+void PainterCanvas::fillPath(const QPainterPath& path, const QColor& color) {
+    painter_.fillPath(path, color);
+}
+
+void PainterCanvas::fillGlyph(char32_t, double, const QPainterPath& outline, const QPointF& origin,
+                              const QColor& color) {
+    painter_.save();
+    painter_.setTransform(QTransform(1, 0, 0, -1, origin.x(), origin.y()), true);
+    painter_.fillPath(outline, color);
+    painter_.restore();
+}
+
+QFont PainterCanvas::deviceFont(const QFont& font) const {
+    QFont result = font;
+    const QPaintDevice* device = painter_.device();
+    const int dpi = device != nullptr ? device->logicalDpiY() : 72;
+    if (font.pointSizeF() > 0 && dpi > 0) result.setPointSizeF(font.pointSizeF() * 72.0 / dpi);
+    return result;
+}
+
+void PainterCanvas::drawText(const QString& text, const QFont& font, const QPointF& anchor, TextAlign align,
+                             const QColor& color) {
+    const QFont sized = deviceFont(font);
+    const QFontMetricsF metrics(sized, painter_.device());
+    const double width = metrics.horizontalAdvance(text);
+    double left = anchor.x();
+    if (align == TextAlign::center) left -= width / 2;
+    if (align == TextAlign::rightMiddle) left -= width;
+    const double baseline = anchor.y() - metrics.height() / 2 + metrics.ascent();
+    painter_.setFont(sized);
+    painter_.setPen(color);
+    painter_.drawText(QPointF(left, baseline), text);
+}
+
+}  // namespace skerrowin

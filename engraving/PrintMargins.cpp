@@ -1,0 +1,48 @@
+#include "engraving/PrintMargins.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Settings.h"
+
+namespace skerrowin {
+
+namespace {
+
+const QString leftKey = QStringLiteral("printMarginLeft");
+const QString rightKey = QStringLiteral("printMarginRight");
+const QString topKey = QStringLiteral("printMarginTop");
+const QString bottomKey = QStringLiteral("printMarginBottom");
+
+double readMargin(const QString& key) {
+    bool ok = false;
+    const double value = platform::Settings::value(key, 0.0).toDouble(&ok);
+    // A hand-edited settings file must not turn the page into NaN geometry.
+    return ok && std::isfinite(value) ? value : 0.0;
+}
+
+}  // namespace
+
+PrintMargins PrintMargins::load() {
+    return {readMargin(leftKey), readMargin(rightKey), readMargin(topKey), readMargin(bottomKey)};
+}
+
+void PrintMargins::save() const {
+    platform::Settings::setValue(leftKey, left);
+    platform::Settings::setValue(rightKey, right);
+    platform::Settings::setValue(topKey, top);
+    platform::Settings::setValue(bottomKey, bottom);
+}
+
+QRectF PrintMargins::contentRect(const QRectF& page) const {
+    const double k = pointsPerMillimetre;
+    const double boxWidth = std::max(page.width() - (left + right) * k, minimumBox);
+    const double boxHeight = std::max(page.height() - (top + bottom) * k, minimumBox);
+    const QRectF box(page.left() + left * k, page.top() + bottom * k, boxWidth, boxHeight);
+    if (page.width() <= 0 || page.height() <= 0) return QRectF(box.center(), QSizeF(0, 0));
+    const double s = std::min(box.width() / page.width(), box.height() / page.height());
+    const QSizeF size(page.width() * s, page.height() * s);
+    return QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+}  // namespace skerrowin

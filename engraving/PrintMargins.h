@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRectF>
+
+namespace skerrowin {
+
+// The four print margins in millimetres, kept in the user settings
+// "printMarginLeft", "printMarginRight", "printMarginTop", "printMarginBottom".
+struct PrintMargins {
+    double left = 0;
+    double right = 0;
+    double top = 0;
+    double bottom = 0;
+
+    // One millimetre in points.
+    static constexpr double pointsPerMillimetre = 72.0 / 25.4;
+    // The smallest width and height of the box inside the margins, in points.
+    static constexpr double minimumBox = 50;
+
+    // Reads the four settings; a missing, non-numeric or non-finite one reads as 0.
+    static PrintMargins load();
+    // Writes the four fields to their settings.
+    void save() const;
+
+    // The rectangle, in PDF coordinates (points, origin bottom left, y up),
+    // into which a page with the rectangle `page` is shrunk: the page's
+    // proportions, as large as fits the box inside the margins (at least
+    // 50 x 50 points), centred on that box.
+    QRectF contentRect(const QRectF& page) const;
+
+    bool operator==(const PrintMargins&) const = default;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,86 @@
+// ScoreLayout::make: the whole tune from measures to systems, as a short
+// list of steps.
+
+#include "engraving/ScoreLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engraving/MeasureSpacing.h"
+#include "engraving/SystemBreaking.h"
+
+namespace skerrowin {
+
+namespace {
+
+using MeasureSpacing::MeasureContent;
+
+constexpr double leftEdge = 20;   // a system spans x = 20 ... 20 + usable
+constexpr double minimumUsable = 200;
+
+double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+
+// After it: every measure knows its layout notes, duration test and minimum width.
+std::vector<MeasureContent> measureAll(const Score& score, double width) {
+    std::vector<MeasureContent> contents;
+    contents.reserve(score.measures.size());
+    for (std::size_t i = 0; i < score.measures.size(); ++i)
+        contents.push_back(MeasureSpacing::measure(score, static_cast<std::int64_t>(i), width));
+    return contents;
+}
+
+// After it: the system's measures stand side by side from x = 20 + indent,
+// each at least 40 wide, with their notes placed.
+LayoutSystem placeSystem(const Score& score, const std::vector<MeasureContent>& contents,
+                         std::int64_t s, const std::vector<double>& widths, double indent,
+                         double top, bool isFirst) {
+    LayoutSystem system;
+    system.top = top;
+    system.isFirst = isFirst;
+    system.measures.reserve(widths.size());
+    double x = leftEdge + indent;
+    for (std::size_t k = 0; k < widths.size(); ++k) {
+        const auto i = s + static_cast<std::int64_t>(k);
+        const double w = std::max(40.0, widths[k]);
+        system.measures.push_back(MeasureSpacing::place(score.measures[i], contents[i], x, w, top));
+        x += w;
+    }
+    return system;
+}
+
+}  // namespace
+
+ScoreLayout ScoreLayout::make(const Score& score, double width, bool freeGraceSpace) {
+    const SpareFreeGraceScope spare(freeGraceSpace);
+    ScoreLayout layout;
+    // Documents may hold anything: a gap or offset that is not a finite
+    // number counts as 0, and so does a width (the usable floor then applies).
+    layout.width = finiteOr(width, leftEdge * 2 + minimumUsable);
+    layout.systemHeight = finiteOr(score.systemGap, 0) + Staff::baseSystemHeight;
+    layout.topOffset = finiteOr(score.topOffset, 0);
+    if (score.measures.empty()) return layout;
+
+    const double usable = std::max(layout.width - 2 * leftEdge, minimumUsable);
+    // After it: every measure's notes are measured and its minimum width known.
+    std::vector<MeasureContent> contents = measureAll(score, layout.width);
+    std::vector<double> minimums;
+    minimums.reserve(contents.size());
+    for (const MeasureContent& c : contents) minimums.push_back(c.minimumWidth);
+    const LineBreaker breaker(score, std::move(minimums), usable);
+
+    const auto count = static_cast<std::int64_t>(score.measures.size());
+    for (std::int64_t s = 0, k = 0; s < count; ++k) {
+        const double indent = breaker.indent(s, k == 0);
+        // After it: the system holds measures s ..< line.end (at least one).
+        const SystemLine line = breaker.choose(s, indent);
+        // After it: each of them has its share of the system's width.
+        const std::vector<double> widths = breaker.widths(s, line, indent);
+        const double top = static_cast<double>(k) * layout.systemHeight + Staff::firstSystemTop +
+                           layout.topOffset;
+        layout.systems.push_back(placeSystem(score, contents, s, widths, indent, top, k == 0));
+        s = line.end;
+    }
+    return layout;
+}
+
+}  // namespace skerrowin

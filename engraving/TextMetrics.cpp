@@ -1,0 +1,106 @@
+// Fonts by family name and text measurement at 72 dpi.
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QImage>
+
+#include <algorithm>
+#include <set>
+
+#include "engraving/PageTexts.h"
+
+namespace skerrowin {
+
+namespace {
+
+constexpr double maximumSize = 1000;
+
+// The installed families, read once.
+const std::set<QString>& installedFamilies() {
+    static const std::set<QString> families = [] {
+        const QStringList list = QFontDatabase::families();
+        return std::set<QString>(list.begin(), list.end());
+    }();
+    return families;
+}
+
+// A paint device of 72 dots per inch, so that one point measures one unit
+// whatever screen the process runs on.
+const QImage& pointDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        const int dotsPerMeter = qRound(72 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMeter);
+        image.setDotsPerMeterY(dotsPerMeter);
+        return image;
+    }();
+    return device;
+}
+
+}  // namespace
+
+namespace TextMetrics {
+
+bool isInstalled(const QString& family) { return installedFamilies().count(family) > 0; }
+
+QFont font(const std::optional<std::string>& family, double size, bool bold, bool italic) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    if (family) {
+        const QString name = QString::fromStdString(*family);
+        if (isInstalled(name)) font.setFamilies({name});
+    }
+    // Qt refuses sizes of 0 or less, and a document may ask for anything:
+    // sizes are kept within 1 to 1000 points (larger than any page), and a
+    // size that is not a number counts as 1.
+    font.setPointSizeF(size > 0 ? std::clamp(size, 1.0, maximumSize) : 1.0);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setBold(bold);
+    font.setItalic(italic);
+    return font;
+}
+
+double width(const QFont& font, const QString& text) {
+    return QFontMetricsF(font, &pointDevice()).horizontalAdvance(text);
+}
+
+double lineHeight(const QFont& font) {
+    const QFontMetricsF metrics(font, &pointDevice());
+    return metrics.ascent() + metrics.descent();
+}
+
+}  // namespace TextMetrics
+
+namespace FreeTexts {
+
+QFont font(const FreeText& text, double scale) {
+    return TextMetrics::font(text.fontName, scale * text.style.size.value_or(defaultSize),
+                             text.style.bold.value_or(false), text.style.italic.value_or(false));
+}
+
+QSizeF textSize(const FreeText& text) {
+    const QFont f = font(text, 1);
+    const double width = std::max(TextMetrics::width(f, QString::fromStdString(text.text)), minimumWidth);
+    return QSizeF(width, TextMetrics::lineHeight(f) + 2);
+}
+
+}  // namespace FreeTexts
+
+namespace PageTextFields {
+
+const std::vector<QString>& fontChoices() {
+    static const std::vector<QString> choices = [] {
+        static const char* const candidates[] = {
+            "Helvetica Neue", "Arial",         "Avenir Next", "Futura",          "Gill Sans",
+            "Optima",         "Times New Roman", "Georgia",   "Palatino",        "Baskerville",
+            "Hoefler Text",   "Didot",         "Courier New", "Snell Roundhand", "Zapfino"};
+        std::vector<QString> kept;
+        for (const char* name : candidates)
+            if (TextMetrics::isInstalled(QString::fromLatin1(name))) kept.push_back(QString::fromLatin1(name));
+        return kept;
+    }();
+    return choices;
+}
+
+}  // namespace PageTextFields
+
+}  // namespace skerrowin

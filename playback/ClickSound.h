@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace skerrowin {
+
+// The metronome sounds; the raw value is the case index.
+enum class ClickSound : std::int8_t { click = 0, wood, cowbell, drum, snap };
+
+namespace ClickSounds {
+
+inline constexpr int count = 5;
+
+constexpr int rawValue(ClickSound s) { return static_cast<int>(s); }
+// Accepts 0 to 4; anything else gives no sound.
+constexpr std::optional<ClickSound> fromRaw(std::int64_t raw) {
+    if (raw < 0 || raw >= count) return std::nullopt;
+    return static_cast<ClickSound>(raw);
+}
+
+// The click's value t seconds after it began; 0 before 0 s, from the sound's
+// length on, and for a time that is not a number.
+double sample(ClickSound sound, double t);
+
+}  // namespace ClickSounds
+
+}  // namespace skerrowin

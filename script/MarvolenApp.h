@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+// The application's start-up, the first of the system's own code that runs.
+namespace skerrowin::MarvolenApp {
+
+// How the windowed application starts when no command-line option applies:
+// it builds the Qt application object with the application delegate and the
+// translating layer, and returns the process's exit code.
+using WindowedStart = std::function<int(int& argc, char** argv)>;
+
+// Runs before any Qt application object exists. Writes the tooltip delay
+// setting ("NSInitialToolTipDelay", 150 ms, at every start), then tests the
+// command-line options in table order. The first option that applies runs its
+// mode to its end on Qt's offscreen platform, so no display is needed, and 0
+// is returned whatever the mode met: the process ends with exit code 0. When
+// no option applies, `windowed` runs and its result is returned.
+int start(int& argc, char** argv, const WindowedStart& windowed);
+
+// The tooltip delay setting in milliseconds, for the windowed application.
+int toolTipDelay();
+
+}  // namespace skerrowin::MarvolenApp

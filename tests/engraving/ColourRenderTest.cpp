@@ -1,0 +1,82 @@
+// Headless renders through the QPainter canvas: the colours the page drawing
+// names come out on the image.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+
+#include "DrawingFixtures.h"
+#include "engraving/PainterCanvas.h"
+
+namespace skerrowin {
+namespace {
+
+using namespace drawing_test;
+
+constexpr double scale = 4;  // pixels per layout unit
+
+QImage render(const LaidOut& laid, const ScoreRenderer::PageOptions& options = {}) {
+    QImage image(static_cast<int>((laid.layout.width + 20) * scale), static_cast<int>(400 * scale),
+                 QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterCanvas canvas(painter);
+    canvas.scale(scale, scale);
+    ScoreRenderer::draw(canvas, laid.score, laid.layout, pageOptions(laid, 0, options));
+    painter.end();
+    return image;
+}
+
+QColor pixel(const QImage& image, double x, double y) {
+    return image.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+}
+
+// The middle of the staff space between the lines at T + 38 and T + 48.
+double spaceY(const LaidOut& laid) { return laid.layout.systems.at(0).top + 43; }
+
+TEST(ColourRender, AMeasureOfWrongLengthHasARedBarline) {
+    Score score = plainScore(4);
+    score.measures[1].notes.pop_back();  // a beat missing
+    const LaidOut laid = layOut(score);
+    const QImage image = render(laid);
+    const auto& measures = laid.layout.systems.at(0).measures;
+    const QColor red = pixel(image, measures[1].x1, spaceY(laid));
+    EXPECT_GT(red.red(), 200);
+    EXPECT_LT(red.green(), 120);
+    EXPECT_LT(red.blue(), 120);
+    const QColor ink = pixel(image, measures[0].x1, spaceY(laid));
+    EXPECT_LT(ink.red(), 80) << "a full measure's barline stays black";
+    EXPECT_LT(ink.green(), 80);
+}
+
+TEST(ColourRender, SelectionsAreTintedAndPlaceholdersGray) {
+    const LaidOut laid = layOut(plainScore(3));
+    ScoreRenderer::PageOptions options;
+    options.selectedMeasures = {laid.score.measures[2].id};
+    options.placeholders = true;
+    const QImage image = render(laid, options);
+    const LayoutMeasure& m = laid.layout.systems.at(0).measures[2];
+    // Between the staff lines, away from the notes: the accent at 16 % over white.
+    const QColor tint = pixel(image, (m.x0 + m.x1) / 2 + 1, laid.layout.systems[0].top + 20);
+    EXPECT_EQ(tint.blue(), 255);
+    EXPECT_NEAR(tint.red(), 255 * 0.84, 4);
+    EXPECT_NEAR(tint.green(), 122 * 0.16 + 255 * 0.84, 4);
+    // The title placeholder: its darkest pixel is a gray, not the ink.
+    int darkest = 255;
+    QColor darkestColour;
+    const double w = laid.layout.width;
+    for (double x = w / 2 - 60; x < w / 2 + 60; x += 0.25)
+        for (double y = 10; y < 34; y += 0.25) {
+            const QColor c = pixel(image, x, y);
+            if (c.value() < darkest) {
+                darkest = c.value();
+                darkestColour = c;
+            }
+        }
+    EXPECT_GT(darkest, 100);
+    EXPECT_LT(darkest, 230);
+    EXPECT_NEAR(darkestColour.red(), darkestColour.blue(), 20);
+}
+
+}  // namespace
+}  // namespace skerrowin

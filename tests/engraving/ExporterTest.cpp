@@ -1,0 +1,186 @@
+// PDF data read back with poppler's tools: page count, page size, texts and
+// their places; saving through the save panel; printing through QPrinter's
+// PDF output.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+
+#include "DrawingFixtures.h"
+#include "PdfTools.h"
+#include "RichTune.h"
+#include "engraving/Exporter.h"
+#include "model/Translations.h"
+#include "platform/HeadlessExportDialogs.h"
+#include "platform/Settings.h"
+
+namespace skerrowin {
+namespace {
+
+using namespace drawing_test;
+
+QString translated(const char* italian) { return QString::fromStdString(Translations::translate(italian)); }
+
+QString scratchPath(const QString& name) {
+    QDir().mkpath(QStringLiteral(SKERROWIN_DRAWING_SCRATCH));
+    const QString path = QStringLiteral(SKERROWIN_DRAWING_SCRATCH "/") + name;
+    QFile::remove(path);
+    return path;
+}
+
+TEST(PdfOutput, OneA4PagePerLayoutPage) {
+    struct Case {
+        const char* file;
+        Score score;
+        QSizeF size;
+    };
+    Score shortLandscape = plainScore(2);
+    shortLandscape.landscape = true;
+    const Case cases[] = {
+        {"short-portrait.pdf", plainScore(2), {595, 842}},
+        {"short-landscape.pdf", shortLandscape, {842, 595}},
+        {"rich-portrait.pdf", richTune(false, 3), {595, 842}},
+        {"rich-landscape.pdf", richTune(true, 2), {842, 595}},
+        {"empty.pdf",
+         [] {
+             Score s = plainScore(0);
+             return s;
+         }(),
+         {595, 842}},
+    };
+    for (const Case& c : cases) {
+        const QByteArray bytes = Exporter::pdfData(c.score);
+        ASSERT_TRUE(bytes.startsWith("%PDF")) << c.file;
+        const PdfInfo info = pdfInfo(writeScratch(bytes, QString::fromLatin1(c.file)));
+        EXPECT_EQ(info.pages, static_cast<int>(layOut(c.score).pages.size())) << c.file;
+        EXPECT_EQ(info.pageSize, c.size) << c.file;
+    }
+    EXPECT_GE(layOut(richTune(false, 3)).pages.size(), 2u) << "the rich tune must span pages";
+}
+
+TEST(PdfOutput, PageTextsComeOutAsTextWithoutPlaceholders) {
+    const QString path = writeScratch(Exporter::pdfData(richTune(false, 3)), QStringLiteral("texts.pdf"));
+    const QString text = pdfText(path);
+    for (const char* expected :
+         {"The Skerrowin March", "2/4 March", "Trad. arr. Test", "Left footer", "Right footer", "Free text"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    // Page 2 carries its number at the top right: right edge at 20 + (W - 20) * zoom.
+    const QRectF number = wordBox(path, QStringLiteral("2"), 2);
+    ASSERT_FALSE(number.isEmpty());
+    EXPECT_NEAR(number.right(), 20 + (740 - 20) * 0.75, 1.5);
+    EXPECT_LT(number.top(), 25);
+
+    const QString plain =
+        pdfText(writeScratch(Exporter::pdfData(plainScore(1)), QStringLiteral("plain.pdf")));
+    for (const char* placeholder :
+         {"Titolo", "Tipo di brano", "Autore", "Testo a sinistra", "Testo a destra"})
+        EXPECT_FALSE(plain.contains(translated(placeholder))) << placeholder;
+}
+
+// Where the title's centre lands on the page, points from the top left.
+QPointF titleCentre(const QByteArray& pdf, const QString& name) {
+    return wordBox(writeScratch(pdf, name), QStringLiteral("Margined")).center();
+}
+
+// The place a point of an unmargined page takes on a page with margins.
+QPointF shrunk(const QPointF& p, const PrintMargins& margins) {
+    const QRectF page(0, 0, 595, 842);
+    const QRectF r = margins.contentRect(page);
+    const double s = r.width() / page.width();
+    return {r.x() + p.x() * s, (page.height() - r.y() - r.height()) + p.y() * s};
+}
+
+TEST(PdfOutput, MarginedPagesAreShrunkIntoTheMargins) {
+    Score score = plainScore(2);
+    score.title = "Margined";
+    const QPointF plain = titleCentre(Exporter::pdfData(score), QStringLiteral("unmargined.pdf"));
+    ASSERT_NEAR(plain.x(), 297.5, 1) << "the title is centred on the page";
+    const PrintMargins cases[] = {{0, 0, 0, 0}, {30, 0, 0, 0}, {10, 10, 40, 5}};
+    for (const PrintMargins& margins : cases) {
+        const QByteArray bytes = Exporter::marginedPDF(score, margins);
+        const QString path = writeScratch(bytes, QStringLiteral("margined.pdf"));
+        EXPECT_EQ(pdfInfo(path).pageSize, QSizeF(595, 842));
+        const QPointF at = titleCentre(bytes, QStringLiteral("margined.pdf"));
+        const QPointF expected = shrunk(plain, margins);
+        EXPECT_NEAR(at.x(), expected.x(), 0.5) << margins.left;
+        EXPECT_NEAR(at.y(), expected.y(), 0.5) << margins.left;
+    }
+}
+
+TEST(SavePdf, ProposesTheTitleOrTune) {
+    const QString tune = translated("Brano");
+    const std::pair<const char*, QString> cases[] = {
+        {"", tune},
+        {"Senza titolo", tune},
+        {"Untitled", tune},
+        {"Scotland the Brave", QStringLiteral("Scotland the Brave")},
+        {"6/8 March", QStringLiteral("6-8 March")},  // never a path
+        {" ", QStringLiteral(" ")},
+    };
+    for (const auto& [title, expected] : cases) {
+        Score score;
+        score.title = title;
+        EXPECT_EQ(Exporter::proposedName(score), expected) << title;
+    }
+}
+
+TEST(SavePdf, WritesTheChosenFileOrReportsWhyNot) {
+    Score score = plainScore(2);
+    score.title = "Saved";
+    const QString path = scratchPath(QStringLiteral("saved.pdf"));
+    platform::HeadlessExportDialogs dialogs(path, std::nullopt);
+    Exporter::savePDF(score, dialogs);
+    ASSERT_EQ(dialogs.panelRequests().size(), 1u);
+    EXPECT_EQ(dialogs.panelRequests()[0].title, translated("Esporta PDF"));
+    EXPECT_EQ(dialogs.panelRequests()[0].proposedName, QStringLiteral("Saved"));
+    EXPECT_TRUE(dialogs.alerts().empty());
+    EXPECT_EQ(pdfInfo(path).pages, 1);
+
+    platform::HeadlessExportDialogs cancelled(std::nullopt, std::nullopt);
+    Exporter::savePDF(score, cancelled);
+    EXPECT_TRUE(cancelled.alerts().empty());
+
+    // A folder that does not exist, and a path that is a folder: an alert
+    // with the system's reason, and nothing left behind.
+    const QString folder = scratchPath(QStringLiteral("a-folder"));
+    QDir().mkpath(folder);
+    for (const QString& bad : {scratchPath(QStringLiteral("missing/x.pdf")), folder}) {
+        platform::HeadlessExportDialogs failing(bad, std::nullopt);
+        Exporter::savePDF(score, failing);
+        ASSERT_EQ(failing.alerts().size(), 1u) << bad.toStdString();
+        EXPECT_EQ(failing.alerts()[0].message, translated("Impossibile salvare il PDF"));
+        EXPECT_FALSE(failing.alerts()[0].informative.isEmpty());
+        EXPECT_FALSE(QFileInfo(bad).isFile());
+    }
+}
+
+TEST(Printing, PrintsEveryPageInsideTheStoredMargins) {
+    const PrintMargins margins{30, 0, 10, 0};
+    margins.save();
+    for (const bool landscape : {false, true}) {
+        Score score = plainScore(2);
+        score.title = "Margined";
+        score.landscape = landscape;
+        const QString path =
+            scratchPath(landscape ? QStringLiteral("printed-landscape.pdf") : QStringLiteral("printed.pdf"));
+        platform::HeadlessExportDialogs dialogs(std::nullopt, path);
+        Exporter::print(score, dialogs);
+        const PdfInfo info = pdfInfo(path);
+        EXPECT_EQ(info.pages, 1);
+        EXPECT_NEAR(info.pageSize.width(), landscape ? 842 : 595, 1);
+        EXPECT_NEAR(info.pageSize.height(), landscape ? 595 : 842, 1);
+        if (landscape) continue;
+        // The printed page is the margined PDF page.
+        const QPointF printed = wordBox(path, QStringLiteral("Margined")).center();
+        const QPointF expected = titleCentre(Exporter::marginedPDF(score, margins), QStringLiteral("m.pdf"));
+        EXPECT_NEAR(printed.x(), expected.x(), 1);
+        EXPECT_NEAR(printed.y(), expected.y(), 1);
+    }
+    // No printer (or the dialog cancelled): nothing happens.
+    platform::HeadlessExportDialogs none(std::nullopt, std::nullopt);
+    Exporter::print(plainScore(1), none);
+    EXPECT_TRUE(none.alerts().empty());
+}
+
+}  // namespace
+}  // namespace skerrowin

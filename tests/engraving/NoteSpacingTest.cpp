@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "engraving/ScoreLayout.h"
+#include "LayoutFixtures.h"
+
+namespace skerrowin {
+namespace {
+
+using test::note;
+
+// Sets the previous pitch the rules read, as Score::refreshContext would.
+Note after(Note n, std::optional<Pitch> previous) {
+    n.prevPitch = previous;
+    return n;
+}
+
+TEST(NoteSpacing, SlotWidths) {
+    Note threeGraces = note(Pitch::c, Value::half, false, Ornament::grip);  // G, D, G
+    ASSERT_EQ(threeGraces.graces().size(), 3u);
+    const struct {
+        Note n;
+        double width;
+    } cases[] = {
+        {note(Pitch::b, Value::quarter), 32},
+        {note(Pitch::b, Value::quarter, true), 38},
+        {note(Pitch::b, Value::whole), 56},
+        {note(Pitch::b, Value::half, true), 50},
+        {note(Pitch::b, Value::thirtysecond), 32},
+        {threeGraces, 7.5 * 3 + 32 + 12},
+        {note(Pitch::d, Value::eighth, false, Ornament::graceG), 39.5},
+        {note(Pitch::d, Value::eighth, false, Ornament::gde), 32},  // no gracenotes of its own
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ScoreLayout::slotWidth(c.n), c.width);
+}
+
+TEST(NoteSpacing, GraceToHead) {
+    const struct {
+        Note n;
+        double distance;
+    } cases[] = {
+        {note(Pitch::b, Value::quarter), 0},
+        {note(Pitch::b, Value::quarter, false, Ornament::graceD), 15},
+        {after(note(Pitch::d, Value::quarter, false, Ornament::strike), Pitch::d), 15},
+        {after(note(Pitch::c, Value::quarter, false, Ornament::fullStrike), Pitch::e), 15},
+        {note(Pitch::b, Value::quarter, false, Ornament::freeGrace), 15},
+        // Doublings: last gracenote above the note 11, at or below 12.
+        {note(Pitch::c, Value::quarter, false, Ornament::doubling), 11},              // G c d
+        {after(note(Pitch::highA, Value::quarter, false, Ornament::doubling), Pitch::highA), 12},  // [G]
+        {after(note(Pitch::highG, Value::quarter, false, Ornament::doubling), Pitch::highA), 12},  // [F]
+        // Others: two or more steps above 7, one step 11, at or below 12.
+        {note(Pitch::lowA, Value::quarter, false, Ornament::taorluath), 7},   // G D G E
+        {after(note(Pitch::d, Value::quarter, false, Ornament::throwD), Pitch::lowG), 12},  // D C
+        {note(Pitch::b, Value::quarter, false, Ornament::grip), 12},          // G D G
+        {after(note(Pitch::b, Value::quarter, false, Ornament::darado), Pitch::lowG), 12},  // D G C G
+        {note(Pitch::lowA, Value::quarter, false, Ornament::birl4), 12},     // A G A G
+        {after(note(Pitch::e, Value::quarter, false, Ornament::halfDoubling), Pitch::highG), 11},  // E F
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(rawValue(c.n.ornament)));
+        EXPECT_EQ(Metrics::graceToHead(c.n), c.distance);
+    }
+}
+
+TEST(NoteSpacing, AlignedMinimums) {
+    const Note dotted = note(Pitch::b, Value::eighth, true);
+    const Note doubling = note(Pitch::c, Value::sixteenth, false, Ornament::doubling);  // 3 graces, 11
+    const ScoreLayout::AlignedMinimums plain = ScoreLayout::alignedMinimums(test::quarters(3));
+    EXPECT_EQ(plain.first, 8);
+    EXPECT_EQ(plain.gaps, (std::vector<double>{0, 16, 16}));
+    const ScoreLayout::AlignedMinimums mixed = ScoreLayout::alignedMinimums({doubling, dotted, doubling});
+    EXPECT_EQ(mixed.first, 11 + 15 + 5);
+    EXPECT_EQ(mixed.gaps, (std::vector<double>{0, 16, 16 + 11 + 15 + 6}));
+    EXPECT_EQ(ScoreLayout::alignedMinimums({}).first, 8);
+}
+
+TEST(NoteSpacing, HeadsByDurationWorkedExamples) {
+    struct Case {
+        std::vector<Note> notes;
+        double left, right;
+        std::int64_t missing;
+        std::vector<double> heads;
+    };
+    const Note whole = note(Pitch::b, Value::whole);
+    std::vector<Note> triplet = {note(Pitch::b, Value::eighth), note(Pitch::c, Value::eighth),
+                                 note(Pitch::d, Value::eighth), note(Pitch::e, Value::quarter)};
+    for (int i = 0; i < 3; ++i) triplet[i].triplet = Uuid::make();
+    const Case cases[] = {
+        {test::quarters(4), 100, 300, 0, {108, 158, 208, 258}},
+        {test::quarters(3), 100, 300, 8, {108, 162, 216}},
+        {{whole}, 100, 300, 0, {(108 + 300) / 2.0}},  // a lone full note stands midway
+        // Triplet eighths weigh 8/3 each: three of them share out what one quarter does.
+        // fixed 8*4 = 56... gaps 0,16,16,16 + closing 8; room 192; spare 136; total 8+8 = 16.
+        {triplet, 100, 300, 0, {108, 108 + 16 + 136 / 6.0, 108 + 32 + 136 / 3.0, 108 + 48 + 136 / 2.0}},
+    };
+    for (const Case& c : cases) {
+        const auto heads = ScoreLayout::alignedHeads(c.notes, c.left, c.right, c.missing);
+        ASSERT_TRUE(heads.has_value());
+        ASSERT_EQ(heads->size(), c.heads.size());
+        for (std::size_t i = 0; i < c.heads.size(); ++i) EXPECT_NEAR((*heads)[i], c.heads[i], 1e-9);
+    }
+}
+
+TEST(NoteSpacing, HeadsByDurationSqueezeOrGiveUp) {
+    // Too little room: the fixed gaps shrink in proportion, no spare is shared.
+    const auto squeezed = ScoreLayout::alignedHeads(test::quarters(4), 0, 36, 0);
+    ASSERT_TRUE(squeezed.has_value());
+    EXPECT_EQ(*squeezed, (std::vector<double>{8, 16, 24, 32}));  // room 28 of 56
+    EXPECT_FALSE(ScoreLayout::alignedHeads({}, 0, 300, 0).has_value());
+    EXPECT_FALSE(ScoreLayout::alignedHeads(test::quarters(2), 100, 108, 0).has_value());  // right not past start
+    // No weight at all: nothing to share by (a negative missing cancels the notes).
+    EXPECT_FALSE(ScoreLayout::alignedHeads(test::quarters(2), 0, 300, -16).has_value());
+}
+
+TEST(NoteSpacing, SpareFreeGraceSlot) {
+    Note free = note(Pitch::b, Value::quarter, false, Ornament::freeGrace);
+    free.gracePitch = Pitch::e;
+    free.moreGraces = std::vector<Pitch>{Pitch::d};  // two gracenotes
+    EXPECT_FALSE(ScoreLayout::spareFreeGrace());
+    EXPECT_EQ(ScoreLayout::slotWidth(free), 7.5 * 2 + 32);
+    {
+        const SpareFreeGraceScope spare(true);
+        EXPECT_TRUE(ScoreLayout::spareFreeGrace());
+        EXPECT_EQ(ScoreLayout::slotWidth(free), 7.5 * 3 + 32);
+        EXPECT_EQ(ScoreLayout::slotWidth(note(Pitch::b, Value::quarter, false, Ornament::graceG)), 39.5);
+        EXPECT_EQ(ScoreLayout::alignedMinimums({free}).first, 15 + 15 + 5);
+        EXPECT_EQ(Metrics::graceToHead(free), 15);  // the spare slot is not a gracenote
+        {
+            const SpareFreeGraceScope inner(false);
+            EXPECT_FALSE(ScoreLayout::spareFreeGrace());
+        }
+        EXPECT_TRUE(ScoreLayout::spareFreeGrace());
+        // A layout run on another thread keeps its own flag.
+        bool elsewhere = true;
+        std::thread([&] { elsewhere = ScoreLayout::spareFreeGrace(); }).join();
+        EXPECT_FALSE(elsewhere);
+    }
+    EXPECT_FALSE(ScoreLayout::spareFreeGrace());
+}
+
+TEST(NoteSpacing, SpareSlotMovesTheGracenotesLeftInALayout) {
+    Note free = note(Pitch::b, Value::quarter, false, Ornament::freeGrace);
+    free.gracePitch = Pitch::e;
+    free.moreGraces = std::vector<Pitch>{Pitch::d};
+    const Score score = test::tune(2, 4, {test::measure({free, test::quarter()})});
+    for (bool spare : {false, true}) {
+        const ScoreLayout layout = ScoreLayout::make(score, 740, spare);
+        const LayoutNote& n = layout.systems.at(0).measures.at(0).notes.at(0);
+        const std::vector<double> expected =
+            spare ? std::vector<double>{n.x - 15 - 15, n.x - 15 - 7.5} : std::vector<double>{n.x - 15 - 7.5, n.x - 15};
+        EXPECT_EQ(n.graceXs, expected);
+    }
+    EXPECT_FALSE(ScoreLayout::spareFreeGrace());  // cleared once the run is over
+}
+
+}  // namespace
+}  // namespace skerrowin

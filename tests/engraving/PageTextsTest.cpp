@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engraving/PageTexts.h"
+#include "model/Translations.h"
+
+namespace skerrowin {
+namespace {
+
+using F = PageTextField;
+
+TEST(PageTextFields, KeysAreTheCaseNames) {
+    const char* const keys[] = {"title", "tuneType", "composer", "footerLeft", "footerRight"};
+    for (std::size_t i = 0; i < PageTextFields::all.size(); ++i) {
+        EXPECT_EQ(PageTextFields::key(PageTextFields::all[i]), keys[i]);
+        EXPECT_EQ(PageTextFields::fromKey(keys[i]), PageTextFields::all[i]);
+    }
+    EXPECT_FALSE(PageTextFields::fromKey("Title").has_value());
+}
+
+TEST(PageTextFields, DefaultsAndStyleOverrides) {
+    struct Case {
+        F field;
+        std::optional<TextStyle> style;
+        double size;
+        bool bold;
+        bool italic;
+    };
+    const Case cases[] = {
+        {F::title, std::nullopt, 22, true, false},
+        {F::tuneType, std::nullopt, 12, false, true},
+        {F::composer, std::nullopt, 12, false, false},
+        {F::footerLeft, std::nullopt, 12, false, false},
+        {F::footerRight, std::nullopt, 12, false, false},
+        {F::title, TextStyle{std::nullopt, false, std::nullopt}, 22, false, false},
+        {F::tuneType, TextStyle{18.0, std::nullopt, std::nullopt}, 18, false, true},
+        {F::composer, TextStyle{}, 12, false, false},  // all members absent: the defaults
+        {F::footerRight, TextStyle{9.0, true, true}, 9, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(PageTextFields::key(c.field)));
+        Score score;
+        if (c.style) score.textStyles[std::string(PageTextFields::key(c.field))] = *c.style;
+        EXPECT_EQ(PageTextFields::size(c.field, score), c.size);
+        EXPECT_EQ(PageTextFields::isBold(c.field, score), c.bold);
+        EXPECT_EQ(PageTextFields::isItalic(c.field, score), c.italic);
+        const QFont font = PageTextFields::font(c.field, score);
+        EXPECT_EQ(font.pointSizeF(), c.size);
+        EXPECT_EQ(font.bold(), c.bold);
+        EXPECT_EQ(font.italic(), c.italic);
+        EXPECT_EQ(PageTextFields::font(c.field, score, 33.0).pointSizeF(), 33);
+    }
+}
+
+TEST(PageTextFields, AnchorsWithOffsets) {
+    Score score;
+    score.textOffsets["footerRight"] = TextOffset{-5, 3};
+    score.textOffsets["title"] = TextOffset{10, -2};
+    const double width = 740, height = 1096;
+    struct Case {
+        F field;
+        double x, y;
+        int align;
+    };
+    const Case cases[] = {
+        {F::title, 380, 20, 0},          {F::tuneType, 20, 52, -1},
+        {F::composer, 720, 52, 1},       {F::footerLeft, 20, 1086, -1},
+        {F::footerRight, 715, 1089, 1},  // (740 - 20 - 5, height - 10 + 3)
+    };
+    for (const Case& c : cases) {
+        const PageTextFields::Anchor a = PageTextFields::anchor(c.field, width, height, score);
+        EXPECT_EQ(a.x, c.x);
+        EXPECT_EQ(a.y, c.y);
+        EXPECT_EQ(a.align, c.align);
+    }
+}
+
+TEST(PageTextFields, FieldsOnEachPage) {
+    Score score;
+    score.footerEnabled = false;
+    EXPECT_EQ(PageTextFields::onPage(0, score), (std::vector<F>{F::title, F::tuneType, F::composer}));
+    EXPECT_TRUE(PageTextFields::onPage(1, score).empty());
+    score.footerEnabled = true;
+    EXPECT_EQ(PageTextFields::onPage(0, score),
+              (std::vector<F>{F::title, F::tuneType, F::composer, F::footerLeft, F::footerRight}));
+    EXPECT_EQ(PageTextFields::onPage(1, score), (std::vector<F>{F::footerLeft, F::footerRight}));
+}
+
+TEST(PageTextFields, EmptyTextsMeasureTheirPlaceholder) {
+    Score score;
+    score.composer = "";
+    const QFont font = PageTextFields::font(F::composer, score);
+    const double placeholder =
+        TextMetrics::width(font, QString::fromStdString(Translations::translate("Autore")));
+    EXPECT_GT(placeholder, 20);
+    EXPECT_DOUBLE_EQ(PageTextFields::textWidth(F::composer, score), placeholder);
+    score.composer = " ";  // a space is a text, not an empty one
+    EXPECT_DOUBLE_EQ(PageTextFields::textWidth(F::composer, score), TextMetrics::width(font, " "));
+    EXPECT_LT(PageTextFields::textWidth(F::composer, score), placeholder);
+}
+
+TEST(TextMetrics, WidthsAreMeasuredAtSeventyTwoDpi) {
+    // A point is one pixel at 72 dpi: the width must equal the width of the
+    // same font set in pixels, whatever dpi the screen reports.
+    for (double size : {10.0, 12.0, 22.0}) {
+        const QFont font = TextMetrics::font(std::nullopt, size, false, false);
+        QFont pixels = font;
+        pixels.setPixelSize(static_cast<int>(size));
+        const QString text = QStringLiteral("Scotland the Brave");
+        EXPECT_NEAR(TextMetrics::width(font, text), QFontMetricsF(pixels).horizontalAdvance(text), 0.01)
+            << size;
+    }
+}
+
+TEST(TextMetrics, UnknownFamiliesFallBackToTheSystemFont) {
+    const QFont system = TextMetrics::font(std::nullopt, 14, false, false);
+    const QFont unknown = TextMetrics::font(std::string("No Such Family 123"), 14, false, false);
+    EXPECT_EQ(system.family(), unknown.family());
+    EXPECT_EQ(TextMetrics::width(system, "Reel"), TextMetrics::width(unknown, "Reel"));
+    EXPECT_TRUE(TextMetrics::isInstalled(QFontInfo(system).family()));
+}
+
+TEST(FreeTexts, SizeFollowsTheFontNotTheText) {
+    FreeText empty;
+    const QSizeF box = FreeTexts::textSize(empty);
+    EXPECT_EQ(box.width(), 24);
+    const double line = TextMetrics::lineHeight(FreeTexts::font(empty, 1));
+    EXPECT_DOUBLE_EQ(box.height(), line + 2);
+    EXPECT_GT(line, 14);
+    EXPECT_LT(line, 14 * 1.5);
+
+    FreeText long_ = empty;
+    long_.text = "Pipe Major Donald MacLean of Lewis";
+    EXPECT_GT(FreeTexts::textSize(long_).width(), 150);
+    EXPECT_EQ(FreeTexts::textSize(long_).height(), box.height());
+
+    FreeText unknownFont = long_;
+    unknownFont.fontName = "Zapfino";
+    if (!TextMetrics::isInstalled("Zapfino")) {
+        EXPECT_EQ(FreeTexts::textSize(unknownFont), FreeTexts::textSize(long_));
+    }
+
+    FreeText styled = long_;
+    styled.style = TextStyle{28.0, true, true};
+    const QFont font = FreeTexts::font(styled, 2);
+    EXPECT_EQ(font.pointSizeF(), 56);
+    EXPECT_TRUE(font.bold());
+    EXPECT_TRUE(font.italic());
+    EXPECT_GT(FreeTexts::textSize(styled).height(), box.height() * 1.8);
+}
+
+TEST(TextMetrics, DocumentSizesAreKeptUsable) {
+    const struct {
+        double size, points;
+    } cases[] = {{std::nan(""), 1}, {-5, 1}, {0, 1}, {0.5, 1}, {36, 36}, {1e9, 1000}, {HUGE_VAL, 1000}};
+    for (const auto& c : cases) {
+        Score score;
+        score.textStyles["composer"] = TextStyle{c.size, std::nullopt, std::nullopt};
+        EXPECT_EQ(PageTextFields::font(F::composer, score).pointSizeF(), c.points) << c.size;
+        EXPECT_TRUE(std::isfinite(PageTextFields::textWidth(F::composer, score)));
+        FreeText text;
+        text.style.size = c.size;
+        EXPECT_EQ(FreeTexts::font(text, 1).pointSizeF(), c.points) << c.size;
+    }
+}
+
+TEST(PageTextFields, FontChoicesAreInstalledCandidatesInOrder) {
+    const std::vector<QString> candidates = {
+        "Helvetica Neue", "Arial",  "Avenir Next", "Futura",      "Gill Sans",
+        "Optima",         "Times New Roman", "Georgia", "Palatino", "Baskerville",
+        "Hoefler Text",   "Didot",  "Courier New", "Snell Roundhand", "Zapfino"};
+    const QStringList installed = QFontDatabase::families();
+    std::vector<QString> expected;
+    for (const QString& c : candidates)
+        if (installed.contains(c)) expected.push_back(c);
+    EXPECT_EQ(PageTextFields::fontChoices(), expected);
+    EXPECT_EQ(&PageTextFields::fontChoices(), &PageTextFields::fontChoices());
+}
+
+}  // namespace
+}  // namespace skerrowin

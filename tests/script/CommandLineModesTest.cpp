@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "ProgramRun.h"
+
+namespace skerrowin::testing {
+namespace {
+
+const std::string portraitA4 = "595 x 842 pts";
+const std::string landscapeA4 = "842 x 595 pts";
+
+const std::string demoOrderOutput =
+    "misure suonate: [0, 0, 0, 1, 1, 1, 1, 2, 2, 0, 0, 0, 1, 1, 1, 1, 3]\n"
+    "2 di 2: [1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4, 5, 6, 7, 8, "
+    "9, 10, 11, 12, 13, 14, 15, 16, 9, 10, 11, 12, 5, 6, 7, 8]\n";
+
+// Every run ends by itself with exit code 0, whatever it met.
+void expectCleanEnd(const ProgramResult& result) {
+    EXPECT_TRUE(result.finished) << result.err;
+    EXPECT_EQ(result.exitCode, 0) << result.err;
+}
+
+using OptionRules = ProgramRun;
+
+TEST_F(OptionRules, FirstApplyingOptionInTableOrderRunsAndTheRestIsIgnored) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        bool windowed;        // no option applies
+        std::string out;      // what is printed
+        QStringList written;  // files that appear in the working directory
+    };
+    const QString missing = QStringLiteral("missing.skwin");
+    const std::vector<Case> cases{
+        {"no arguments: windowed start", {}, true, "", {}},
+        {"an option without its argument is skipped", {"--demo-pdf"}, true, "", {}},
+        {"another option serves as the argument",
+         {"--demo-pdf", "--demo-order"},
+         false,
+         "",
+         {"--demo-order"}},
+        {"table order, not list order", {"--demo-order", "--demo-pdf", "demo.pdf"}, false, "", {"demo.pdf"}},
+        {"short of arguments, the next option applies",
+         {"--demo-order", "--score-pdf", missing},
+         false,
+         demoOrderOutput,
+         {}},
+        {"an applying option takes what follows even when it is unusable",
+         {"--score-pdf", missing, "--demo-order"},
+         false,
+         "",
+         {}},
+        {"arguments that are no option are ignored",
+         {"stray", "--DEMO-ORDER", "--demo-order=1", "--demo-order", "--Demo-Pdf", "x.pdf"},
+         false,
+         demoOrderOutput,
+         {}},
+        {"other letter case or a joined argument matches nothing",
+         {"--DEMO-ORDER", "--demo-pdf=x.pdf"},
+         true,
+         "",
+         {}},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult result = run(c.arguments, c.windowed);
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out, c.out) << c.what;
+        for (const QString& name : c.written) {
+            EXPECT_TRUE(exists(name)) << c.what << ": " << name.toStdString();
+            QFile::remove(path(name));
+        }
+        for (const QString& name : {QStringLiteral("--demo-order"), missing, QStringLiteral("x.pdf")})
+            EXPECT_FALSE(exists(name)) << c.what << ": " << name.toStdString();
+    }
+}
+
+TEST_F(OptionRules, OnlyTheFirstOccurrenceOfAnOptionCounts) {
+    // The first "--score-pdf" takes the second one and the document as its
+    // arguments; reading a file named "--score-pdf" fails, so nothing happens.
+    const ProgramResult result =
+        run({"--score-pdf", "--score-pdf", fixture("two-measure-repeat.skwin"), "out.pdf"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(exists("out.pdf"));
+}
+
+TEST_F(OptionRules, EveryStartWritesTheTooltipDelay) {
+    for (const bool windowed : {true, false}) {
+        QFile::remove(path("config/skerrowin/skerrowin.conf"));
+        const ProgramResult result = run(windowed ? QStringList{} : QStringList{"--demo-order"}, windowed);
+        expectCleanEnd(result);
+        EXPECT_EQ(setting("NSInitialToolTipDelay"), "150") << (windowed ? "windowed" : "command line");
+    }
+}
+
+using DemoModes = ProgramRun;
+
+TEST_F(DemoModes, DemoOrderPrintsBothPlayingOrders) {
+    const ProgramResult result = run({"--demo-order"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, demoOrderOutput);
+}
+
+TEST_F(DemoModes, DemoPdfWritesTheDemoTuneOnOnePortraitPage) {
+    const ProgramResult result = run({"--demo-pdf", "demo.pdf"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, "");
+    const std::optional<PdfInfo> info = pdfInfo("demo.pdf");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->pages, 1);
+    EXPECT_EQ(info->pageSize.rfind(portraitA4, 0), 0u) << info->pageSize;
+}
+
+TEST_F(DemoModes, DemoPdfIntoAnUnwritablePlaceSaysNothing) {
+    const ProgramResult result = run({"--demo-pdf", "no-such-folder/demo.pdf"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, "");
+    EXPECT_FALSE(exists("no-such-folder"));
+}
+
+TEST_F(DemoModes, DemoPlayPrintsTwelveProgressLinesAndEndsByItself) {
+    const ProgramResult result = run({"--demo-play"});
+    expectCleanEnd(result);
+    std::istringstream lines(result.out);
+    const std::regex progress(R"(pos=(\d+) seg=(\d+) finished=(true|false))");
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, progress)) << line;
+        // Six seconds cannot play the demo to its end, with or without a device.
+        EXPECT_EQ(match[3], "false") << line;
+    }
+    EXPECT_EQ(count, 12);
+}
+
+using ScorePdf = ProgramRun;
+
+TEST_F(ScorePdf, PrintsTheMeasuresPlayedAndWritesTheTuneAsAnA4Pdf) {
+    struct Case {
+        const char* document;
+        std::string out;
+        std::string pageSize;
+    };
+    const std::vector<Case> cases{
+        {"two-measure-repeat.skwin", "misure suonate: [0, 0, 1, 1, 0, 0, 1, 1]\n", portraitA4},
+        {"landscape.skwin", "misure suonate: [0, 0]\n", landscapeA4},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult result = run({"--score-pdf", fixture(c.document), "tune.pdf"});
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out, c.out) << c.document;
+        const std::optional<PdfInfo> info = pdfInfo("tune.pdf");
+        ASSERT_TRUE(info) << c.document;
+        EXPECT_EQ(info->pages, 1) << c.document;
+        EXPECT_EQ(info->pageSize.rfind(c.pageSize, 0), 0u) << c.document << ": " << info->pageSize;
+        QFile::remove(path("tune.pdf"));
+    }
+}
+
+TEST_F(ScorePdf, ALongTuneRunsOverSeveralPages) {
+    // Sixty-four measures at four a line are sixteen systems, more than the
+    // height of one portrait page holds.
+    QString measures;
+    for (int m = 0; m < 64; ++m) {
+        if (m > 0) measures += ',';
+        measures +=
+            QStringLiteral(
+                R"({"notes":[{"id":"0B7A4C1E-0004-4000-8000-%1","pitch":4,"value":16,"dotted":false,"ornament":"none"}]})")
+                .arg(m, 12, 10, QLatin1Char('0'));
+    }
+    QFile document(path("long.skwin"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(QStringLiteral(R"({"measuresPerLine":4,"measures":[%1]})").arg(measures).toUtf8());
+    document.close();
+
+    const ProgramResult result = run({"--score-pdf", "long.skwin", "long.pdf"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out.rfind("misure suonate: [0, 1, 2, ", 0), 0u) << result.out;
+    const std::optional<PdfInfo> info = pdfInfo("long.pdf");
+    ASSERT_TRUE(info);
+    EXPECT_GT(info->pages, 1);
+    EXPECT_EQ(info->pageSize.rfind(portraitA4, 0), 0u) << info->pageSize;
+}
+
+TEST_F(ScorePdf, AnUnusableDocumentStopsTheModeWithoutOutput) {
+    for (const QString& document : {fixture("note-without-dotted.skwin"), path("missing.skwin"), path(".")}) {
+        const ProgramResult result = run({"--score-pdf", document, "tune.pdf"});
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out, "") << document.toStdString();
+        EXPECT_FALSE(exists("tune.pdf")) << document.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace skerrowin::testing
