@@ -77,27 +77,32 @@ QByteArray Exporter::marginedPDF(const Score& score, const PrintMargins& margins
 QString Exporter::proposedName(const Score& score) {
     const std::string& title = score.title;
     if (title.empty() || title == "Senza titolo" || title == "Untitled") return translated("Brano");
+    // No file name on this system may hold a slash; the file dialog would
+    // take "6/8 March" as a folder and a name.
     QString name = QString::fromStdString(title);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    name.replace(QLatin1Char('\\'), QLatin1Char('-'));
     return name;
 }
 
 void Exporter::savePDF(const Score& score, platform::ExportDialogs& dialogs) {
     const std::optional<QString> path = dialogs.choosePdfPath(translated("Esporta PDF"), proposedName(score));
     if (!path || path->isEmpty()) return;
-    const QString failure = translated("Impossibile salvare il PDF");
-    const QByteArray data = pdfData(score);
+    writePDF(pdfData(score), *path, dialogs);
+}
+
+void Exporter::writePDF(const QByteArray& data, const QString& path, platform::ExportDialogs& dialogs) {
+    // No bytes means the PDF could not be made: an empty file would look like
+    // a finished export, so report it and leave the target as it was.
     if (data.isEmpty()) {
-        dialogs.showAlert(failure, QString());
+        dialogs.showAlert(translated("Impossibile salvare il PDF"), QString());
         return;
     }
     // QSaveFile writes beside the target and renames over it only on success.
-    QSaveFile file(*path);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        dialogs.showAlert(failure, reason);
+        dialogs.showAlert(translated("Impossibile salvare il PDF"), reason);
     }
 }
 

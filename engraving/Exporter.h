@@ -22,14 +22,18 @@ QByteArray pdfData(const Score& score);
 QByteArray marginedPDF(const Score& score, const PrintMargins& margins);
 
 // The save panel's proposal: the title, or "Brano" translated when the title
-// is empty, "Senza titolo" or "Untitled"; path separators become hyphens.
+// is empty, "Senza titolo" or "Untitled"; a slash becomes a hyphen.
 QString proposedName(const Score& score);
 
-// Asks for a file ("Esporta PDF") and writes the PDF to it atomically.
-// Cancelling does nothing; a PDF that cannot be produced or written is
-// reported with the alert "Impossibile salvare il PDF" and leaves any
-// existing file as it was.
+// Asks for a file ("Esporta PDF") and writes pdfData to it with writePDF.
+// Cancelling does nothing. A PDF that cannot be produced or written is
+// reported with the alert "Impossibile salvare il PDF"; no file is written.
 void savePDF(const Score& score, platform::ExportDialogs& dialogs);
+
+// Writes `data` (empty bytes too) to `path` atomically: the target is
+// replaced only when the whole write succeeds. A failed write is reported
+// with the alert "Impossibile salvare il PDF" and the system's reason.
+void writePDF(const QByteArray& data, const QString& path, platform::ExportDialogs& dialogs);
 
 // Prints the tune with the stored margins on the printer the dialogs give,
 // full page, each page shrunk into the margins. Nothing happens when the

@@ -66,6 +66,12 @@ double textWidth(PageTextField field, const Score& score);
 // 0 only, then both footers on every page while score.footerEnabled.
 std::vector<PageTextField> onPage(std::int64_t page, const Score& score);
 
+// The font families the font menus may offer, in menu order.
+inline constexpr std::array<std::string_view, 15> fontCandidates{
+    "Helvetica Neue", "Arial",        "Avenir Next", "Futura",      "Gill Sans",
+    "Optima",         "Times New Roman", "Georgia",  "Palatino",    "Baskerville",
+    "Hoefler Text",   "Didot",        "Courier New", "Snell Roundhand", "Zapfino"};
+
 // The candidate families that are installed, in candidate order; computed
 // once per process.
 const std::vector<QString>& fontChoices();

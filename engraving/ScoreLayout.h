@@ -91,8 +91,9 @@ struct ScoreLayout {
 
     // Lays the whole tune out for a content width in layout units. With
     // freeGraceSpace, free-gracenote notes are spaced with one spare gracenote
-    // slot. Never fails: a width below 240 is laid out as 240 (usable 200), a
-    // non-finite one likewise; non-finite systemGap or topOffset count as 0.
+    // slot. Never fails: systems span at least 200 whatever the width (a
+    // width below 240 keeps its value in `width` but lays out as 240), a
+    // non-finite width counts as 240; non-finite systemGap or topOffset count as 0.
     static ScoreLayout make(const Score& score, double width, bool freeGraceSpace);
 
     // --- Spacing inside a measure (the gracenote count g includes the spare

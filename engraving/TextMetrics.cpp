@@ -89,13 +89,11 @@ namespace PageTextFields {
 
 const std::vector<QString>& fontChoices() {
     static const std::vector<QString> choices = [] {
-        static const char* const candidates[] = {
-            "Helvetica Neue", "Arial",         "Avenir Next", "Futura",          "Gill Sans",
-            "Optima",         "Times New Roman", "Georgia",   "Palatino",        "Baskerville",
-            "Hoefler Text",   "Didot",         "Courier New", "Snell Roundhand", "Zapfino"};
         std::vector<QString> kept;
-        for (const char* name : candidates)
-            if (TextMetrics::isInstalled(QString::fromLatin1(name))) kept.push_back(QString::fromLatin1(name));
+        for (std::string_view candidate : fontCandidates) {
+            const QString name = QString::fromLatin1(candidate.data(), static_cast<qsizetype>(candidate.size()));
+            if (TextMetrics::isInstalled(name)) kept.push_back(name);
+        }
         return kept;
     }();
     return choices;

@@ -9,12 +9,10 @@ namespace {
 
 constexpr double twoPi = 2 * std::numbers::pi;
 
-// +1 where sin(2 pi f t) >= 0, else -1: the first half of every period is
-// the positive one, which spares two sines per sample.
-double square(double frequency, double t) {
-    const double cycles = frequency * t;
-    return cycles - std::floor(cycles) < 0.5 ? 1.0 : -1.0;
-}
+// +1 where sin(2 pi f t) >= 0, else -1. Taken from the sine itself, not from
+// the fraction of a period: at the zero crossings that fall on sample times
+// (845 Hz at 0.1, 0.2 and 0.3 s) the rounded sine decides the sign.
+double square(double frequency, double t) { return std::sin(twoPi * frequency * t) >= 0 ? 1.0 : -1.0; }
 
 double cowbell(double t) {
     double envelope = 0.18 * std::exp(-16 * t);

@@ -37,9 +37,6 @@ constexpr double gripFloor = 0.4;
 constexpr double introPitch = 705;
 // Times this close count as the same instant.
 constexpr double timeEpsilon = 1e-9;
-// Beyond these nothing is played: no instrument or device works there.
-constexpr double maxTempo = 10'000;
-constexpr double maxSampleRate = 1'000'000;
 // Sample positions stay exact integers in a double below 2^53.
 constexpr double maxSample = 9'007'199'254'740'992.0;
 
@@ -63,9 +60,11 @@ struct Event {
     std::optional<Uuid> noteID;
 };
 
+// Any positive tempo and rate are played; whether the positions they give
+// fit is checked once they are known.
 bool playable(const Score& score, double bpm, double sampleRate) {
-    return std::isfinite(bpm) && bpm > 0 && bpm <= maxTempo && std::isfinite(sampleRate) && sampleRate > 0 &&
-           sampleRate <= maxSampleRate && score.timeNumerator > 0 && score.timeDenominator > 0;
+    return std::isfinite(bpm) && bpm > 0 && std::isfinite(sampleRate) && sampleRate > 0 &&
+           score.timeDenominator > 0;
 }
 
 std::size_t leadGraces(const Note& note, const std::vector<Pitch>& graces) {
@@ -218,13 +217,16 @@ void placeStart(Timeline& t, const Score& score, bool fromBeginning, std::int64_
 
 std::vector<Event> events(const Timeline& t, bool introRolls) {
     std::vector<Event> events{{0, 0, std::nullopt}};
-    // A pickup of two beats or more starts where the intro's E would, or
-    // earlier: the pickup then takes the E's place instead of being cut
-    // short by it (the player reads the segments in ascending order).
+    // A pickup of more than two beats starts before the intro's E would: the
+    // pickup then takes the E's place instead of being cut short by it (the
+    // player reads the segments in ascending order). A pickup of exactly two
+    // beats starts with the E, which then lasts no time but still counts as
+    // the pitch before the pickup's first event.
     const double introE = 6 * t.beat + startOffset;
     const Timed& first = t.notes.front();
     const double tuneStart = first.start - static_cast<double>(first.lead) * graceLength;
-    if (introRolls && introE < tuneStart - timeEpsilon) events.push_back({introE, introPitch, std::nullopt});
+    if (introRolls && introE <= tuneStart + timeEpsilon)
+        events.push_back({std::min(introE, tuneStart), introPitch, std::nullopt});
     for (std::size_t i = 0; i < t.notes.size(); ++i) noteEvents(events, t.notes[i], i > 0 ? &t.notes[i - 1] : nullptr);
     events.push_back({t.end, 0, std::nullopt});
     return events;

@@ -56,10 +56,10 @@ double dottedLengthening(const Score& score);
 // The tune in playing order as timed segments, from the first occurrence of
 // `from` (absent or not found: from the beginning), at `bpm` beats per minute
 // and `sampleRate` Hz, with `countIn` measures of metronome before the first
-// downbeat and optionally the two bars of intro rolls. An empty tune, or a
-// tempo, sample rate or time signature that cannot be played (not positive,
-// not finite, or so large that positions would not fit), gives no segments
-// and zero positions.
+// downbeat and optionally the two bars of intro rolls. An empty tune, a tempo
+// or sample rate that is not a positive finite number, a time denominator
+// below 1, or positions too large to fit an exact sample index give no
+// segments and zero positions.
 SequencedTune segments(const Score& score, std::optional<Uuid> from, double bpm, double sampleRate,
                        std::int64_t countIn, bool introRolls);
 

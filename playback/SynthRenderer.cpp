@@ -80,12 +80,11 @@ struct SynthRenderer::Settings {
 SynthRenderer::SynthRenderer(SynthState& state, double sampleRate)
     : state_(state),
       sampleRate_(std::isfinite(sampleRate) && sampleRate > 0 ? sampleRate : fallbackRate),
-      phasePerHz_(twoPi / sampleRate_),
       chanterGlideStep_(1 / (chanterGlide * sampleRate_)),
       droneGlideStep_(1 / (droneGlide * sampleRate_)),
       droneCount_(std::min(state.droneFreqs.size(), state.dronePhases.size())) {
     for (std::size_t i = 0; i < droneCount_; ++i) {
-        droneIncrements_[i] = phasePerHz_ * state.droneFreqs[i];
+        droneIncrements_[i] = twoPi * state.droneFreqs[i] / sampleRate_;
         droneTurns_[i] = {std::cos(droneIncrements_[i]), std::sin(droneIncrements_[i])};
     }
 }
@@ -99,13 +98,13 @@ double SynthRenderer::chanter(double freq) {
     SynthState& s = state_;
     s.amp = glide(s.amp, freq > 0 ? 1.0 : 0.0, chanterGlideStep_);
     if (freq > 0) {
-        const double increment = phasePerHz_ * freq;
         if (freq != chanterTurnFreq_) {
             // A new pitch: the only sine and cosine the chanter needs.
-            chanterTurn_ = {std::cos(increment), std::sin(increment)};
+            chanterIncrement_ = twoPi * freq / sampleRate_;
+            chanterTurn_ = {std::cos(chanterIncrement_), std::sin(chanterIncrement_)};
             chanterTurnFreq_ = freq;
         }
-        s.chPhase = advance(s.chPhase, increment);
+        s.chPhase = advance(s.chPhase, chanterIncrement_);
         chanterPhasor_ = rotated(chanterPhasor_, chanterTurn_);
     }
     if (!(s.amp > 0)) return 0;
@@ -142,26 +141,30 @@ double SynthRenderer::click(std::int64_t pos, bool sounding, const Settings& set
     } else {
         return 0;
     }
-    // Click number and offset into it: since modulo interval, up to rounding.
-    const double number = std::floor(since / interval);
-    const double value = ClickSounds::sample(settings.sound, (since - number * interval) / sampleRate_);
+    // The offset is the exact remainder: subtracting number * interval instead
+    // rounds to 0 where the quotient rounds up to a whole number, and starts a
+    // click one sample early. The number stays a real, so a vanishing interval
+    // gives no accent rather than an undefined conversion.
+    const double value = ClickSounds::sample(settings.sound, std::fmod(since, interval) / sampleRate_);
     if (value == 0) return 0;
+    const double number = std::trunc(since / interval);
     const bool accented = perBar > 0 && std::fmod(number, perBar) == 0;
     return accented ? value * accentGain : value;
 }
 
 void SynthRenderer::render(float* const* channels, std::size_t channelCount, std::size_t frames) noexcept {
     SynthState& s = state_;
-    const Settings settings{s.songVolume.load(std::memory_order_relaxed),
-                            s.clickVolume.load(std::memory_order_relaxed),
-                            s.clickSound.load(std::memory_order_relaxed),
-                            s.clickOn.load(std::memory_order_relaxed)};
     const auto count = static_cast<std::int64_t>(s.segments.size());
     std::int64_t pos = s.pos.load(std::memory_order_relaxed);
     std::int64_t seg = std::clamp<std::int64_t>(s.seg.load(std::memory_order_relaxed), 0,
                                                 std::max<std::int64_t>(count - 1, 0));
     for (std::size_t i = 0; i < frames; ++i) {
         if (i % 1024 == 0) syncPhasors();
+        // Read every frame, so that a change lands at the next frame.
+        const Settings settings{s.songVolume.load(std::memory_order_relaxed),
+                                s.clickVolume.load(std::memory_order_relaxed),
+                                s.clickSound.load(std::memory_order_relaxed),
+                                s.clickOn.load(std::memory_order_relaxed)};
         while (seg + 1 < count && s.segments[static_cast<std::size_t>(seg + 1)].start <= pos) ++seg;
         const bool sounding = pos < s.total && count > 0;
         const double freq = sounding ? s.segments[static_cast<std::size_t>(seg)].freq : 0;

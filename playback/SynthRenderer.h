@@ -31,8 +31,8 @@ public:
 
     // Renders `frames` frames from the state's position on and writes each
     // frame's value into every channel. The volumes, the click sound and the
-    // metronome switch are read once at the start of each call; the position
-    // and the current segment are published at its end.
+    // metronome switch are read at every frame; the position and the current
+    // segment are published at the end of the call.
     void render(float* const* channels, std::size_t channelCount, std::size_t frames) noexcept override;
 
     // cos and sin of an oscillator's phase.
@@ -50,7 +50,6 @@ private:
 
     SynthState& state_;
     double sampleRate_;
-    double phasePerHz_;
     double chanterGlideStep_;
     double droneGlideStep_;
     std::size_t droneCount_;
@@ -64,6 +63,7 @@ private:
     Phasor chanterPhasor_;
     Phasor chanterTurn_;
     double chanterTurnFreq_ = 0;
+    double chanterIncrement_ = 0;
 };
 
 }  // namespace skerrowin

@@ -115,6 +115,7 @@ TEST(SavePdf, ProposesTheTitleOrTune) {
         {"Untitled", tune},
         {"Scotland the Brave", QStringLiteral("Scotland the Brave")},
         {"6/8 March", QStringLiteral("6-8 March")},  // never a path
+        {"Reel \\ Jig", QStringLiteral("Reel \\ Jig")},  // a backslash is a plain character here
         {" ", QStringLiteral(" ")},
     };
     for (const auto& [title, expected] : cases) {
@@ -152,6 +153,51 @@ TEST(SavePdf, WritesTheChosenFileOrReportsWhyNot) {
         EXPECT_FALSE(failing.alerts()[0].informative.isEmpty());
         EXPECT_FALSE(QFileInfo(bad).isFile());
     }
+}
+
+TEST(SavePdf, WritesThePdfAndReportsWhatCannotBeMadeOrWritten) {
+    const QString replaced = scratchPath(QStringLiteral("replaced.pdf"));
+    QFile old(replaced);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("an older export");
+    old.close();
+    const QString folder = scratchPath(QStringLiteral("written-folder"));
+    QDir().mkpath(folder);
+    struct Case {
+        const char* name;
+        QByteArray data;
+        QString path;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a PDF", QByteArrayLiteral("%PDF-1.4 bytes"), scratchPath(QStringLiteral("written.pdf")), true},
+        {"an existing file is replaced", QByteArrayLiteral("%PDF-1.4 new"), replaced, true},
+        {"a PDF that could not be made", QByteArray(), scratchPath(QStringLiteral("never-made.pdf")), false},
+        {"no bytes never replace an existing file", QByteArray(), replaced, false},
+        {"the target is a folder", QByteArrayLiteral("%PDF-1.4 bytes"), folder, false},
+    };
+    QFile::remove(scratchPath(QStringLiteral("never-made.pdf")));
+    for (const Case& c : cases) {
+        platform::HeadlessExportDialogs dialogs(std::nullopt, std::nullopt);
+        Exporter::writePDF(c.data, c.path, dialogs);
+        if (c.written) {
+            EXPECT_TRUE(dialogs.alerts().empty()) << c.name;
+            QFile file(c.path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+            EXPECT_EQ(file.readAll(), c.data) << c.name;
+            continue;
+        }
+        ASSERT_EQ(dialogs.alerts().size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.alerts()[0].message, translated("Impossibile salvare il PDF")) << c.name;
+        if (c.data.isEmpty()) continue;
+        EXPECT_FALSE(dialogs.alerts()[0].informative.isEmpty()) << c.name;
+        EXPECT_TRUE(QFileInfo(c.path).isDir()) << c.name;
+    }
+    // What could not be made left nothing behind and the older export intact.
+    EXPECT_FALSE(QFileInfo::exists(scratchPath(QStringLiteral("never-made.pdf"))));
+    QFile kept(replaced);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArrayLiteral("%PDF-1.4 new"));
 }
 
 TEST(Printing, PrintsEveryPageInsideTheStoredMargins) {

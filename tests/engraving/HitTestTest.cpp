@@ -73,6 +73,8 @@ TEST_F(HitTest, FreeGracenotes) {
     const double eY = Staff::pitchY(56, Pitch::e), highAY = Staff::pitchY(56, Pitch::highA);
     EXPECT_TRUE(layout.hitFreeGrace(QPointF(236.9, eY + 7.9)).has_value());
     EXPECT_FALSE(layout.hitFreeGrace(QPointF(237, eY)).has_value());  // |230 - 237| = 7
+    EXPECT_FALSE(layout.hitFreeGrace(QPointF(230, eY + 8)).has_value());
+    EXPECT_FALSE(layout.hitFreeGrace(QPointF(223, eY - 7.9)).has_value());  // 7 left of it
     EXPECT_TRUE(layout.hitFreeGrace(QPointF(240, highAY)).has_value());
     EXPECT_FALSE(layout.hitFreeGrace(QPointF(237.5, eY)).has_value());  // second grace is high A
     EXPECT_FALSE(layout.hitFreeGrace(QPointF(n.x, n.y)).has_value());   // the head is no gracenote
@@ -108,6 +110,7 @@ TEST_F(HitTest, InsertionPoints) {
         {65, T + 55.6, 0, 2, Pitch::lowG},    {65, T + 80, 0, 2, Pitch::lowG},
         {65, T + 18, 0, 2, Pitch::highA},     {65, T + 13, 0, 2, Pitch::highA},
         {65, T + 0, 0, 2, Pitch::highA},      {150, T + 38, 1, 0, Pitch::d},
+        {120, T + 58, 1, 0, Pitch::lowG},     // on a barline: the measure it opens
         {400, T + 33, 2, 1, Pitch::e},        // right of the last barline: last measure, all its notes
     };
     for (const Case& c : cases) {
@@ -140,6 +143,7 @@ TEST_F(HitTest, RectanglesSelectMeasuresAndNotes) {
     const Case cases[] = {
         {QRectF(QPointF(10, 60), QPointF(120, 70)), {0, 1}, 2},     // touches measure 1's barline only
         {QRectF(QPointF(121, 60), QPointF(219, 70)), {1}, 2},
+        {QRectF(QPointF(220, 60), QPointF(230, 70)), {1, 2}, 0},    // touches measure 1's closing barline
         {QRectF(QPointF(100, 100), QPointF(130, 160)), {0, 1, 3}, 1},  // spans two systems
         {QRectF(QPointF(130, 160), QPointF(100, 100)), {0, 1, 3}, 1},  // drawn backwards
         {QRectF(QPointF(0, 228.5), QPointF(700, 300)), {}, 0},        // below every band

@@ -32,6 +32,7 @@ TEST(DurationTest, FullMeasuresAndClosingMeasuresOfPickupParts) {
         {"overfull", tune(2, 4, {measure(quarters(3))}), 0, true},
         {"short, no pickup anywhere", tune(4, 4, {measure(quarters(3))}), 0, false},
         {"empty", tune(4, 4, {measure({})}), 0, false},
+        {"empty, short by exactly the pickup", tune(4, 4, {measure(quarters(4), 32), measure({})}), 1, false},
         {"closing measure of a tune opening with a pickup of 8",
          tune(4, 4, {measure(quarters(1), 8), measure(quarters(4)), measure(quarters(3))}), 2, true},
         {"one beat more missing",
@@ -40,6 +41,9 @@ TEST(DurationTest, FullMeasuresAndClosingMeasuresOfPickupParts) {
          tune(4, 4, {measure(quarters(4)), measure(quarters(2)), measure(quarters(2), 16)}), 1, true},
         {"the next measure's pickup decides before the first one",
          tune(4, 4, {measure(quarters(1), 8), measure(quarters(2)), measure(quarters(1), 16)}), 1, true},
+        {"the last measure, the first pickup of the tune further on",
+         tune(4, 4, {measure(quarters(4)), measure(quarters(1), 8), measure(quarters(4)), measure(quarters(3))}),
+         3, true},
         {"a full pickup measure", tune(4, 4, {measure(quarters(1), 8)}), 0, true},
         {"a short pickup measure", tune(4, 4, {measure(quarters(1), 16)}), 0, false},
         {"out of range", tune(4, 4, {measure(quarters(4))}), 1, false},
@@ -71,6 +75,8 @@ TEST(MeasureSpacing, MinimumWidths) {
     const Case cases[] = {
         {"empty, portrait", tune(2, 4, {measure({})}), 740, 105},
         {"empty, landscape", tune(2, 4, {measure({})}), 1069, 80},
+        {"empty, width exactly 900", tune(2, 4, {measure({})}), 900, 105},
+        {"empty, width just above 900", tune(2, 4, {measure({})}), 900.5, 80},
         {"empty with both repeats", tune(2, 4, {withRepeats(measure({}), true, true)}), 740, 125},
         {"empty pickup", tune(2, 4, {measure({}, 8)}), 740, 60},
         // Duration spaced: first 8 + 6 + gaps 0 + 16 + 16 + 16 + 14.
@@ -120,6 +126,11 @@ TEST(MeasureSpacing, PlacingBySlots) {
     // Too narrow: the slots shrink to (w - 18) / their sum.
     const LayoutMeasure narrow = placeFirst(score, 0, 53);  // scale 35 / 70 = 0.5
     EXPECT_EQ(headXs(narrow), (std::vector<double>{10 + 16 - 14, 10 + 16 + 19 - 14 - 6}));
+    // Repeat signs take 10 each from the room and the first slot starts 10 later.
+    Score repeats = score;
+    repeats.measures[0] = withRepeats(repeats.measures[0], true, true);
+    const LayoutMeasure between = placeFirst(repeats, 0, 73);  // scale (73 - 18 - 20) / 70 = 0.5
+    EXPECT_EQ(headXs(between), (std::vector<double>{20 + 16 - 14, 20 + 16 + 19 - 14 - 6}));
 }
 
 TEST(MeasureSpacing, NudgesMoveTheNoteOnlyAndNonNumbersAreIgnored) {
@@ -143,6 +154,10 @@ TEST(MeasureSpacing, SecondTimeCopiesAreSpacedButNotListed) {
     ASSERT_EQ(m.notes.size(), 4u);
     ASSERT_TRUE(m.tail2Placeholder.has_value());
     EXPECT_DOUBLE_EQ(m.tail2Placeholder->b - m.tail2Placeholder->a, 8 + 9);  // one copy, no gracenotes
+    // Full 2/4 by its longer version: left 6, right 286, fixed 72, spare 200
+    // over the weights 4, 4, 8, 8 and the copy's 8: the copy's head is at 228.
+    EXPECT_EQ(headXs(m), (std::vector<double>{14, 55, 96, 162}));
+    EXPECT_EQ(*m.tail2Placeholder, (XSpan{228 - 8, 228 + 9}));
     EXPECT_GT(m.tail2Placeholder->a, m.notes.back().x);
 
     // With a gracenote on the copied note the span opens 8 before it.
@@ -150,6 +165,16 @@ TEST(MeasureSpacing, SecondTimeCopiesAreSpacedButNotListed) {
     graced.measures[0].notes[2].ornament = Ornament::graceG;
     const LayoutMeasure g = placeFirst(graced, 0, 300);
     EXPECT_DOUBLE_EQ(g.tail2Placeholder->b - g.tail2Placeholder->a, 8 + 15 + 9);
+
+    // An empty second time copies every first-time note; the span runs from
+    // the leftmost copy to the rightmost, here reversed by a nudge. Heads by
+    // duration at 14, 84, 154, 224; the second copy carries the nudge of -80.
+    std::vector<Note> firstOnly = {test::quarter(), test::quarter()};
+    for (Note& n : firstOnly) n.variant = 1;
+    firstOnly[1].dx = -80;
+    const LayoutMeasure reversed = placeFirst(tune(2, 4, {measure(firstOnly)}), 0, 300);
+    EXPECT_EQ(headXs(reversed), (std::vector<double>{14, 4}));
+    EXPECT_EQ(*reversed.tail2Placeholder, (XSpan{144 - 8, 154 + 9}));
 
     // Only second-time notes: no copies, no placeholder.
     Score secondOnly = tune(2, 4, {measure(quarters(2))});

@@ -56,6 +56,11 @@ TEST(NoteSpacing, GraceToHead) {
         {after(note(Pitch::b, Value::quarter, false, Ornament::darado), Pitch::lowG), 12},  // D G C G
         {note(Pitch::lowA, Value::quarter, false, Ornament::birl4), 12},     // A G A G
         {after(note(Pitch::e, Value::quarter, false, Ornament::halfDoubling), Pitch::highG), 11},  // E F
+        // A doubling keeps 11 however far above its last gracenote stands,
+        // where any other embellishment would close in to 7.
+        {note(Pitch::lowG, Value::quarter, false, Ornament::doubling), 11},                       // G g d
+        {after(note(Pitch::highG, Value::quarter, false, Ornament::doubling), Pitch::highG), 12},  // G F
+        {note(Pitch::b, Value::quarter, false, Ornament::highADoubling), 7},  // A b d: exactly two steps
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(rawValue(c.n.ornament)));
@@ -90,6 +95,9 @@ TEST(NoteSpacing, HeadsByDurationWorkedExamples) {
         {test::quarters(4), 100, 300, 0, {108, 158, 208, 258}},
         {test::quarters(3), 100, 300, 8, {108, 162, 216}},
         {{whole}, 100, 300, 0, {(108 + 300) / 2.0}},  // a lone full note stands midway
+        {{note(Pitch::b, Value::half)}, 100, 300, 16, {108}},  // a lone note of a short measure does not
+        // A dotted last note closes with 14 instead of 8: fixed 30, spare 162, total 32.
+        {{test::quarter(), note(Pitch::c, Value::half, true)}, 100, 300, 0, {108, 108 + 16 + 8 * 162 / 32.0}},
         // Triplet eighths weigh 8/3 each: three of them share out what one quarter does.
         // fixed 8*4 = 56... gaps 0,16,16,16 + closing 8; room 192; spare 136; total 8+8 = 16.
         {triplet, 100, 300, 0, {108, 108 + 16 + 136 / 6.0, 108 + 32 + 136 / 3.0, 108 + 48 + 136 / 2.0}},

@@ -93,6 +93,24 @@ TEST(PageTextFields, FieldsOnEachPage) {
     EXPECT_EQ(PageTextFields::onPage(1, score), (std::vector<F>{F::footerLeft, F::footerRight}));
 }
 
+TEST(PageTextFields, Placeholders) {
+    const struct {
+        F field;
+        const char* italian;
+        const char* english;
+    } cases[] = {
+        {F::title, "Titolo", "Title"},
+        {F::tuneType, "Tipo di brano", "Tune type"},
+        {F::composer, "Autore", "Composer"},
+        {F::footerLeft, "Testo a sinistra", "Left text"},
+        {F::footerRight, "Testo a destra", "Right text"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PageTextFields::placeholder(c.field), c.italian);
+        EXPECT_EQ(Translations::translate(PageTextFields::placeholder(c.field), "en"), c.english);
+    }
+}
+
 TEST(PageTextFields, EmptyTextsMeasureTheirPlaceholder) {
     Score score;
     score.composer = "";
@@ -176,6 +194,9 @@ TEST(PageTextFields, FontChoicesAreInstalledCandidatesInOrder) {
         "Helvetica Neue", "Arial",  "Avenir Next", "Futura",      "Gill Sans",
         "Optima",         "Times New Roman", "Georgia", "Palatino", "Baskerville",
         "Hoefler Text",   "Didot",  "Courier New", "Snell Roundhand", "Zapfino"};
+    ASSERT_EQ(PageTextFields::fontCandidates.size(), candidates.size());
+    for (std::size_t i = 0; i < candidates.size(); ++i)
+        EXPECT_EQ(QString::fromLatin1(PageTextFields::fontCandidates[i].data()), candidates[i]) << i;
     const QStringList installed = QFontDatabase::families();
     std::vector<QString> expected;
     for (const QString& c : candidates)

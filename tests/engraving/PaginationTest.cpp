@@ -26,6 +26,7 @@ TEST(Pagination, Ranges) {
     };
     const Case cases[] = {
         {"9 on the first page, 10 on the others", 25, 100, 0, 1000, {{0, 9}, {9, 19}, {19, 25}}},
+        {"whole quotients are kept", 20, 100, 0, 956, {{0, 9}, {9, 18}, {18, 20}}},
         {"fits on one page", 5, 100, 0, 1000, {{0, 5}}},
         {"top offset taken from every page", 25, 100, 50, 1000, {{0, 8}, {8, 17}, {17, 25}}},
         {"systems higher than the page: one per page", 3, 2000, 0, 1000, {{0, 1}, {1, 2}, {2, 3}}},
@@ -102,6 +103,21 @@ TEST(Pagination, PagesOfATuneInBothOrientations) {
             EXPECT_EQ(layout.systems[pages[k].systems.lower].top - pages[k].yOffset, 0);
         }
     }
+}
+
+TEST(Pagination, LaterPagesStartTheirFirstSystemAtTheTopOffset) {
+    Score score = test::fullMeasures(30);
+    score.measuresPerLine = 1;
+    score.topOffset = 10;
+    score.systemGap = 14;  // systemHeight 100
+    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
+    // Footer on: 1072 high; (1072 - 56 - 10) / 100 gives 10 systems, then 1062 / 100 gives 10.
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[1].systems, (SystemRange{10, 20}));
+    EXPECT_EQ(pages[0].yOffset, 0);
+    EXPECT_EQ(pages[1].yOffset, 10 * 100 + 56);  // top 1066 less the top offset
+    EXPECT_EQ(pages[2].yOffset, 20 * 100 + 56);
 }
 
 TEST(Pagination, AbsurdDocumentsStayBounded) {

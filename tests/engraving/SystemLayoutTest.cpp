@@ -66,9 +66,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {2, false, 30}, {315, 315}},
         BreakCase{"fill: a measure wider than usable stands alone", {900, 100}, 0, {}, {}, 70,
                   {1, false, 0}, {900}},
+        BreakCase{"fill: a measure that ends exactly at usable joins", {315, 315, 100}, 0, {}, {}, 70,
+                  {2, false, 0}, {315, 315}},
         BreakCase{"fill stops after a break", {100, 100, 100}, 0, {0}, {}, 12, {1, false, 588}, {688}},
         BreakCase{"forced line within usable / 0.4, squeezed to fit", {800, 800, 100}, 0, {1}, {}, 70,
                   {2, true, -970}, {315, 315}},
+        BreakCase{"forced line exactly at usable / 0.4 is still the line", {840, 840, 100}, 0, {1}, {}, 70,
+                  {2, true, -1050}, {315, 315}},
         BreakCase{"forced line beyond usable / 0.4 is filled instead", {900, 900, 100}, 0, {1}, {}, 70,
                   {1, false, 0}, {900}},
         BreakCase{"forced line stretched", {100, 100, 100, 100}, 0, {2}, {}, 0, {3, true, 400},
@@ -80,8 +84,16 @@ INSTANTIATE_TEST_SUITE_P(
                   {1, false, 130}, {630}},
         BreakCase{"a pickup does not count and allows usable * 2", {300, 500, 500, 100}, 2, {}, {0}, 70,
                   {3, true, -670}, {300 * 630 / 1300.0, 500 * 630 / 1300.0, 500 * 630 / 1300.0}},
+        BreakCase{"a line with a pickup exactly at usable * 2 is still the line", {300, 500, 530, 100}, 2, {}, {0},
+                  70, {3, true, -700}, {300 * 630 / 1330.0, 500 * 630 / 1330.0, 530 * 630 / 1330.0}},
+        BreakCase{"a pickup further along the line allows usable * 2 as well", {500, 300, 500, 100}, 2, {}, {1},
+                  70, {3, true, -670}, {500 * 630 / 1300.0, 300 * 630 / 1300.0, 500 * 630 / 1300.0}},
+        BreakCase{"a line filled by width keeps a measure narrower than 40", {28, 602, 100}, 0, {}, {}, 70,
+                  {2, false, 0}, {28, 602}},
         BreakCase{"a break before the counted end forces the line", {100, 100, 100}, 3, {1}, {}, 70,
                   {2, true, 430}, {315, 315}},
+        BreakCase{"a break at the counted end does not force the line", {600, 600, 100}, 2, {1}, {}, 70,
+                  {1, false, 30}, {630}},
         BreakCase{"a break at the first measure: single measure, filled", {100, 100, 100}, 3, {0}, {}, 70,
                   {1, false, 530}, {630}},
         BreakCase{"fill stops at the counted end", {100, 100, 100}, 1, {}, {}, 70, {1, false, 530}, {630}},
@@ -96,6 +108,9 @@ TEST(LineBreaking, AnOverfullRuleLineIsScaledToNoLessThanATenth) {
     const LineBreaker breaker(score, {3000, 3000, 3000}, 700);
     const std::vector<double> widths = breaker.widths(0, SystemLine{3, true, 700 - 9000}, 0);
     EXPECT_EQ(widths, (std::vector<double>{300, 300, 300}));
+    // Narrow measures are raised to 40 only when the others would then overfill the line.
+    const LineBreaker narrow(score, {10, 100, 100}, 700);
+    EXPECT_EQ(narrow.widths(0, SystemLine{2, true, 0}, 0), (std::vector<double>{10, 100}));
     // Not a rule line: the minimums stay, however wide.
     EXPECT_EQ(breaker.widths(0, SystemLine{2, false, 0}, 0), (std::vector<double>{3000, 3000}));
 }

@@ -55,12 +55,14 @@ TEST(ClickSound, ValuesFollowEachSoundsFormula) {
                 std::sin(twoPi * (3 * (1 - std::exp(-40 * t)) + 60 * t)) * 0.7 * std::exp(-22 * t), 1e-12);
 }
 
-// Two square waves of 587 and 845 Hz: +1 where their sine is not negative.
+// Two square waves of 587 and 845 Hz: +1 where their sine is not negative,
+// also at the sample times where the 845 Hz sine crosses zero (0.1, 0.2 and
+// 0.3 s at 8000 Hz, as at every usual rate), where only the rounded sine
+// tells the sign.
 TEST(ClickSound, CowbellFollowsTheSignsOfTwoSines) {
     for (int n = 0; n < 2800; ++n) {
         const double t = n / 8000.0;
         const double a = std::sin(twoPi * 587 * t), b = std::sin(twoPi * 845 * t);
-        if (std::abs(a) < 1e-9 || std::abs(b) < 1e-9) continue;
         const double ramp = t < 0.004 ? t / 0.004 : 1.0;
         const double expected = ((a >= 0 ? 1 : -1) + (b >= 0 ? 1 : -1)) * 0.18 * std::exp(-16 * t) * ramp;
         ASSERT_NEAR(ClickSounds::sample(ClickSound::cowbell, t), expected, 1e-12) << "t = " << t;

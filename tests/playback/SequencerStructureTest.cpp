@@ -135,13 +135,31 @@ TEST_P(IntroRolls, DownbeatTwoBarsAfterTheTunesStart) {
 
 INSTANTIATE_TEST_SUITE_P(Pickups, IntroRolls,
                          ::testing::Values(IntroCase{2, 4, std::nullopt, 6.3, true}, IntroCase{2, 4, 8, 6.3, true},
-                                           // A pickup of two beats or more takes the E's place.
-                                           IntroCase{4, 4, 16, 6.3, false},
+                                           // A pickup of exactly two beats starts with the E;
+                                           // a longer one takes the E's place.
+                                           IntroCase{4, 4, 16, 6.3, true},
                                            IntroCase{4, 4, 24, 6.3, false},
                                            // Beyond four beats the tune starts with the second bar.
                                            IntroCase{4, 4, 40, 6.3 + 0.75, false},
                                            // The beat of 6/8 is a dotted quarter.
                                            IntroCase{6, 8, std::nullopt, 6.3, true}));
+
+// A pickup of two beats starts together with the intro's E, which is then
+// the pitch before it: a pickup on E is struck again after a short silence.
+TEST(IntroRolls, PickupOfTwoBeatsOnEFollowsTheIntroE) {
+    const Note up = note(Pitch::e), second = note(Pitch::d);
+    const Score score = tune({pickup({up, second}, 16), Measure({note(Pitch::c), note(Pitch::d)})});
+    const SequencedTune t = sequence(score, 80, std::nullopt, 0, true);
+    ASSERT_GE(t.segments.size(), 4u);
+    const std::pair<double, double> expected[] = {{4.8, 705}, {4.8, 0}, {4.82, 705}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(seconds(t.segments[i + 1].start), expected[i].first, tick) << i;
+        EXPECT_EQ(t.segments[i + 1].freq, expected[i].second) << i;
+    }
+    EXPECT_FALSE(t.segments[1].noteID);
+    EXPECT_FALSE(t.segments[2].noteID);
+    EXPECT_EQ(t.segments[3].noteID, up.id);
+}
 
 TEST(IntroRolls, CountedFromTheSelectedNote) {
     const Note from = note(Pitch::c);
@@ -179,13 +197,41 @@ TEST_P(UnplayableSettings, GiveNothingToPlay) {
 INSTANTIATE_TEST_SUITE_P(
     Values, UnplayableSettings,
     ::testing::Values(Unplayable{0, 44100, 2, 4, 0}, Unplayable{-80, 44100, 2, 4, 0}, Unplayable{NAN, 44100, 2, 4, 0},
-                      Unplayable{inf, 44100, 2, 4, 0}, Unplayable{1e9, 44100, 2, 4, 0},
-                      Unplayable{1e-300, 44100, 2, 4, 0}, Unplayable{80, 0, 2, 4, 0}, Unplayable{80, -44100, 2, 4, 0},
-                      Unplayable{80, NAN, 2, 4, 0}, Unplayable{80, inf, 2, 4, 0}, Unplayable{80, 1e12, 2, 4, 0},
-                      Unplayable{80, 44100, 2, 0, 0}, Unplayable{80, 44100, 2, -4, 0}, Unplayable{80, 44100, 0, 4, 0},
-                      Unplayable{80, 44100, -3, 4, 0},
+                      Unplayable{inf, 44100, 2, 4, 0}, Unplayable{1e-300, 44100, 2, 4, 0}, Unplayable{80, 0, 2, 4, 0},
+                      Unplayable{80, -44100, 2, 4, 0}, Unplayable{80, NAN, 2, 4, 0}, Unplayable{80, inf, 2, 4, 0},
+                      Unplayable{80, 1e300, 2, 4, 0}, Unplayable{80, 44100, 2, 0, 0}, Unplayable{80, 44100, 2, -4, 0},
                       Unplayable{80, 44100, std::numeric_limits<std::int64_t>::max(), 1, 1},
                       Unplayable{80, 44100, 2, 4, std::numeric_limits<std::int64_t>::max()}));
+
+struct Playable {
+    double bpm;
+    double rate;
+    std::int64_t num, den;
+    std::int64_t countIn;
+    double total;      // seconds
+    double firstBeat;  // seconds
+};
+
+class PlayableSettings : public ::testing::TestWithParam<Playable> {};
+
+// Any positive tempo and rate, and any numerator, are played as the timing
+// rules say as long as the positions fit. A quarter and a quarter from 0.3 s.
+TEST_P(PlayableSettings, FollowTheTimingRules) {
+    const Playable& c = GetParam();
+    const Score score = tuneOf({note(Pitch::c), note(Pitch::d)}, c.num, c.den);
+    const SequencedTune t = Sequencer::segments(score, std::nullopt, c.bpm, c.rate, c.countIn, false);
+    ASSERT_EQ(t.segments.size(), 4u);
+    EXPECT_NEAR(static_cast<double>(t.total), c.total * c.rate, 1);
+    EXPECT_NEAR(static_cast<double>(t.firstBeat), c.firstBeat * c.rate, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, PlayableSettings,
+    ::testing::Values(Playable{1e9, 44100, 2, 4, 0, 0.3, 0.3}, Playable{80, 1e12, 2, 4, 0, 1.8, 0.3},
+                      // No beats in a measure of 0/4: the count-in adds nothing.
+                      Playable{80, 44100, 0, 4, 1, 1.8, 0.3},
+                      // A measure of -3/4 counts -24 units: the first beat comes after the downbeat.
+                      Playable{80, 44100, -3, 4, 1, 1.8, 0.3 + 24 * 0.09375}));
 
 TEST(Sequencer, LargeButRealSettingsStillPlay) {
     const Score score = tuneOf({note(Pitch::c), note(Pitch::d)}, std::numeric_limits<std::int64_t>::max(), 4);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QStringList>
@@ -131,11 +132,20 @@ TEST_F(DemoModes, DemoPlayPrintsTwelveProgressLinesAndEndsByItself) {
     std::istringstream lines(result.out);
     const std::regex progress(R"(pos=(\d+) seg=(\d+) finished=(true|false))");
     int count = 0;
+    long long previous = 0;
     for (std::string line; std::getline(lines, line); ++count) {
         std::smatch match;
         ASSERT_TRUE(std::regex_match(line, match, progress)) << line;
-        // Six seconds cannot play the demo to its end, with or without a device.
-        EXPECT_EQ(match[3], "false") << line;
+        // The render thread only moves forward.
+        const long long pos = std::stoll(match[1]);
+        EXPECT_GE(pos, previous) << line;
+        previous = pos;
+        // Half a second into a tune of six is far from its end, and a run
+        // without a sound device never leaves the start. (Only the last lines
+        // of a run with a device come near the end, by how late the sleeps wake.)
+        if (count == 0 || pos == 0) {
+            EXPECT_EQ(match[3], "false") << line;
+        }
     }
     EXPECT_EQ(count, 12);
 }
@@ -187,6 +197,31 @@ TEST_F(ScorePdf, ALongTuneRunsOverSeveralPages) {
     ASSERT_TRUE(info);
     EXPECT_GT(info->pages, 1);
     EXPECT_EQ(info->pageSize.rfind(portraitA4, 0), 0u) << info->pageSize;
+}
+
+TEST_F(ScorePdf, BothPdfModesReplaceAnOldFileAndDropAFailedWriteSilently) {
+    const QString tune = fixture("two-measure-repeat.skwin");
+    for (const QStringList& arguments :
+         {QStringList{"--score-pdf", tune, "old.pdf"}, QStringList{"--demo-pdf", "old.pdf"}}) {
+        // Longer than any PDF of these tunes: a write that does not truncate
+        // leaves its tail behind the new file's end marker.
+        QFile old(path("old.pdf"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(1 << 20, 'x'));
+        old.close();
+
+        expectCleanEnd(run(arguments));
+        ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+        const QByteArray written = old.readAll();
+        EXPECT_TRUE(written.startsWith("%PDF")) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(written.trimmed().endsWith("%%EOF")) << arguments.join(' ').toStdString();
+    }
+
+    // The listing comes before the write; a write that fails adds nothing to it.
+    const ProgramResult result = run({"--score-pdf", tune, "no-such-folder/tune.pdf"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, "misure suonate: [0, 0, 1, 1, 0, 0, 1, 1]\n");
+    EXPECT_FALSE(exists("no-such-folder"));
 }
 
 TEST_F(ScorePdf, AnUnusableDocumentStopsTheModeWithoutOutput) {
