@@ -24,7 +24,7 @@ struct Row {
 };
 
 // One row per template, in the new-tune window's order. The tune types are
-// written into the score untranslated; custom's specification is never used.
+// written into the score untranslated; makeScore never reads the custom row.
 constexpr std::array<Row, 15> rows{{
     {TuneTemplate::march2, "march2", {"March", {2, 4}, 2, true}, "2/4 March 2 parti"},
     {TuneTemplate::march, "march", {"March", {2, 4}, 4, true}, "2/4 March 4 parti"},
