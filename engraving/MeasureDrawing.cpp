@@ -1,4 +1,5 @@
 // The frame of one measure: selection highlight, repeat signs, closing barline.
+#include "engraving/MeasureSpacing.h"
 #include "engraving/RendererParts.h"
 #include "model/UnitMath.h"
 
@@ -7,15 +8,6 @@ namespace skerrowin {
 namespace RendererParts {
 
 namespace {
-
-// The pickup length a short measure may lack: the next measure's pickup,
-// else the tune's first pickup, else 0.
-std::int64_t pickupAround(const Score& score, std::size_t i) {
-    if (i + 1 < score.measures.size() && score.measures[i + 1].pickup) return *score.measures[i + 1].pickup;
-    for (const Measure& m : score.measures)
-        if (m.pickup) return *m.pickup;
-    return 0;
-}
 
 Stroke inkStroke(const QColor& ink, double width) { return {ink, width, {}, 10}; }
 
@@ -82,7 +74,7 @@ bool lengthWarning(const Score& score, std::int64_t index) {
     const Measure& m = score.measures[static_cast<std::size_t>(index)];
     if (m.notes.empty()) return false;
     const std::int64_t expected = score.capacity(index);
-    const std::int64_t pickup = m.pickup ? 0 : pickupAround(score, static_cast<std::size_t>(index));
+    const std::int64_t pickup = m.pickup ? 0 : MeasureSpacing::pickupAfter(score, index).value_or(0);
     for (const std::int64_t units : Measure::versionUnits(m.notes))
         if (units != expected && saturatingAdd(units, pickup) != expected) return true;
     return false;

@@ -15,17 +15,6 @@ std::int64_t longestVersion(const std::vector<Note>& notes) {
     return units.empty() ? 0 : *std::max_element(units.begin(), units.end());
 }
 
-// The pickup length of the tune around measure i: the next measure's pickup,
-// else the first pickup of the score.
-std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i) {
-    const auto& measures = score.measures;
-    if (i + 1 < static_cast<std::int64_t>(measures.size()) && measures[i + 1].pickup)
-        return measures[i + 1].pickup;
-    for (const Measure& m : measures)
-        if (m.pickup) return m.pickup;
-    return std::nullopt;
-}
-
 // Units left before the capacity; 0 when the measure is full or over. With
 // 0 <= units < capacity the difference cannot overflow, whatever pickup a
 // document holds.
@@ -37,6 +26,15 @@ std::int64_t shortfall(std::int64_t capacity, std::int64_t units) {
 double repeatRoom(const Measure& m) { return (m.repeatStart ? 10 : 0) + (m.repeatEnd ? 10 : 0); }
 
 }  // namespace
+
+std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i) {
+    const auto& measures = score.measures;
+    if (i + 1 < static_cast<std::int64_t>(measures.size()) && measures[i + 1].pickup)
+        return measures[i + 1].pickup;
+    for (const Measure& m : measures)
+        if (m.pickup) return m.pickup;
+    return std::nullopt;
+}
 
 bool passesDurationTest(const Score& score, std::int64_t i) {
     if (i < 0 || i >= static_cast<std::int64_t>(score.measures.size())) return false;

@@ -30,6 +30,10 @@ ScoreLayout::AlignedMinimums alignedMinimums(const std::vector<SpacedNote>& note
 std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes, double left,
                                                 double right, std::int64_t missing);
 
+// The pickup length a short measure i may lack: the next measure's pickup,
+// else the tune's first pickup; absent when the tune has none.
+std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i);
+
 // Whether measure i is spaced by duration: it is full, or it is short by
 // exactly the tune's pickup length (the closing measure of a part that
 // starts with a pickup). An index out of range fails.
