@@ -13,10 +13,10 @@ namespace {
 // eighths a measure and a triplet in every part's first measure.
 Score longTune() {
     Score score = TuneTemplates::makeScore(TuneTemplate::custom, false, {4, 4}, 128);
-    constexpr std::array<Pitch, 8> pitches{Pitch::lowA, Pitch::b, Pitch::c, Pitch::d,
+    constexpr std::array<Pitch, 8> pitches{Pitch::lowA, Pitch::b, Pitch::c,     Pitch::d,
                                            Pitch::e,    Pitch::f, Pitch::highG, Pitch::highA};
-    constexpr std::array<Ornament, 8> ornaments{Ornament::grip,     Ornament::graceG, Ornament::doubling,
-                                                Ornament::throwD,   Ornament::strike, Ornament::none,
+    constexpr std::array<Ornament, 8> ornaments{Ornament::grip,      Ornament::graceG, Ornament::doubling,
+                                                Ornament::throwD,    Ornament::strike, Ornament::none,
                                                 Ornament::taorluath, Ornament::graceD};
     for (std::size_t i = 0; i < score.measures.size(); ++i) {
         Measure& measure = score.measures[i];
@@ -66,7 +66,8 @@ BENCHMARK(decodeFile)->Unit(benchmark::kMicrosecond);
 
 // From a freshly read score, whose notes carry no context yet.
 void refreshContext(benchmark::State& state) {
-    const Score read = *ScoreCoding::decodeScoreText(*ScoreCoding::encodeScoreText(longTune(), false).value).value;
+    const Score read =
+        *ScoreCoding::decodeScoreText(*ScoreCoding::encodeScoreText(longTune(), false).value).value;
     for (auto _ : state) {
         state.PauseTiming();
         Score score = read;

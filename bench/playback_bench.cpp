@@ -36,16 +36,17 @@ public:
 // Eight bars of dotted pairs and eighths with gracenotes, doublings,
 // strikes and grips, played twice: 24 s at 80 bpm.
 Score march() {
-    const Pitch line[] = {Pitch::lowA, Pitch::c, Pitch::e, Pitch::highA, Pitch::f, Pitch::d, Pitch::b, Pitch::lowG};
+    const Pitch line[] = {Pitch::lowA, Pitch::c, Pitch::e, Pitch::highA,
+                          Pitch::f,    Pitch::d, Pitch::b, Pitch::lowG};
     const Ornament ornaments[] = {Ornament::graceG, Ornament::none, Ornament::doubling, Ornament::strike};
     const auto pitch = [&](int i) { return line[i % 8]; };
     Score score;
     score.measures.clear();
     for (int bar = 0; bar < 8; ++bar) {
-        std::vector<Note> notes{Note(pitch(bar), Value::eighth, true, ornaments[bar % 4]),
-                                Note(pitch(bar + 3), Value::sixteenth),
-                                Note(pitch(bar + 6), Value::eighth, false, bar % 2 ? Ornament::grip : Ornament::none),
-                                Note(pitch(bar + 1), Value::eighth, false, ornaments[(bar + 2) % 4])};
+        std::vector<Note> notes{
+            Note(pitch(bar), Value::eighth, true, ornaments[bar % 4]), Note(pitch(bar + 3), Value::sixteenth),
+            Note(pitch(bar + 6), Value::eighth, false, bar % 2 ? Ornament::grip : Ornament::none),
+            Note(pitch(bar + 1), Value::eighth, false, ornaments[(bar + 2) % 4])};
         score.measures.emplace_back(std::move(notes));
     }
     score.measures.front().repeatStart = true;

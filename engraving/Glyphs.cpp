@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QRawFont>
-
 #include <cmath>
 #include <map>
 #include <mutex>

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPainterPath>
+#include <QTransform>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-
-#include <QPainterPath>
-#include <QTransform>
 
 namespace skerrowin {
 

@@ -30,8 +30,7 @@ Pitch pitchAt(double top, double y) {
     return *pitchFromRaw(static_cast<std::int64_t>(std::clamp(step, 0.0, 8.0)));
 }
 
-std::optional<InsertionPoint> insertionAt(const ScoreLayout& layout, QPointF point,
-                                          const Uuid* excluding) {
+std::optional<InsertionPoint> insertionAt(const ScoreLayout& layout, QPointF point, const Uuid* excluding) {
     if (!std::isfinite(point.x()) || !std::isfinite(point.y())) return std::nullopt;
     const LayoutSystem* system = systemAt(layout, point.y());
     if (system == nullptr || system->measures.empty()) return std::nullopt;

@@ -108,8 +108,7 @@ LayoutNote placeNote(const SpacedNote& n, double head, double top) {
 
 }  // namespace
 
-LayoutMeasure place(const Measure& measure, const MeasureContent& c, double x0, double w,
-                    double top) {
+LayoutMeasure place(const Measure& measure, const MeasureContent& c, double x0, double w, double top) {
     LayoutMeasure lm;
     lm.index = c.index;
     lm.x0 = x0;

@@ -43,11 +43,11 @@ bool passesDurationTest(const Score& score, std::int64_t i);
 // fill a second-time area) and its minimum width.
 struct MeasureContent {
     std::int64_t index = 0;
-    std::vector<Note> copies;        // second-time fillers; not notes of the score
-    std::vector<SpacedNote> notes;   // Measure::layoutNotes() order
-    std::size_t ownCount = 0;        // notes[0 ..< ownCount] are the measure's own notes
+    std::vector<Note> copies;       // second-time fillers; not notes of the score
+    std::vector<SpacedNote> notes;  // Measure::layoutNotes() order
+    std::size_t ownCount = 0;       // notes[0 ..< ownCount] are the measure's own notes
     bool byDuration = false;
-    std::int64_t missing = 0;        // units short of the capacity (duration spacing), >= 0
+    std::int64_t missing = 0;  // units short of the capacity (duration spacing), >= 0
     double minimumWidth = 0;
 
     // SpacedNote pointers refer into `copies`, which a move keeps in place
@@ -69,7 +69,6 @@ double minimumWidth(const Score& score, std::int64_t i, double layoutWidth);
 // Places a measured measure with left edge x0 and width w (at least 40) in a
 // system whose top is `top`: heads by duration when it passes the test and
 // the room allows, else by slots shrunk to fit.
-LayoutMeasure place(const Measure& measure, const MeasureContent& content, double x0, double w,
-                    double top);
+LayoutMeasure place(const Measure& measure, const MeasureContent& content, double x0, double w, double top);
 
 }  // namespace skerrowin::MeasureSpacing

@@ -17,9 +17,7 @@ thread_local bool spareFreeGraceFlag = false;
 constexpr double graceStep = 7.5;
 }  // namespace
 
-SpareFreeGraceScope::SpareFreeGraceScope(bool on) : previous_(spareFreeGraceFlag) {
-    spareFreeGraceFlag = on;
-}
+SpareFreeGraceScope::SpareFreeGraceScope(bool on) : previous_(spareFreeGraceFlag) { spareFreeGraceFlag = on; }
 
 SpareFreeGraceScope::~SpareFreeGraceScope() { spareFreeGraceFlag = previous_; }
 
@@ -33,9 +31,8 @@ ScoreLayout::AlignedMinimums ScoreLayout::alignedMinimums(const std::vector<Note
     return MeasureSpacing::alignedMinimums(MeasureSpacing::spaced(notes));
 }
 
-std::optional<std::vector<double>> ScoreLayout::alignedHeads(const std::vector<Note>& notes,
-                                                             double left, double right,
-                                                             std::int64_t missing) {
+std::optional<std::vector<double>> ScoreLayout::alignedHeads(const std::vector<Note>& notes, double left,
+                                                             double right, std::int64_t missing) {
     return MeasureSpacing::alignedHeads(MeasureSpacing::spaced(notes), left, right, missing);
 }
 
@@ -70,17 +67,17 @@ double slotWidth(const SpacedNote& n) {
 double graceToHead(const SpacedNote& n) {
     if (n.graces.empty()) return 0;
     switch (n.note->ornament) {
-    case Ornament::graceG:
-    case Ornament::graceD:
-    case Ornament::graceE:
-    case Ornament::graceHiA:
-    case Ornament::strike:
-    case Ornament::fullStrike:
-    case Ornament::doubleStrike:
-    case Ornament::freeGrace:
-        return 15;
-    default:
-        break;
+        case Ornament::graceG:
+        case Ornament::graceD:
+        case Ornament::graceE:
+        case Ornament::graceHiA:
+        case Ornament::strike:
+        case Ornament::fullStrike:
+        case Ornament::doubleStrike:
+        case Ornament::freeGrace:
+            return 15;
+        default:
+            break;
     }
     // Closer when the last gracenote stands well above the head: their
     // stems do not collide.
@@ -92,9 +89,7 @@ double graceToHead(const SpacedNote& n) {
 
 // The room of the gracenotes before a head: distance to the last one plus a
 // step for each earlier one (spare slot included).
-static double graceRoom(const SpacedNote& n) {
-    return graceToHead(n) + graceStep * (n.g - 1);
-}
+static double graceRoom(const SpacedNote& n) { return graceToHead(n) + graceStep * (n.g - 1); }
 
 ScoreLayout::AlignedMinimums alignedMinimums(const std::vector<SpacedNote>& notes) {
     ScoreLayout::AlignedMinimums result;

@@ -45,11 +45,16 @@ std::optional<PageTextField> fromKey(std::string_view k) {
 
 const std::string& text(PageTextField field, const Score& score) {
     switch (field) {
-    case PageTextField::title: return score.title;
-    case PageTextField::tuneType: return score.tuneType;
-    case PageTextField::composer: return score.composer;
-    case PageTextField::footerLeft: return score.footerLeft;
-    case PageTextField::footerRight: return score.footerRight;
+        case PageTextField::title:
+            return score.title;
+        case PageTextField::tuneType:
+            return score.tuneType;
+        case PageTextField::composer:
+            return score.composer;
+        case PageTextField::footerLeft:
+            return score.footerLeft;
+        case PageTextField::footerRight:
+            return score.footerRight;
     }
     return score.title;
 }
@@ -59,11 +64,21 @@ std::string_view placeholder(PageTextField field) { return info(field).placehold
 Anchor anchor(PageTextField field, double width, double pageHeight, const Score& score) {
     Anchor a;
     switch (field) {
-    case PageTextField::title: a = {width * 0.5, 22, 0}; break;
-    case PageTextField::tuneType: a = {20, 52, -1}; break;
-    case PageTextField::composer: a = {width - 20, 52, 1}; break;
-    case PageTextField::footerLeft: a = {20, pageHeight - 10, -1}; break;
-    case PageTextField::footerRight: a = {width - 20, pageHeight - 10, 1}; break;
+        case PageTextField::title:
+            a = {width * 0.5, 22, 0};
+            break;
+        case PageTextField::tuneType:
+            a = {20, 52, -1};
+            break;
+        case PageTextField::composer:
+            a = {width - 20, 52, 1};
+            break;
+        case PageTextField::footerLeft:
+            a = {20, pageHeight - 10, -1};
+            break;
+        case PageTextField::footerRight:
+            a = {width - 20, pageHeight - 10, 1};
+            break;
     }
     if (const auto it = score.textOffsets.find(std::string(key(field))); it != score.textOffsets.end()) {
         a.x += it->second.width;
@@ -97,15 +112,14 @@ QFont font(PageTextField field, const Score& score, std::optional<double> pointS
 
 double textWidth(PageTextField field, const Score& score) {
     const std::string& shown = text(field, score);
-    const QString measured = QString::fromStdString(
-        shown.empty() ? Translations::translate(placeholder(field)) : shown);
+    const QString measured =
+        QString::fromStdString(shown.empty() ? Translations::translate(placeholder(field)) : shown);
     return TextMetrics::width(font(field, score), measured);
 }
 
 std::vector<PageTextField> onPage(std::int64_t page, const Score& score) {
     std::vector<PageTextField> fields;
-    if (page == 0)
-        fields = {PageTextField::title, PageTextField::tuneType, PageTextField::composer};
+    if (page == 0) fields = {PageTextField::title, PageTextField::tuneType, PageTextField::composer};
     if (score.footerEnabled) {
         fields.push_back(PageTextField::footerLeft);
         fields.push_back(PageTextField::footerRight);

@@ -1,15 +1,14 @@
 #pragma once
 
+#include <QFont>
+#include <QSizeF>
+#include <QString>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <QFont>
-#include <QSizeF>
-#include <QString>
 
 #include "model/Score.h"
 
@@ -49,7 +48,7 @@ struct Anchor {
 // width: the layout width of the page; pageHeight: the page height in layout units.
 Anchor anchor(PageTextField field, double width, double pageHeight, const Score& score);
 
-double size(PageTextField field, const Score& score);  // points; 22 title, else 12
+double size(PageTextField field, const Score& score);    // points; 22 title, else 12
 bool isBold(PageTextField field, const Score& score);    // default: title only
 bool isItalic(PageTextField field, const Score& score);  // default: tune type only
 
@@ -68,9 +67,9 @@ std::vector<PageTextField> onPage(std::int64_t page, const Score& score);
 
 // The font families the font menus may offer, in menu order.
 inline constexpr std::array<std::string_view, 15> fontCandidates{
-    "Helvetica Neue", "Arial",        "Avenir Next", "Futura",      "Gill Sans",
-    "Optima",         "Times New Roman", "Georgia",  "Palatino",    "Baskerville",
-    "Hoefler Text",   "Didot",        "Courier New", "Snell Roundhand", "Zapfino"};
+    "Helvetica Neue", "Arial",           "Avenir Next", "Futura",          "Gill Sans",
+    "Optima",         "Times New Roman", "Georgia",     "Palatino",        "Baskerville",
+    "Hoefler Text",   "Didot",           "Courier New", "Snell Roundhand", "Zapfino"};
 
 // The candidate families that are installed, in candidate order; computed
 // once per process.
@@ -81,7 +80,7 @@ const std::vector<QString>& fontChoices();
 // Size and font of a free text.
 namespace FreeTexts {
 
-inline constexpr double defaultSize = 14;  // points
+inline constexpr double defaultSize = 14;   // points
 inline constexpr double minimumWidth = 24;  // points
 
 // The box (width, height) in points before zoom: the one-line text width but

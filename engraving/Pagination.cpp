@@ -7,9 +7,7 @@
 
 namespace skerrowin {
 
-double PageFrame::usableZoom(double zoom) {
-    return std::isfinite(zoom) && zoom > 0 ? zoom : 0.75;
-}
+double PageFrame::usableZoom(double zoom) { return std::isfinite(zoom) && zoom > 0 ? zoom : 0.75; }
 
 PageFrame PageFrame::a4(bool landscape, double zoom) {
     PageFrame frame;
@@ -41,10 +39,9 @@ std::int64_t systemsPerPage(double height, double systemHeight, std::int64_t sys
 std::vector<SystemRange> ranges(const ScoreLayout& layout, double contentHeight) {
     const auto systems = static_cast<std::int64_t>(layout.systems.size());
     if (systems == 0) return {SystemRange{0, 0}};
-    const std::int64_t first =
-        systemsPerPage(contentHeight - Staff::firstSystemTop - layout.topOffset, layout.systemHeight, systems);
-    const std::int64_t later =
-        systemsPerPage(contentHeight - layout.topOffset, layout.systemHeight, systems);
+    const std::int64_t first = systemsPerPage(contentHeight - Staff::firstSystemTop - layout.topOffset,
+                                              layout.systemHeight, systems);
+    const std::int64_t later = systemsPerPage(contentHeight - layout.topOffset, layout.systemHeight, systems);
     std::vector<SystemRange> result;
     for (std::int64_t start = 0; start < systems;) {
         const std::int64_t take = result.empty() ? first : later;

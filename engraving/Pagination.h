@@ -31,9 +31,7 @@ struct PageFrame {
     // The page height in layout units: notation height / zoom.
     double pageHeightUnits() const { return notationHeight() / zoom; }
     // Height available for systems: the page height less the footer band when shown.
-    double contentHeight(bool footer) const {
-        return pageHeightUnits() - (footer ? footerBand : 0);
-    }
+    double contentHeight(bool footer) const { return pageHeightUnits() - (footer ? footerBand : 0); }
 };
 
 // A half-open range lower ..< upper of system indices.

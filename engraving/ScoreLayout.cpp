@@ -15,7 +15,7 @@ namespace {
 
 using MeasureSpacing::MeasureContent;
 
-constexpr double leftEdge = 20;   // a system spans x = 20 ... 20 + usable
+constexpr double leftEdge = 20;  // a system spans x = 20 ... 20 + usable
 constexpr double minimumUsable = 200;
 
 double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
@@ -31,9 +31,8 @@ std::vector<MeasureContent> measureAll(const Score& score, double width) {
 
 // After it: the system's measures stand side by side from x = 20 + indent,
 // each at least 40 wide, with their notes placed.
-LayoutSystem placeSystem(const Score& score, const std::vector<MeasureContent>& contents,
-                         std::int64_t s, const std::vector<double>& widths, double indent,
-                         double top, bool isFirst) {
+LayoutSystem placeSystem(const Score& score, const std::vector<MeasureContent>& contents, std::int64_t s,
+                         const std::vector<double>& widths, double indent, double top, bool isFirst) {
     LayoutSystem system;
     system.top = top;
     system.isFirst = isFirst;
@@ -75,8 +74,8 @@ ScoreLayout ScoreLayout::make(const Score& score, double width, bool freeGraceSp
         const SystemLine line = breaker.choose(s, indent);
         // After it: each of them has its share of the system's width.
         const std::vector<double> widths = breaker.widths(s, line, indent);
-        const double top = static_cast<double>(k) * layout.systemHeight + Staff::firstSystemTop +
-                           layout.topOffset;
+        const double top =
+            static_cast<double>(k) * layout.systemHeight + Staff::firstSystemTop + layout.topOffset;
         layout.systems.push_back(placeSystem(score, contents, s, widths, indent, top, k == 0));
         s = line.end;
     }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include <QPointF>
+#include <QRectF>
 #include <cstdint>
 #include <optional>
 #include <vector>
-
-#include <QPointF>
-#include <QRectF>
 
 #include "model/Score.h"
 
@@ -19,12 +18,12 @@ namespace skerrowin {
 
 // Staff geometry of a system with top T, as offsets from T.
 namespace Staff {
-inline constexpr double topLine = 28;     // lines at T + 28, 38, 48, 58, 68
+inline constexpr double topLine = 28;  // lines at T + 28, 38, 48, 58, 68
 inline constexpr double lineSpacing = 10;
 inline constexpr double bottomLine = 68;
-inline constexpr double lowGLine = 58;    // low G's head centre; each step is 5 higher
+inline constexpr double lowGLine = 58;  // low G's head centre; each step is 5 higher
 inline constexpr double stepHeight = 5;
-inline constexpr double beamLine = 78;    // the beam line of melody notes
+inline constexpr double beamLine = 78;          // the beam line of melody notes
 inline constexpr double baseSystemHeight = 86;  // systemHeight = Score::systemGap + this
 inline constexpr double firstSystemTop = 56;    // first top = this + Score::topOffset
 
@@ -70,8 +69,8 @@ struct LayoutMeasure {
 };
 
 struct LayoutSystem {
-    double top = 0;        // the staff's top line is at top + 28
-    bool isFirst = false;  // only the tune's first system (clef and time signature)
+    double top = 0;                       // the staff's top line is at top + 28
+    bool isFirst = false;                 // only the tune's first system (clef and time signature)
     std::vector<LayoutMeasure> measures;  // left to right
 };
 
@@ -84,10 +83,10 @@ struct InsertionPoint {
 };
 
 struct ScoreLayout {
-    std::vector<LayoutSystem> systems;  // top to bottom
-    double width = 0;          // the content width the layout was made for
+    std::vector<LayoutSystem> systems;              // top to bottom
+    double width = 0;                               // the content width the layout was made for
     double systemHeight = Staff::baseSystemHeight;  // top-to-top distance: systemGap + 86
-    double topOffset = 0;      // copy of Score::topOffset
+    double topOffset = 0;                           // copy of Score::topOffset
 
     // Lays the whole tune out for a content width in layout units. With
     // freeGraceSpace, free-gracenote notes are spaced with one spare gracenote
@@ -110,9 +109,8 @@ struct ScoreLayout {
     // Head x of each note spaced by duration between left and right, leaving
     // the share of `missing` units empty after the last note; none when the
     // room is too small for the first head or the weights sum to nothing.
-    static std::optional<std::vector<double>> alignedHeads(const std::vector<Note>& notes,
-                                                           double left, double right,
-                                                           std::int64_t missing);
+    static std::optional<std::vector<double>> alignedHeads(const std::vector<Note>& notes, double left,
+                                                           double right, std::int64_t missing);
 
     // True only inside a layout run (on this thread) that asked for the spare
     // free-gracenote slot; see SpareFreeGraceScope.

@@ -105,8 +105,10 @@ std::vector<double> LineBreaker::widths(std::int64_t s, const SystemLine& line, 
     double narrowCount = 0;
     double wide = 0;
     for (double w : result) {
-        if (w < narrowest) ++narrowCount;
-        else wide += w;
+        if (w < narrowest)
+            ++narrowCount;
+        else
+            wide += w;
     }
     const double room = usable_ - indent - narrowest * narrowCount;
     if (narrowCount > 0 && wide > room && wide > 0)

@@ -51,7 +51,8 @@ private:
 
     const Score& score_;
     std::vector<double> minimums_;
-    std::vector<std::int64_t> nextBreak_;  // per measure: index after the first breakAfter at or after it, or 0
+    std::vector<std::int64_t>
+        nextBreak_;  // per measure: index after the first breakAfter at or after it, or 0
     double usable_;
     std::int64_t count_;
 };

@@ -3,7 +3,6 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QImage>
-
 #include <algorithm>
 #include <set>
 
@@ -91,7 +90,8 @@ const std::vector<QString>& fontChoices() {
     static const std::vector<QString> choices = [] {
         std::vector<QString> kept;
         for (std::string_view candidate : fontCandidates) {
-            const QString name = QString::fromLatin1(candidate.data(), static_cast<qsizetype>(candidate.size()));
+            const QString name =
+                QString::fromLatin1(candidate.data(), static_cast<qsizetype>(candidate.size()));
             if (TextMetrics::isInstalled(name)) kept.push_back(name);
         }
         return kept;

@@ -11,9 +11,8 @@ namespace skerrowin {
 // compares pitches: "below", "above" and "between" always mean raw values.
 enum class Pitch : std::int8_t { lowG = 0, lowA, b, c, d, e, f, highG, highA };
 
-inline constexpr std::array<Pitch, 9> allPitches{Pitch::lowG, Pitch::lowA, Pitch::b,
-                                                 Pitch::c,    Pitch::d,    Pitch::e,
-                                                 Pitch::f,    Pitch::highG, Pitch::highA};
+inline constexpr std::array<Pitch, 9> allPitches{
+    Pitch::lowG, Pitch::lowA, Pitch::b, Pitch::c, Pitch::d, Pitch::e, Pitch::f, Pitch::highG, Pitch::highA};
 
 constexpr int rawValue(Pitch p) { return static_cast<int>(p); }
 // Accepts 0...8; anything else gives no pitch.
@@ -34,8 +33,8 @@ enum class Value : std::int8_t {
     thirtysecond = 1,
 };
 
-inline constexpr std::array<Value, 6> allValues{Value::whole,   Value::half,      Value::quarter,
-                                                Value::eighth,  Value::sixteenth, Value::thirtysecond};
+inline constexpr std::array<Value, 6> allValues{Value::whole,  Value::half,      Value::quarter,
+                                                Value::eighth, Value::sixteenth, Value::thirtysecond};
 
 constexpr int rawValue(Value v) { return static_cast<int>(v); }
 // Accepts exactly 32, 16, 8, 4, 2 and 1.

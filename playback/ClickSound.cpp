@@ -39,18 +39,18 @@ double snap(double t) {
 double sample(ClickSound sound, double t) {
     if (!(t >= 0)) return 0;
     switch (sound) {
-    case ClickSound::click:
-        if (t >= 0.025) return 0;
-        return std::sin(twoPi * 1500 * t) * 0.3 * std::exp(-180 * t);
-    case ClickSound::wood:
-        if (t >= 0.06) return 0;
-        return (std::sin(twoPi * 880 * t) + 0.4 * std::sin(twoPi * 1830 * t)) * 0.45 * std::exp(-90 * t);
-    case ClickSound::cowbell:
-        return t < 0.35 ? cowbell(t) : 0;
-    case ClickSound::drum:
-        return t < 0.2 ? drum(t) : 0;
-    case ClickSound::snap:
-        return t < 0.04 ? snap(t) : 0;
+        case ClickSound::click:
+            if (t >= 0.025) return 0;
+            return std::sin(twoPi * 1500 * t) * 0.3 * std::exp(-180 * t);
+        case ClickSound::wood:
+            if (t >= 0.06) return 0;
+            return (std::sin(twoPi * 880 * t) + 0.4 * std::sin(twoPi * 1830 * t)) * 0.45 * std::exp(-90 * t);
+        case ClickSound::cowbell:
+            return t < 0.35 ? cowbell(t) : 0;
+        case ClickSound::drum:
+            return t < 0.2 ? drum(t) : 0;
+        case ClickSound::snap:
+            return t < 0.04 ? snap(t) : 0;
     }
     return 0;
 }

@@ -70,7 +70,8 @@ bool playable(const Score& score, double bpm, double sampleRate) {
 std::size_t leadGraces(const Note& note, const std::vector<Pitch>& graces) {
     const auto index = note.beatIndex();
     if (!index) return graces.size();
-    return static_cast<std::size_t>(std::clamp<std::int64_t>(*index, 0, static_cast<std::int64_t>(graces.size())));
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>(*index, 0, static_cast<std::int64_t>(graces.size())));
 }
 
 // The played notes from the first occurrence of `from` on; `fromBeginning`
@@ -106,15 +107,15 @@ double layOut(std::vector<Timed>& notes, double unit) {
 double swingWeight(const Note& first, const Note& second) {
     const bool afterDottedSixteenth = first.value == Value::sixteenth;
     switch (second.value) {
-    case Value::eighth:
-        return second.dotted || afterDottedSixteenth ? 0 : 4;
-    case Value::sixteenth:
-        if (!second.dotted) return 2;
-        return afterDottedSixteenth ? 0 : 3;
-    case Value::thirtysecond:
-        return 1;
-    default:
-        return 0;
+        case Value::eighth:
+            return second.dotted || afterDottedSixteenth ? 0 : 4;
+        case Value::sixteenth:
+            if (!second.dotted) return 2;
+            return afterDottedSixteenth ? 0 : 3;
+        case Value::thirtysecond:
+            return 1;
+        default:
+            return 0;
     }
 }
 
@@ -138,7 +139,8 @@ void compressGrips(std::vector<Timed>& notes) {
         const double graces = graceLength * static_cast<double>(next.lead);
         const double onBeat = static_cast<double>(notes[i].graces.size() - notes[i].lead);
         const double room = std::max(0.0, next.start - notes[i].start - graceLength * onBeat);
-        if (graces > 0 && graces > gripFloor * room) next.squeeze = std::max(gripFloor * room / graces, gripFloor);
+        if (graces > 0 && graces > gripFloor * room)
+            next.squeeze = std::max(gripFloor * room / graces, gripFloor);
     }
 }
 
@@ -227,7 +229,8 @@ std::vector<Event> events(const Timeline& t, bool introRolls) {
     const double tuneStart = first.start - static_cast<double>(first.lead) * graceLength;
     if (introRolls && introE <= tuneStart + timeEpsilon)
         events.push_back({std::min(introE, tuneStart), introPitch, std::nullopt});
-    for (std::size_t i = 0; i < t.notes.size(); ++i) noteEvents(events, t.notes[i], i > 0 ? &t.notes[i - 1] : nullptr);
+    for (std::size_t i = 0; i < t.notes.size(); ++i)
+        noteEvents(events, t.notes[i], i > 0 ? &t.notes[i - 1] : nullptr);
     events.push_back({t.end, 0, std::nullopt});
     return events;
 }

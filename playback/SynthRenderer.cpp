@@ -25,10 +25,12 @@ Phasor phasorAt(double phase) {
     const double r = phase - quarter * halfPi;
     const double r2 = r * r;
     const double s =
-        r * (1 + r2 * (-1.0 / 6 + r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 + r2 * (-1.0 / 39916800))))));
+        r * (1 + r2 * (-1.0 / 6 +
+                       r2 * (1.0 / 120 + r2 * (-1.0 / 5040 + r2 * (1.0 / 362880 + r2 * (-1.0 / 39916800))))));
     const double c =
         1 + r2 * (-1.0 / 2 +
-                  r2 * (1.0 / 24 + r2 * (-1.0 / 720 + r2 * (1.0 / 40320 + r2 * (-1.0 / 3628800 + r2 / 479001600)))));
+                  r2 * (1.0 / 24 +
+                        r2 * (-1.0 / 720 + r2 * (1.0 / 40320 + r2 * (-1.0 / 3628800 + r2 / 479001600)))));
     const bool swap = (quarter & 1) != 0;
     const double sinSign = (quarter & 2) != 0 ? -1.0 : 1.0;
     const double cosSign = ((quarter + 1) & 2) != 0 ? -1.0 : 1.0;
@@ -161,10 +163,9 @@ void SynthRenderer::render(float* const* channels, std::size_t channelCount, std
     for (std::size_t i = 0; i < frames; ++i) {
         if (i % 1024 == 0) syncPhasors();
         // Read every frame, so that a change lands at the next frame.
-        const Settings settings{s.songVolume.load(std::memory_order_relaxed),
-                                s.clickVolume.load(std::memory_order_relaxed),
-                                s.clickSound.load(std::memory_order_relaxed),
-                                s.clickOn.load(std::memory_order_relaxed)};
+        const Settings settings{
+            s.songVolume.load(std::memory_order_relaxed), s.clickVolume.load(std::memory_order_relaxed),
+            s.clickSound.load(std::memory_order_relaxed), s.clickOn.load(std::memory_order_relaxed)};
         while (seg + 1 < count && s.segments[static_cast<std::size_t>(seg + 1)].start <= pos) ++seg;
         const bool sounding = pos < s.total && count > 0;
         const double freq = sounding ? s.segments[static_cast<std::size_t>(seg)].freq : 0;

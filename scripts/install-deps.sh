@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   portaudio19-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev

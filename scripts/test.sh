@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+bash scripts/check-format.sh
 build=${SKERROWIN_TEST_BUILD:-build-test}
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DSKERROWIN_SANITIZE=ON -DBUILD_TESTING=ON \
   -DSKERROWIN_BENCHMARKS=ON -Wno-dev >/dev/null

@@ -114,7 +114,7 @@ TEST(SavePdf, ProposesTheTitleOrTune) {
         {"Senza titolo", tune},
         {"Untitled", tune},
         {"Scotland the Brave", QStringLiteral("Scotland the Brave")},
-        {"6/8 March", QStringLiteral("6-8 March")},  // never a path
+        {"6/8 March", QStringLiteral("6-8 March")},      // never a path
         {"Reel \\ Jig", QStringLiteral("Reel \\ Jig")},  // a backslash is a plain character here
         {" ", QStringLiteral(" ")},
     };

@@ -11,16 +11,17 @@ TEST(Glyphs, StandardCodePointsAndSizes) {
     const struct {
         char32_t constant, codePoint;
     } codePoints[] = {
-        {Glyphs::gClef, 0xE050},         {Glyphs::timeSig0, 0xE080},     {Glyphs::noteheadWhole, 0xE0A2},
-        {Glyphs::noteheadHalf, 0xE0A3},  {Glyphs::noteheadBlack, 0xE0A4}, {Glyphs::flag8thDown, 0xE241},
-        {Glyphs::flag16thUp, 0xE242},    {Glyphs::flag16thDown, 0xE243}, {Glyphs::flag32ndDown, 0xE245},
+        {Glyphs::gClef, 0xE050},        {Glyphs::timeSig0, 0xE080},      {Glyphs::noteheadWhole, 0xE0A2},
+        {Glyphs::noteheadHalf, 0xE0A3}, {Glyphs::noteheadBlack, 0xE0A4}, {Glyphs::flag8thDown, 0xE241},
+        {Glyphs::flag16thUp, 0xE242},   {Glyphs::flag16thDown, 0xE243},  {Glyphs::flag32ndDown, 0xE245},
         {Glyphs::flagDown(2), 0xE243},
     };
-    for (const auto& c : codePoints) EXPECT_EQ(c.constant, c.codePoint) << std::hex << static_cast<unsigned>(c.codePoint);
+    for (const auto& c : codePoints)
+        EXPECT_EQ(c.constant, c.codePoint) << std::hex << static_cast<unsigned>(c.codePoint);
     const struct {
         double constant, size;
-    } sizes[] = {{Glyphs::clefSize, 40},     {Glyphs::timeSigSize, 40},   {Glyphs::headSize, 40},
-                 {Glyphs::graceHeadSize, 20}, {Glyphs::flagSize, 30},     {Glyphs::graceFlagSize, 20}};
+    } sizes[] = {{Glyphs::clefSize, 40},      {Glyphs::timeSigSize, 40}, {Glyphs::headSize, 40},
+                 {Glyphs::graceHeadSize, 20}, {Glyphs::flagSize, 30},    {Glyphs::graceFlagSize, 20}};
     for (const auto& s : sizes) EXPECT_EQ(s.constant, s.size);
 }
 

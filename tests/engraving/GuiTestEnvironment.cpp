@@ -1,9 +1,8 @@
 // Fonts, glyph outlines and painting need a QGuiApplication for the whole run.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <QGuiApplication>
+#include <memory>
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engraving/ScoreLayout.h"
 #include "LayoutFixtures.h"
+#include "engraving/ScoreLayout.h"
 
 namespace skerrowin {
 namespace {
@@ -30,8 +30,10 @@ protected:
         layout.width = 740;
         layout.systemHeight = 86;
         LayoutSystem first{56, true, {}};
-        first.measures.push_back(measureAt(0, 20, 120, {laid(0, 0, 50, 56, Pitch::b), laid(0, 1, 60, 56, Pitch::b)}));
-        first.measures.push_back(measureAt(1, 120, 220, {laid(1, 0, 150, 56, Pitch::e), laid(1, 1, 190, 56, Pitch::highA)}));
+        first.measures.push_back(
+            measureAt(0, 20, 120, {laid(0, 0, 50, 56, Pitch::b), laid(0, 1, 60, 56, Pitch::b)}));
+        first.measures.push_back(
+            measureAt(1, 120, 220, {laid(1, 0, 150, 56, Pitch::e), laid(1, 1, 190, 56, Pitch::highA)}));
         first.measures.push_back(measureAt(2, 220, 320, {laid(2, 0, 250, 56, Pitch::lowG)}));
         LayoutSystem second{142, false, {}};
         second.measures.push_back(measureAt(3, 20, 320, {laid(3, 0, 100, 142, Pitch::d)}));
@@ -49,8 +51,8 @@ TEST_F(HitTest, NotesWithinStrictBounds) {
         double dx, dy;
         bool hits;
     };
-    const Case cases[] = {{0, 0, true},   {8.9, 7.9, true}, {-8.9, -7.9, true}, {9, 0, false},
-                          {0, 8, false},  {-9, 0, false},   {0, -8, false}};
+    const Case cases[] = {{0, 0, true},  {8.9, 7.9, true}, {-8.9, -7.9, true}, {9, 0, false},
+                          {0, 8, false}, {-9, 0, false},   {0, -8, false}};
     for (const Case& c : cases) {
         const auto hit = layout.hitNote(QPointF(e.x + c.dx, e.y + c.dy));
         EXPECT_EQ(hit.has_value(), c.hits) << c.dx << " " << c.dy;
@@ -88,13 +90,17 @@ TEST_F(HitTest, MeasuresByPointAndBand) {
         std::optional<std::int64_t> measure;
     };
     const Case cases[] = {
-        {120, 100, 1},      // a barline belongs to the measure it opens
-        {319.9, 100, 2},    {320, 100, std::nullopt}, {19.9, 100, std::nullopt},
-        {50, 56, 0},        // exactly on a system's top: inside its band
-        {50, 142, 3},       // top + systemHeight: the next system
-        {50, 55.9, std::nullopt}, {50, 228, std::nullopt},
+        {120, 100, 1},  // a barline belongs to the measure it opens
+        {319.9, 100, 2},
+        {320, 100, std::nullopt},
+        {19.9, 100, std::nullopt},
+        {50, 56, 0},   // exactly on a system's top: inside its band
+        {50, 142, 3},  // top + systemHeight: the next system
+        {50, 55.9, std::nullopt},
+        {50, 228, std::nullopt},
     };
-    for (const Case& c : cases) EXPECT_EQ(layout.measureIndex(QPointF(c.x, c.y)), c.measure) << c.x << "," << c.y;
+    for (const Case& c : cases)
+        EXPECT_EQ(layout.measureIndex(QPointF(c.x, c.y)), c.measure) << c.x << "," << c.y;
 }
 
 TEST_F(HitTest, InsertionPoints) {
@@ -105,13 +111,13 @@ TEST_F(HitTest, InsertionPoints) {
         Pitch pitch;
     };
     const Case cases[] = {
-        {55, T + 58, 0, 1, Pitch::lowG},      {40, T + 58, 0, 0, Pitch::lowG},
-        {65, T + 55.5, 0, 2, Pitch::lowA},    // 2.5 rounds away from zero
-        {65, T + 55.6, 0, 2, Pitch::lowG},    {65, T + 80, 0, 2, Pitch::lowG},
-        {65, T + 18, 0, 2, Pitch::highA},     {65, T + 13, 0, 2, Pitch::highA},
-        {65, T + 0, 0, 2, Pitch::highA},      {150, T + 38, 1, 0, Pitch::d},
-        {120, T + 58, 1, 0, Pitch::lowG},     // on a barline: the measure it opens
-        {400, T + 33, 2, 1, Pitch::e},        // right of the last barline: last measure, all its notes
+        {55, T + 58, 0, 1, Pitch::lowG},   {40, T + 58, 0, 0, Pitch::lowG},
+        {65, T + 55.5, 0, 2, Pitch::lowA},  // 2.5 rounds away from zero
+        {65, T + 55.6, 0, 2, Pitch::lowG}, {65, T + 80, 0, 2, Pitch::lowG},
+        {65, T + 18, 0, 2, Pitch::highA},  {65, T + 13, 0, 2, Pitch::highA},
+        {65, T + 0, 0, 2, Pitch::highA},   {150, T + 38, 1, 0, Pitch::d},
+        {120, T + 58, 1, 0, Pitch::lowG},  // on a barline: the measure it opens
+        {400, T + 33, 2, 1, Pitch::e},     // right of the last barline: last measure, all its notes
     };
     for (const Case& c : cases) {
         const auto p = layout.insertionPoint(QPointF(c.x, c.y));
@@ -141,12 +147,12 @@ TEST_F(HitTest, RectanglesSelectMeasuresAndNotes) {
         std::size_t notes;
     };
     const Case cases[] = {
-        {QRectF(QPointF(10, 60), QPointF(120, 70)), {0, 1}, 2},     // touches measure 1's barline only
+        {QRectF(QPointF(10, 60), QPointF(120, 70)), {0, 1}, 2},  // touches measure 1's barline only
         {QRectF(QPointF(121, 60), QPointF(219, 70)), {1}, 2},
-        {QRectF(QPointF(220, 60), QPointF(230, 70)), {1, 2}, 0},    // touches measure 1's closing barline
+        {QRectF(QPointF(220, 60), QPointF(230, 70)), {1, 2}, 0},       // touches measure 1's closing barline
         {QRectF(QPointF(100, 100), QPointF(130, 160)), {0, 1, 3}, 1},  // spans two systems
         {QRectF(QPointF(130, 160), QPointF(100, 100)), {0, 1, 3}, 1},  // drawn backwards
-        {QRectF(QPointF(0, 228.5), QPointF(700, 300)), {}, 0},        // below every band
+        {QRectF(QPointF(0, 228.5), QPointF(700, 300)), {}, 0},         // below every band
         {QRectF(QPointF(0, 228), QPointF(700, 300)), {3}, 1},          // touches the band's end
         {QRectF(QPointF(185, 0), QPointF(195, 10)), {}, 0},            // above the first band
         {QRectF(QPointF(185, 0), QPointF(195, 56)), {1}, 1},           // a note far below still counts

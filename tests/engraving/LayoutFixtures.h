@@ -12,7 +12,9 @@ inline Note note(Pitch p, Value v, bool dotted = false, Ornament o = Ornament::n
     return Note(p, v, dotted, o);
 }
 
-inline Note quarter(Pitch p = Pitch::b, Ornament o = Ornament::none) { return note(p, Value::quarter, false, o); }
+inline Note quarter(Pitch p = Pitch::b, Ornament o = Ornament::none) {
+    return note(p, Value::quarter, false, o);
+}
 
 inline std::vector<Note> quarters(int count) {
     std::vector<Note> notes;

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <limits>
 
-#include "engraving/MeasureSpacing.h"
 #include "LayoutFixtures.h"
+#include "engraving/MeasureSpacing.h"
 
 namespace skerrowin {
 namespace {
@@ -42,7 +42,8 @@ TEST(DurationTest, FullMeasuresAndClosingMeasuresOfPickupParts) {
         {"the next measure's pickup decides before the first one",
          tune(4, 4, {measure(quarters(1), 8), measure(quarters(2)), measure(quarters(1), 16)}), 1, true},
         {"the last measure, the first pickup of the tune further on",
-         tune(4, 4, {measure(quarters(4)), measure(quarters(1), 8), measure(quarters(4)), measure(quarters(3))}),
+         tune(4, 4,
+              {measure(quarters(4)), measure(quarters(1), 8), measure(quarters(4)), measure(quarters(3))}),
          3, true},
         {"a full pickup measure", tune(4, 4, {measure(quarters(1), 8)}), 0, true},
         {"a short pickup measure", tune(4, 4, {measure(quarters(1), 16)}), 0, false},
@@ -81,7 +82,8 @@ TEST(MeasureSpacing, MinimumWidths) {
         {"empty pickup", tune(2, 4, {measure({}, 8)}), 740, 60},
         // Duration spaced: first 8 + 6 + gaps 0 + 16 + 16 + 16 + 14.
         {"full 4/4", tune(4, 4, {measure(quarters(4))}), 740, 76},
-        {"full 4/4 with a repeat start", tune(4, 4, {withRepeats(measure(quarters(4)), true, false)}), 740, 86},
+        {"full 4/4 with a repeat start", tune(4, 4, {withRepeats(measure(quarters(4)), true, false)}), 740,
+         86},
         // Slot spaced: 18 + 32 per quarter.
         {"short 4/4", tune(4, 4, {measure(quarters(3))}), 740, 18 + 96},
         {"short 3/4 with a dotted quarter", tune(3, 4, {measure({dotted})}), 740, 18 + 38},
@@ -106,7 +108,8 @@ std::vector<double> headXs(const LayoutMeasure& m) {
 }
 
 TEST(MeasureSpacing, PlacingByDuration) {
-    EXPECT_EQ(headXs(placeFirst(tune(4, 4, {measure(quarters(4))}))), (std::vector<double>{108, 158, 208, 258}));
+    EXPECT_EQ(headXs(placeFirst(tune(4, 4, {measure(quarters(4))}))),
+              (std::vector<double>{108, 158, 208, 258}));
     // A quarter short, before a pickup of 8: its share stays empty after the last head.
     const Score shortTune = tune(4, 4, {measure(quarters(3)), measure(quarters(1), 8)});
     EXPECT_EQ(headXs(placeFirst(shortTune)), (std::vector<double>{108, 162, 216}));

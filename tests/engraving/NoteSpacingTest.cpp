@@ -2,8 +2,8 @@
 
 #include <thread>
 
-#include "engraving/ScoreLayout.h"
 #include "LayoutFixtures.h"
+#include "engraving/ScoreLayout.h"
 
 namespace skerrowin {
 namespace {
@@ -46,19 +46,19 @@ TEST(NoteSpacing, GraceToHead) {
         {after(note(Pitch::c, Value::quarter, false, Ornament::fullStrike), Pitch::e), 15},
         {note(Pitch::b, Value::quarter, false, Ornament::freeGrace), 15},
         // Doublings: last gracenote above the note 11, at or below 12.
-        {note(Pitch::c, Value::quarter, false, Ornament::doubling), 11},              // G c d
+        {note(Pitch::c, Value::quarter, false, Ornament::doubling), 11},                           // G c d
         {after(note(Pitch::highA, Value::quarter, false, Ornament::doubling), Pitch::highA), 12},  // [G]
         {after(note(Pitch::highG, Value::quarter, false, Ornament::doubling), Pitch::highA), 12},  // [F]
         // Others: two or more steps above 7, one step 11, at or below 12.
-        {note(Pitch::lowA, Value::quarter, false, Ornament::taorluath), 7},   // G D G E
-        {after(note(Pitch::d, Value::quarter, false, Ornament::throwD), Pitch::lowG), 12},  // D C
-        {note(Pitch::b, Value::quarter, false, Ornament::grip), 12},          // G D G
-        {after(note(Pitch::b, Value::quarter, false, Ornament::darado), Pitch::lowG), 12},  // D G C G
-        {note(Pitch::lowA, Value::quarter, false, Ornament::birl4), 12},     // A G A G
+        {note(Pitch::lowA, Value::quarter, false, Ornament::taorluath), 7},                        // G D G E
+        {after(note(Pitch::d, Value::quarter, false, Ornament::throwD), Pitch::lowG), 12},         // D C
+        {note(Pitch::b, Value::quarter, false, Ornament::grip), 12},                               // G D G
+        {after(note(Pitch::b, Value::quarter, false, Ornament::darado), Pitch::lowG), 12},         // D G C G
+        {note(Pitch::lowA, Value::quarter, false, Ornament::birl4), 12},                           // A G A G
         {after(note(Pitch::e, Value::quarter, false, Ornament::halfDoubling), Pitch::highG), 11},  // E F
         // A doubling keeps 11 however far above its last gracenote stands,
         // where any other embellishment would close in to 7.
-        {note(Pitch::lowG, Value::quarter, false, Ornament::doubling), 11},                       // G g d
+        {note(Pitch::lowG, Value::quarter, false, Ornament::doubling), 11},                        // G g d
         {after(note(Pitch::highG, Value::quarter, false, Ornament::doubling), Pitch::highG), 12},  // G F
         {note(Pitch::b, Value::quarter, false, Ornament::highADoubling), 7},  // A b d: exactly two steps
     };
@@ -94,7 +94,7 @@ TEST(NoteSpacing, HeadsByDurationWorkedExamples) {
     const Case cases[] = {
         {test::quarters(4), 100, 300, 0, {108, 158, 208, 258}},
         {test::quarters(3), 100, 300, 8, {108, 162, 216}},
-        {{whole}, 100, 300, 0, {(108 + 300) / 2.0}},  // a lone full note stands midway
+        {{whole}, 100, 300, 0, {(108 + 300) / 2.0}},           // a lone full note stands midway
         {{note(Pitch::b, Value::half)}, 100, 300, 16, {108}},  // a lone note of a short measure does not
         // A dotted last note closes with 14 instead of 8: fixed 30, spare 162, total 32.
         {{test::quarter(), note(Pitch::c, Value::half, true)}, 100, 300, 0, {108, 108 + 16 + 8 * 162 / 32.0}},
@@ -116,7 +116,8 @@ TEST(NoteSpacing, HeadsByDurationSqueezeOrGiveUp) {
     ASSERT_TRUE(squeezed.has_value());
     EXPECT_EQ(*squeezed, (std::vector<double>{8, 16, 24, 32}));  // room 28 of 56
     EXPECT_FALSE(ScoreLayout::alignedHeads({}, 0, 300, 0).has_value());
-    EXPECT_FALSE(ScoreLayout::alignedHeads(test::quarters(2), 100, 108, 0).has_value());  // right not past start
+    EXPECT_FALSE(
+        ScoreLayout::alignedHeads(test::quarters(2), 100, 108, 0).has_value());  // right not past start
     // No weight at all: nothing to share by (a negative missing cancels the notes).
     EXPECT_FALSE(ScoreLayout::alignedHeads(test::quarters(2), 0, 300, -16).has_value());
 }
@@ -155,8 +156,8 @@ TEST(NoteSpacing, SpareSlotMovesTheGracenotesLeftInALayout) {
     for (bool spare : {false, true}) {
         const ScoreLayout layout = ScoreLayout::make(score, 740, spare);
         const LayoutNote& n = layout.systems.at(0).measures.at(0).notes.at(0);
-        const std::vector<double> expected =
-            spare ? std::vector<double>{n.x - 15 - 15, n.x - 15 - 7.5} : std::vector<double>{n.x - 15 - 7.5, n.x - 15};
+        const std::vector<double> expected = spare ? std::vector<double>{n.x - 15 - 15, n.x - 15 - 7.5}
+                                                   : std::vector<double>{n.x - 15 - 7.5, n.x - 15};
         EXPECT_EQ(n.graceXs, expected);
     }
     EXPECT_FALSE(ScoreLayout::spareFreeGrace());  // cleared once the run is over

@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QStringList>
-
 #include <algorithm>
 #include <cmath>
 
@@ -70,9 +69,8 @@ TEST(PageTextFields, AnchorsWithOffsets) {
         int align;
     };
     const Case cases[] = {
-        {F::title, 380, 20, 0},          {F::tuneType, 20, 52, -1},
-        {F::composer, 720, 52, 1},       {F::footerLeft, 20, 1086, -1},
-        {F::footerRight, 715, 1089, 1},  // (740 - 20 - 5, height - 10 + 3)
+        {F::title, 380, 20, 0},        {F::tuneType, 20, 52, -1},      {F::composer, 720, 52, 1},
+        {F::footerLeft, 20, 1086, -1}, {F::footerRight, 715, 1089, 1},  // (740 - 20 - 5, height - 10 + 3)
     };
     for (const Case& c : cases) {
         const PageTextFields::Anchor a = PageTextFields::anchor(c.field, width, height, score);
@@ -191,9 +189,9 @@ TEST(TextMetrics, DocumentSizesAreKeptUsable) {
 
 TEST(PageTextFields, FontChoicesAreInstalledCandidatesInOrder) {
     const std::vector<QString> candidates = {
-        "Helvetica Neue", "Arial",  "Avenir Next", "Futura",      "Gill Sans",
-        "Optima",         "Times New Roman", "Georgia", "Palatino", "Baskerville",
-        "Hoefler Text",   "Didot",  "Courier New", "Snell Roundhand", "Zapfino"};
+        "Helvetica Neue", "Arial",           "Avenir Next", "Futura",          "Gill Sans",
+        "Optima",         "Times New Roman", "Georgia",     "Palatino",        "Baskerville",
+        "Hoefler Text",   "Didot",           "Courier New", "Snell Roundhand", "Zapfino"};
     ASSERT_EQ(PageTextFields::fontCandidates.size(), candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i)
         EXPECT_EQ(QString::fromLatin1(PageTextFields::fontCandidates[i].data()), candidates[i]) << i;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engraving/Pagination.h"
 #include "LayoutFixtures.h"
+#include "engraving/Pagination.h"
 
 namespace skerrowin {
 namespace {
@@ -13,7 +13,8 @@ ScoreLayout systemsOf(std::size_t count, double systemHeight, double topOffset =
     layout.systemHeight = systemHeight;
     layout.topOffset = topOffset;
     for (std::size_t k = 0; k < count; ++k)
-        layout.systems.push_back(LayoutSystem{static_cast<double>(k) * systemHeight + 56 + topOffset, k == 0, {}});
+        layout.systems.push_back(
+            LayoutSystem{static_cast<double>(k) * systemHeight + 56 + topOffset, k == 0, {}});
     return layout;
 }
 
@@ -38,7 +39,8 @@ TEST(Pagination, Ranges) {
         {"infinite content height", 3, 100, 0, HUGE_VAL, {{0, 3}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(Pagination::ranges(systemsOf(c.systems, c.systemHeight, c.topOffset), c.contentHeight), c.ranges)
+        EXPECT_EQ(Pagination::ranges(systemsOf(c.systems, c.systemHeight, c.topOffset), c.contentHeight),
+                  c.ranges)
             << c.name;
 }
 

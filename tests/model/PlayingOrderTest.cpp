@@ -122,8 +122,8 @@ TEST(PlayingOrder, SharedEndingOfTheFirstPartClosesTheSecond) {
     for (std::size_t i : {4u, 5u, 6u, 7u}) score.measures[i].ending = 2;
     score.measures[4].endingText = "2 di 2";
     ASSERT_EQ(score.sharedEndings(), (std::vector<Score::SharedEnding>{{2, 2, {4, 5, 6, 7}}}));
-    EXPECT_EQ(order(score), (Order{0, 1, 2,  3,  4,  5,  6,  7,  0,  1,  2, 3, 4, 5, 6, 7, 8, 9,
-                                   10, 11, 12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7}));
+    EXPECT_EQ(order(score), (Order{0, 1, 2,  3,  4,  5,  6,  7,  0, 1, 2,  3,  4, 5, 6, 7,
+                                   8, 9, 10, 11, 12, 13, 14, 15, 8, 9, 10, 11, 4, 5, 6, 7}));
 }
 
 TEST(PlayingOrder, SharedEndingIsPlayedWhereWrittenWhateverItsBracket) {

@@ -58,38 +58,87 @@ TEST(ScoreCoding, AnyFaultAnywhereMakesTheDocumentUnreadable) {
     const std::string freeText = "/freeTexts/0/";
     const std::pair<std::string, std::string> cases[] = {
         // Required note keys: missing or null.
-        {note + "id", "<erase>"}, {note + "id", "null"}, {note + "pitch", "<erase>"},
-        {note + "value", "<erase>"}, {note + "dotted", "<erase>"}, {note + "dotted", "null"},
+        {note + "id", "<erase>"},
+        {note + "id", "null"},
+        {note + "pitch", "<erase>"},
+        {note + "value", "<erase>"},
+        {note + "dotted", "<erase>"},
+        {note + "dotted", "null"},
         {note + "ornament", "<erase>"},
         // Values outside their cases.
-        {note + "pitch", "9"}, {note + "pitch", "-1"}, {note + "gracePitch", "12"}, {note + "value", "12"},
-        {note + "value", "0"}, {note + "ornament", "\"Doubling\""}, {note + "ornament", "\"\""},
-        {note + "moreGraces", "[4, 9]"}, {"/measures/0/barline", "\"Final\""},
+        {note + "pitch", "9"},
+        {note + "pitch", "-1"},
+        {note + "gracePitch", "12"},
+        {note + "value", "12"},
+        {note + "value", "0"},
+        {note + "ornament", "\"Doubling\""},
+        {note + "ornament", "\"\""},
+        {note + "moreGraces", "[4, 9]"},
+        {"/measures/0/barline", "\"Final\""},
         // Wrong JSON types.
-        {note + "pitch", "\"4\""}, {note + "pitch", "4.5"}, {note + "value", "\"8\""}, {note + "dotted", "0"},
-        {note + "dotted", "\"false\""}, {note + "ornament", "3"}, {note + "dx", "\"1\""}, {note + "dx", "true"},
-        {note + "tied", "1"}, {note + "variant", "\"1\""}, {note + "variant", "1.5"},
-        {note + "skipFirstGrace", "\"yes\""}, {note + "moreGraces", "4"}, {note + "moreGraces", "[4, null]"},
-        {"/measures/0/notes/0", "null"}, {"/measures/0/notes/0", "\"note\""}, {"/measures/0/notes", "{}"},
-        {"/measures/0", "5"}, {"/measures/0", "null"}, {"/measures", "{}"}, {"/measures", "\"x\""},
-        {"/measures/0/repeatStart", "1"}, {"/measures/0/ending", "\"1\""}, {"/measures/0/endingText", "5"},
-        {"/measures/0/endingLift", "\"x\""}, {"/measures/0/barline", "2"},
-        {"/title", "5"}, {"/footerEnabled", "\"true\""}, {"/zoom", "\"0.75\""}, {"/landscape", "0"},
-        {"/textFonts", "[]"}, {"/textFonts/title", "5"}, {"/textFonts/title", "null"},
-        {"/textStyles/title", "5"}, {"/textStyles/title/bold", "1"}, {"/textOffsets/title", "[1]"},
-        {"/textOffsets/title", "{\"width\": 1, \"height\": 2}"}, {"/textOffsets/title", "[1, \"2\"]"},
+        {note + "pitch", "\"4\""},
+        {note + "pitch", "4.5"},
+        {note + "value", "\"8\""},
+        {note + "dotted", "0"},
+        {note + "dotted", "\"false\""},
+        {note + "ornament", "3"},
+        {note + "dx", "\"1\""},
+        {note + "dx", "true"},
+        {note + "tied", "1"},
+        {note + "variant", "\"1\""},
+        {note + "variant", "1.5"},
+        {note + "skipFirstGrace", "\"yes\""},
+        {note + "moreGraces", "4"},
+        {note + "moreGraces", "[4, null]"},
+        {"/measures/0/notes/0", "null"},
+        {"/measures/0/notes/0", "\"note\""},
+        {"/measures/0/notes", "{}"},
+        {"/measures/0", "5"},
+        {"/measures/0", "null"},
+        {"/measures", "{}"},
+        {"/measures", "\"x\""},
+        {"/measures/0/repeatStart", "1"},
+        {"/measures/0/ending", "\"1\""},
+        {"/measures/0/endingText", "5"},
+        {"/measures/0/endingLift", "\"x\""},
+        {"/measures/0/barline", "2"},
+        {"/title", "5"},
+        {"/footerEnabled", "\"true\""},
+        {"/zoom", "\"0.75\""},
+        {"/landscape", "0"},
+        {"/textFonts", "[]"},
+        {"/textFonts/title", "5"},
+        {"/textFonts/title", "null"},
+        {"/textStyles/title", "5"},
+        {"/textStyles/title/bold", "1"},
+        {"/textOffsets/title", "[1]"},
+        {"/textOffsets/title", "{\"width\": 1, \"height\": 2}"},
+        {"/textOffsets/title", "[1, \"2\"]"},
         {"/freeTexts", "{}"},
         // Malformed UUIDs.
-        {note + "id", "\"E621E1F8C36C495A93FC0C247A3E6E5F\""}, {note + "id", "\"E621E1F8-C36C-495A-93FC-0C247A3E6E5\""},
-        {note + "id", "42"}, {note + "triplet", "\"triplet-1\""}, {"/measures/0/id", "\"\""}, {freeText + "id", "\"x\""},
+        {note + "id", "\"E621E1F8C36C495A93FC0C247A3E6E5F\""},
+        {note + "id", "\"E621E1F8-C36C-495A-93FC-0C247A3E6E5\""},
+        {note + "id", "42"},
+        {note + "triplet", "\"triplet-1\""},
+        {"/measures/0/id", "\"\""},
+        {freeText + "id", "\"x\""},
         // Integers that do not fit in 64 bits, or are not whole.
-        {"/timeNumerator", "9223372036854775808"}, {"/timeNumerator", "18446744073709551615"},
-        {"/timeNumerator", "1e19"}, {"/timeNumerator", "2.5"}, {"/measures/0/pickup", "1e300"},
+        {"/timeNumerator", "9223372036854775808"},
+        {"/timeNumerator", "18446744073709551615"},
+        {"/timeNumerator", "1e19"},
+        {"/timeNumerator", "2.5"},
+        {"/measures/0/pickup", "1e300"},
         {freeText + "page", "0.5"},
         // Required free-text keys and their types.
-        {freeText + "page", "<erase>"}, {freeText + "x", "<erase>"}, {freeText + "y", "null"},
-        {freeText + "text", "<erase>"}, {freeText + "style", "<erase>"}, {freeText + "style", "null"},
-        {freeText + "style", "[]"}, {freeText + "style/size", "\"big\""}, {freeText + "fontName", "3"},
+        {freeText + "page", "<erase>"},
+        {freeText + "x", "<erase>"},
+        {freeText + "y", "null"},
+        {freeText + "text", "<erase>"},
+        {freeText + "style", "<erase>"},
+        {freeText + "style", "null"},
+        {freeText + "style", "[]"},
+        {freeText + "style/size", "\"big\""},
+        {freeText + "fontName", "3"},
     };
     for (const auto& [pointer, replacement] : cases) {
         const Coded<Score> decoded = ScoreCoding::decodeScore(edited(pointer, replacement));
@@ -116,10 +165,10 @@ TEST(ScoreCoding, UnreadableTexts) {
 // The empty document and one whose every key is null read the same way.
 TEST(ScoreCoding, MissingOrNullScoreKeysTakeTheirDefaults) {
     json allNull = json::object();
-    for (const char* key : {"title", "composer", "tuneType", "footerEnabled", "footerLeft", "footerRight",
-                            "timeNumerator", "timeDenominator", "measures", "landscape", "measuresPerLine",
-                            "systemGap", "topOffset", "zoom", "textFonts", "textStyles", "freeTexts",
-                            "textOffsets"})
+    for (const char* key :
+         {"title", "composer", "tuneType", "footerEnabled", "footerLeft", "footerRight", "timeNumerator",
+          "timeDenominator", "measures", "landscape", "measuresPerLine", "systemGap", "topOffset", "zoom",
+          "textFonts", "textStyles", "freeTexts", "textOffsets"})
         allNull[key] = nullptr;
     for (const json& doc : {json::object(), allNull}) {
         const Coded<Score> decoded = ScoreCoding::decodeScore(doc);
@@ -324,8 +373,8 @@ TEST(ScoreCoding, WritesUpperCaseIdsAndOnlyPresentOptionals) {
     const json& doc = *written.value;
     EXPECT_EQ(keysOf(doc).size(), 18u);
     const json& measure = doc["measures"][0];
-    EXPECT_EQ(keysOf(measure), (std::set<std::string>{"id", "notes", "repeatStart", "repeatEnd", "ending",
-                                                      "breakAfter"}));
+    EXPECT_EQ(keysOf(measure),
+              (std::set<std::string>{"id", "notes", "repeatStart", "repeatEnd", "ending", "breakAfter"}));
     const json& note = measure["notes"][0];
     EXPECT_EQ(keysOf(note), (std::set<std::string>{"id", "pitch", "value", "dotted", "ornament"}));
     EXPECT_EQ(note["id"], noteId);
@@ -353,13 +402,13 @@ TEST(ScoreCoding, KeysAreTheFieldNames) {
     ASSERT_TRUE(written) << written.error;
     const json& doc = *written.value;
     EXPECT_EQ(keysOf(doc),
-              (std::set<std::string>{"title", "composer", "tuneType", "footerEnabled", "footerLeft", "footerRight",
-                                     "timeNumerator", "timeDenominator", "measures", "landscape",
-                                     "measuresPerLine", "systemGap", "topOffset", "zoom", "textFonts", "textStyles",
-                                     "freeTexts", "textOffsets"}));
+              (std::set<std::string>{"title", "composer", "tuneType", "footerEnabled", "footerLeft",
+                                     "footerRight", "timeNumerator", "timeDenominator", "measures",
+                                     "landscape", "measuresPerLine", "systemGap", "topOffset", "zoom",
+                                     "textFonts", "textStyles", "freeTexts", "textOffsets"}));
     EXPECT_EQ(keysOf(doc["measures"][0]),
-              (std::set<std::string>{"id", "notes", "repeatStart", "repeatEnd", "ending", "endingText", "endingLift",
-                                     "tailLift", "breakAfter", "pickup", "barline"}));
+              (std::set<std::string>{"id", "notes", "repeatStart", "repeatEnd", "ending", "endingText",
+                                     "endingLift", "tailLift", "breakAfter", "pickup", "barline"}));
     EXPECT_EQ(keysOf(doc["measures"][0]["notes"][0]),
               (std::set<std::string>{"id", "pitch", "value", "dotted", "ornament", "gracePitch", "dx", "tied",
                                      "triplet", "variant", "skipFirstGrace", "moreGraces"}));

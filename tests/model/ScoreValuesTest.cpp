@@ -34,7 +34,8 @@ TEST(ScoreValues, DefaultTuneIsOneEmptyMeasureInTwoFour) {
     EXPECT_TRUE(measure.notes.empty());
     EXPECT_FALSE(measure.repeatStart || measure.repeatEnd || measure.breakAfter);
     EXPECT_EQ(measure.ending, 0);
-    EXPECT_FALSE(measure.pickup || measure.barline || measure.endingText || measure.endingLift || measure.tailLift);
+    EXPECT_FALSE(measure.pickup || measure.barline || measure.endingText || measure.endingLift ||
+                 measure.tailLift);
     // Two default tunes differ only in their measure's fresh id.
     EXPECT_NE(Score().measures[0].id, measure.id);
 }

@@ -50,11 +50,13 @@ TEST(Translations, KeysMatchExactly) {
         {"Salva...", "Salva..."},
         {"", ""},
     };
-    for (const auto& [italian, english] : cases) EXPECT_EQ(Translations::translate(italian, "en"), english) << italian;
+    for (const auto& [italian, english] : cases)
+        EXPECT_EQ(Translations::translate(italian, "en"), english) << italian;
 }
 
 TEST(Translations, RepeatedKeyTakesTheLaterPair) {
-    EXPECT_EQ(Translations::translate("Passando il mouse sulle icone della ToolBar comparirà un suggerimento.", "en"),
+    EXPECT_EQ(Translations::translate(
+                  "Passando il mouse sulle icone della ToolBar comparirà un suggerimento.", "en"),
               "Hovering over the toolbar icons shows a tooltip.");
 }
 

@@ -112,7 +112,8 @@ TEST(TuneTemplate, RawValuesAndDisplayNamesFollowTheListOrder) {
     EXPECT_EQ(TuneTemplates::all.front(), TuneTemplate::march2);
     EXPECT_EQ(TuneTemplates::all.back(), TuneTemplate::custom);
     EXPECT_EQ(TuneTemplates::rawValue(TuneTemplate::custom), "custom");
-    for (TuneTemplate t : TuneTemplates::all) EXPECT_EQ(TuneTemplates::fromRaw(TuneTemplates::rawValue(t)), t);
+    for (TuneTemplate t : TuneTemplates::all)
+        EXPECT_EQ(TuneTemplates::fromRaw(TuneTemplates::rawValue(t)), t);
     for (const char* raw : {"", "March2", "march 2", "custom ", "strath"})
         EXPECT_FALSE(TuneTemplates::fromRaw(raw).has_value()) << raw;
 

@@ -29,7 +29,8 @@ struct Environment {
     setenv("XDG_CONFIG_HOME", home.c_str(), 1);
     unsetenv("LC_ALL");
     unsetenv("LC_MESSAGES");
-    for (const auto& [variable, value] : {std::pair{"LANGUAGE", env.languageVariable}, {"LANG", env.langVariable}}) {
+    for (const auto& [variable, value] :
+         {std::pair{"LANGUAGE", env.languageVariable}, {"LANG", env.langVariable}}) {
         if (value)
             setenv(variable, value, 1);
         else
@@ -57,11 +58,15 @@ TEST(Settings, LanguageInputsReadTheSettingsFileAndTheLocaleEnvironment) {
         {{"setting-it", "[General]\nlanguage=it\n", "en_GB", "en_GB.UTF-8"}, "it", "en-GB", "it"},
         {{"setting-de", "[General]\nlanguage=de\n", "it_CH:en", "C"}, "de", "it-CH", "it"},
         {{"no-file-lang", nullptr, nullptr, "it_IT.UTF-8"}, std::nullopt, "it-IT", "it"},
-        {{"other-key", "[General]\nprintMarginLeft=5\n", "pt_BR:it", "it_IT.UTF-8"}, std::nullopt, "pt-BR", "en"},
+        {{"other-key", "[General]\nprintMarginLeft=5\n", "pt_BR:it", "it_IT.UTF-8"},
+         std::nullopt,
+         "pt-BR",
+         "en"},
         {{"c-locale", nullptr, nullptr, "C"}, std::nullopt, "C", "en"},
     };
     for (const Case& c : cases) {
-        EXPECT_EXIT(checkInChild(c.env, c.setting, c.firstPreferred, c.chosen), testing::ExitedWithCode(0), "")
+        EXPECT_EXIT(checkInChild(c.env, c.setting, c.firstPreferred, c.chosen), testing::ExitedWithCode(0),
+                    "")
             << c.env.name;
     }
 }

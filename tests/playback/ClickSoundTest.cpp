@@ -35,7 +35,8 @@ TEST_P(ClickLength, SilentOutsideItsLength) {
     EXPECT_EQ(ClickSounds::sample(sound, -0.001), 0);
     EXPECT_EQ(ClickSounds::sample(sound, std::nan("")), 0);
     double audible = 0;
-    for (int i = 1; i <= 20; ++i) audible = std::max(audible, std::abs(ClickSounds::sample(sound, length - i * 1e-4)));
+    for (int i = 1; i <= 20; ++i)
+        audible = std::max(audible, std::abs(ClickSounds::sample(sound, length - i * 1e-4)));
     EXPECT_GT(audible, 0);
 }
 
@@ -44,13 +45,17 @@ INSTANTIATE_TEST_SUITE_P(AllSounds, ClickLength,
                                            Length{ClickSound::cowbell, 0.35}, Length{ClickSound::drum, 0.2},
                                            Length{ClickSound::snap, 0.04}));
 
-TEST(ClickSound, SnapIsSilentAtFiftyMilliseconds) { EXPECT_EQ(ClickSounds::sample(ClickSound::snap, 0.05), 0); }
+TEST(ClickSound, SnapIsSilentAtFiftyMilliseconds) {
+    EXPECT_EQ(ClickSounds::sample(ClickSound::snap, 0.05), 0);
+}
 
 TEST(ClickSound, ValuesFollowEachSoundsFormula) {
     const double t = 0.003;
-    EXPECT_NEAR(ClickSounds::sample(ClickSound::click, t), std::sin(twoPi * 1500 * t) * 0.3 * std::exp(-180 * t), 1e-12);
+    EXPECT_NEAR(ClickSounds::sample(ClickSound::click, t),
+                std::sin(twoPi * 1500 * t) * 0.3 * std::exp(-180 * t), 1e-12);
     EXPECT_NEAR(ClickSounds::sample(ClickSound::wood, t),
-                (std::sin(twoPi * 880 * t) + 0.4 * std::sin(twoPi * 1830 * t)) * 0.45 * std::exp(-90 * t), 1e-12);
+                (std::sin(twoPi * 880 * t) + 0.4 * std::sin(twoPi * 1830 * t)) * 0.45 * std::exp(-90 * t),
+                1e-12);
     EXPECT_NEAR(ClickSounds::sample(ClickSound::drum, t),
                 std::sin(twoPi * (3 * (1 - std::exp(-40 * t)) + 60 * t)) * 0.7 * std::exp(-22 * t), 1e-12);
 }
@@ -74,7 +79,8 @@ TEST(ClickSound, CowbellFollowsTheSignsOfTwoSines) {
 TEST(ClickSound, CowbellRampsInThenDecays) {
     EXPECT_EQ(ClickSounds::sample(ClickSound::cowbell, 0), 0);
     const double early = 0.0002;  // both square waves still positive
-    EXPECT_NEAR(ClickSounds::sample(ClickSound::cowbell, early), 2 * 0.18 * std::exp(-16 * early) * early / 0.004, 1e-12);
+    EXPECT_NEAR(ClickSounds::sample(ClickSound::cowbell, early),
+                2 * 0.18 * std::exp(-16 * early) * early / 0.004, 1e-12);
     const double late = 0.1;
     const double envelope = 0.18 * std::exp(-16 * late);
     const double v = ClickSounds::sample(ClickSound::cowbell, late);

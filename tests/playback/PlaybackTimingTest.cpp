@@ -32,7 +32,8 @@ struct Playback {
         const auto perBar = measureUnits / Beat::units(score.timeNumerator, score.timeDenominator);
         std::optional<IntroTiming> timing;
         if (intro) timing = IntroTiming{t.introStart, static_cast<double>(beat)};
-        player.start(t.segments, t.total, true, countIn > 0, t.firstBeat, static_cast<double>(beat), perBar, timing);
+        player.start(t.segments, t.total, true, countIn > 0, t.firstBeat, static_cast<double>(beat), perBar,
+                     timing);
     }
 
     std::vector<float> renderTo(std::int64_t pos) {
@@ -45,8 +46,9 @@ struct Playback {
 };
 
 Score simpleTune(std::int64_t num, std::int64_t den) {
-    return tune({Measure({note(Pitch::c), note(Pitch::d), note(Pitch::e)}), Measure({note(Pitch::f, Value::half)})},
-                num, den);
+    return tune(
+        {Measure({note(Pitch::c), note(Pitch::d), note(Pitch::e)}), Measure({note(Pitch::f, Value::half)})},
+        num, den);
 }
 
 TEST(PlaybackTiming, CountInClicksTwoBarsBeforeTheFirstNote) {
@@ -57,17 +59,20 @@ TEST(PlaybackTiming, CountInClicksTwoBarsBeforeTheFirstNote) {
     ASSERT_GT(plain, 0);
     for (int k = 0; k < 9; ++k) {
         const auto at = static_cast<std::size_t>(2400 + k * beat);
-        EXPECT_NEAR(peak(x, at, at + static_cast<std::size_t>(beat)) / plain, k % 3 == 0 ? 1.8 : 1.0, 1e-6) << k;
+        EXPECT_NEAR(peak(x, at, at + static_cast<std::size_t>(beat)) / plain, k % 3 == 0 ? 1.8 : 1.0, 1e-6)
+            << k;
         EXPECT_GT(peak(x, at, at + 20), 0) << k;
     }
 
     Playback song(simpleTune(3, 4), 2, false, 1, 0);
     song.renderTo(2400 + 6 * beat - 1);
     EXPECT_EQ(song.player.state().amp, 0);
-    EXPECT_FALSE(song.player.state().segments[static_cast<std::size_t>(song.player.state().seg.load())].noteID);
+    EXPECT_FALSE(
+        song.player.state().segments[static_cast<std::size_t>(song.player.state().seg.load())].noteID);
     song.renderTo(2400 + 6 * beat + 40);
     EXPECT_EQ(song.player.state().amp, 1);
-    EXPECT_TRUE(song.player.state().segments[static_cast<std::size_t>(song.player.state().seg.load())].noteID);
+    EXPECT_TRUE(
+        song.player.state().segments[static_cast<std::size_t>(song.player.state().seg.load())].noteID);
 }
 
 // Bar one: clicks only. Bar two: clicks, the drones from its first beat and

@@ -16,7 +16,8 @@ struct PlayerFixture : ::testing::Test {
     std::unique_ptr<Player> player = std::make_unique<Player>(std::make_unique<FakeOutput>(log));
 
     void startSimple(std::optional<IntroTiming> intro = std::nullopt) {
-        player->start({{0, 0, std::nullopt}, {100, 470, Uuid::make()}}, 1000, true, true, 50, 300.5, 3, intro);
+        player->start({{0, 0, std::nullopt}, {100, 470, Uuid::make()}}, 1000, true, true, 50, 300.5, 3,
+                      intro);
     }
 };
 

@@ -17,8 +17,8 @@ constexpr double inf = std::numeric_limits<double>::infinity();
 
 // Four one-note measures of different pitches, to follow the playing order.
 struct FourBars : ::testing::Test {
-    std::vector<Measure> bars{Measure({note(Pitch::lowA)}), Measure({note(Pitch::b)}), Measure({note(Pitch::c)}),
-                              Measure({note(Pitch::d)})};
+    std::vector<Measure> bars{Measure({note(Pitch::lowA)}), Measure({note(Pitch::b)}),
+                              Measure({note(Pitch::c)}), Measure({note(Pitch::d)})};
     Uuid id(std::size_t bar) const { return bars[bar].notes[0].id; }
 };
 
@@ -91,7 +91,8 @@ TEST_P(CountIn, FirstBeatComesWholeMeasuresBeforeTheDownbeat) {
 // At 80 bpm a quarter lasts 0.75 s; a 3/4 or 9/8 bar 2.25 s, a 2/4 bar 1.5 s.
 INSTANTIATE_TEST_SUITE_P(
     Measures, CountIn,
-    ::testing::Values(CountInCase{3, 4, 0, std::nullopt, 0.3, 0.3}, CountInCase{3, 4, 2, std::nullopt, 0.3, 4.8},
+    ::testing::Values(CountInCase{3, 4, 0, std::nullopt, 0.3, 0.3},
+                      CountInCase{3, 4, 2, std::nullopt, 0.3, 4.8},
                       CountInCase{3, 4, -2, std::nullopt, 0.3, 0.3}, CountInCase{2, 4, 1, 8, 0.3, 1.8},
                       CountInCase{2, 4, 0, 8, 1.05, 1.05},
                       // A count-in no longer than the time before the downbeat moves nothing.
@@ -130,15 +131,16 @@ TEST_P(IntroRolls, DownbeatTwoBarsAfterTheTunesStart) {
     if (hasE) {
         EXPECT_NEAR(seconds(t.segments[1].start), 6 * 0.75 + 0.3, tick);
     }
-    for (std::size_t i = 1; i < t.segments.size(); ++i) EXPECT_LE(t.segments[i - 1].start, t.segments[i].start) << i;
+    for (std::size_t i = 1; i < t.segments.size(); ++i)
+        EXPECT_LE(t.segments[i - 1].start, t.segments[i].start) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Pickups, IntroRolls,
-                         ::testing::Values(IntroCase{2, 4, std::nullopt, 6.3, true}, IntroCase{2, 4, 8, 6.3, true},
+                         ::testing::Values(IntroCase{2, 4, std::nullopt, 6.3, true},
+                                           IntroCase{2, 4, 8, 6.3, true},
                                            // A pickup of exactly two beats starts with the E;
                                            // a longer one takes the E's place.
-                                           IntroCase{4, 4, 16, 6.3, true},
-                                           IntroCase{4, 4, 24, 6.3, false},
+                                           IntroCase{4, 4, 16, 6.3, true}, IntroCase{4, 4, 24, 6.3, false},
                                            // Beyond four beats the tune starts with the second bar.
                                            IntroCase{4, 4, 40, 6.3 + 0.75, false},
                                            // The beat of 6/8 is a dotted quarter.
@@ -170,7 +172,8 @@ TEST(IntroRolls, CountedFromTheSelectedNote) {
 
 TEST(Sequencer, EmptyTunePlaysNothing) {
     EXPECT_EQ(sequence(Score()), SequencedTune{});
-    EXPECT_EQ(sequence(tune({Measure(std::vector<Note>{}), Measure(std::vector<Note>{})}), 80, std::nullopt, 2, true),
+    EXPECT_EQ(sequence(tune({Measure(std::vector<Note>{}), Measure(std::vector<Note>{})}), 80, std::nullopt,
+                       2, true),
               SequencedTune{});
     Score none = Score();
     none.measures.clear();
@@ -196,10 +199,12 @@ TEST_P(UnplayableSettings, GiveNothingToPlay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Values, UnplayableSettings,
-    ::testing::Values(Unplayable{0, 44100, 2, 4, 0}, Unplayable{-80, 44100, 2, 4, 0}, Unplayable{NAN, 44100, 2, 4, 0},
-                      Unplayable{inf, 44100, 2, 4, 0}, Unplayable{1e-300, 44100, 2, 4, 0}, Unplayable{80, 0, 2, 4, 0},
-                      Unplayable{80, -44100, 2, 4, 0}, Unplayable{80, NAN, 2, 4, 0}, Unplayable{80, inf, 2, 4, 0},
-                      Unplayable{80, 1e300, 2, 4, 0}, Unplayable{80, 44100, 2, 0, 0}, Unplayable{80, 44100, 2, -4, 0},
+    ::testing::Values(Unplayable{0, 44100, 2, 4, 0}, Unplayable{-80, 44100, 2, 4, 0},
+                      Unplayable{NAN, 44100, 2, 4, 0}, Unplayable{inf, 44100, 2, 4, 0},
+                      Unplayable{1e-300, 44100, 2, 4, 0}, Unplayable{80, 0, 2, 4, 0},
+                      Unplayable{80, -44100, 2, 4, 0}, Unplayable{80, NAN, 2, 4, 0},
+                      Unplayable{80, inf, 2, 4, 0}, Unplayable{80, 1e300, 2, 4, 0},
+                      Unplayable{80, 44100, 2, 0, 0}, Unplayable{80, 44100, 2, -4, 0},
                       Unplayable{80, 44100, std::numeric_limits<std::int64_t>::max(), 1, 1},
                       Unplayable{80, 44100, 2, 4, std::numeric_limits<std::int64_t>::max()}));
 

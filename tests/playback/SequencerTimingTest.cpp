@@ -20,9 +20,9 @@ TEST(Beat, UnitsPerBeatByTimeSignature) {
         std::int64_t num, den, units;
         bool compound;
     };
-    const Case cases[] = {{2, 4, 8, false},  {3, 4, 8, false},  {4, 4, 8, false},   {2, 2, 16, false},
-                          {3, 2, 16, false}, {6, 8, 12, true},  {9, 8, 12, true},   {12, 8, 12, true},
-                          {5, 8, 8, false},  {3, 8, 8, false},  {7, 8, 8, false},   {6, 4, 8, false},
+    const Case cases[] = {{2, 4, 8, false},  {3, 4, 8, false}, {4, 4, 8, false}, {2, 2, 16, false},
+                          {3, 2, 16, false}, {6, 8, 12, true}, {9, 8, 12, true}, {12, 8, 12, true},
+                          {5, 8, 8, false},  {3, 8, 8, false}, {7, 8, 8, false}, {6, 4, 8, false},
                           {15, 8, 12, true}, {6, 16, 8, false}};
     for (const Case& c : cases) {
         EXPECT_EQ(Beat::units(c.num, c.den), c.units) << c.num << "/" << c.den;
@@ -32,7 +32,8 @@ TEST(Beat, UnitsPerBeatByTimeSignature) {
 
 TEST(Sequencer, ChanterFrequenciesInJustIntonationOnA470) {
     const double expected[] = {423, 470, 528.75, 587.5, 626.6666666666666, 705, 783.3333333333334, 846, 940};
-    for (Pitch p : allPitches) EXPECT_DOUBLE_EQ(Sequencer::frequency(p), expected[rawValue(p)]) << caseName(p);
+    for (Pitch p : allPitches)
+        EXPECT_DOUBLE_EQ(Sequencer::frequency(p), expected[rawValue(p)]) << caseName(p);
 }
 
 struct LengthCase {
@@ -57,14 +58,18 @@ TEST_P(NoteLength, FollowsTheBeatOfTheTimeSignature) {
     EXPECT_NEAR(melodyStart(t, second.id) - melodyStart(t, first.id), c.seconds, tick);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TimeSignatures, NoteLength,
-    ::testing::Values(LengthCase{2, 4, 80, Value::quarter, false, 0.75}, LengthCase{2, 4, 80, Value::eighth, false, 0.375},
-                      LengthCase{2, 4, 80, Value::thirtysecond, true, 0.09375},
-                      LengthCase{6, 8, 60, Value::quarter, true, 1.0}, LengthCase{6, 8, 60, Value::eighth, false, 1.0 / 3},
-                      LengthCase{9, 8, 90, Value::quarter, true, 2.0 / 3}, LengthCase{2, 2, 60, Value::half, false, 1.0},
-                      LengthCase{2, 2, 120, Value::quarter, false, 0.25}, LengthCase{5, 8, 60, Value::quarter, false, 1.0},
-                      LengthCase{3, 8, 60, Value::quarter, false, 1.0}, LengthCase{4, 4, 60, Value::whole, false, 4.0}));
+INSTANTIATE_TEST_SUITE_P(TimeSignatures, NoteLength,
+                         ::testing::Values(LengthCase{2, 4, 80, Value::quarter, false, 0.75},
+                                           LengthCase{2, 4, 80, Value::eighth, false, 0.375},
+                                           LengthCase{2, 4, 80, Value::thirtysecond, true, 0.09375},
+                                           LengthCase{6, 8, 60, Value::quarter, true, 1.0},
+                                           LengthCase{6, 8, 60, Value::eighth, false, 1.0 / 3},
+                                           LengthCase{9, 8, 90, Value::quarter, true, 2.0 / 3},
+                                           LengthCase{2, 2, 60, Value::half, false, 1.0},
+                                           LengthCase{2, 2, 120, Value::quarter, false, 0.25},
+                                           LengthCase{5, 8, 60, Value::quarter, false, 1.0},
+                                           LengthCase{3, 8, 60, Value::quarter, false, 1.0},
+                                           LengthCase{4, 4, 60, Value::whole, false, 4.0}));
 
 TEST(Sequencer, FramesTheTuneWithSilences) {
     const Note a = note(Pitch::lowA), b = note(Pitch::b, Value::half);
@@ -114,15 +119,20 @@ TEST_P(DottedPair, DelaysTheShortNote) {
     EXPECT_NEAR(melodyStart(t, second.id) - nominal, c.delayInUnits * unit, tick);
 }
 
-Note e8(bool dot = false) { return dot ? dotted(note(Pitch::e, Value::eighth)) : note(Pitch::e, Value::eighth); }
-Note c16(bool dot = false) { return dot ? dotted(note(Pitch::c, Value::sixteenth)) : note(Pitch::c, Value::sixteenth); }
+Note e8(bool dot = false) {
+    return dot ? dotted(note(Pitch::e, Value::eighth)) : note(Pitch::e, Value::eighth);
+}
+Note c16(bool dot = false) {
+    return dot ? dotted(note(Pitch::c, Value::sixteenth)) : note(Pitch::c, Value::sixteenth);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     SwingAmounts, DottedPair,
     ::testing::Values(
         SwingCase{"Strathspey", 4, 4, e8(true), c16(), 0.6}, SwingCase{"Reel", 2, 2, e8(true), c16(), 0.2},
         SwingCase{"6/8 Jig", 6, 8, e8(true), c16(), 0.3}, SwingCase{"Marcia", 2, 4, e8(true), c16(), 0.6},
-        SwingCase{"HORNPIPE", 2, 4, e8(true), c16(), 0.2}, SwingCase{"Strathspey and Reel", 4, 4, e8(true), c16(), 0.6},
+        SwingCase{"HORNPIPE", 2, 4, e8(true), c16(), 0.2},
+        SwingCase{"Strathspey and Reel", 4, 4, e8(true), c16(), 0.6},
         SwingCase{"Reel", 6, 8, e8(true), c16(), 0.2},
         // The weight comes from the second note.
         SwingCase{"March", 2, 4, e8(true), note(Pitch::c, Value::eighth), 1.2},
@@ -132,7 +142,8 @@ INSTANTIATE_TEST_SUITE_P(
         SwingCase{"March", 2, 4, e8(true), note(Pitch::c, Value::quarter), 0},
         SwingCase{"March", 2, 4, e8(true), dotted(note(Pitch::c, Value::eighth)), 0},
         // After a dotted sixteenth only shorter notes swing.
-        SwingCase{"March", 2, 4, c16(true), e8(), 0}, SwingCase{"March", 2, 4, c16(true), dotted(note(Pitch::e, Value::sixteenth)), 0},
+        SwingCase{"March", 2, 4, c16(true), e8(), 0},
+        SwingCase{"March", 2, 4, c16(true), dotted(note(Pitch::e, Value::sixteenth)), 0},
         SwingCase{"March", 2, 4, c16(true), note(Pitch::e, Value::sixteenth), 0.6},
         // No swing after a plain, longer or tied note.
         SwingCase{"March", 2, 4, e8(), c16(), 0}, SwingCase{"March", 2, 4, dotted(note(Pitch::e)), c16(), 0},
@@ -149,7 +160,8 @@ TEST(Sequencer, DottedLengtheningByTuneType) {
 
 TEST(Sequencer, ValidTripletTakesTwoThirdsAndDoesNotSwing) {
     const Uuid g = Uuid::make();
-    const Note a = inTriplet(note(Pitch::c, Value::eighth), g), b = inTriplet(note(Pitch::d, Value::eighth), g),
+    const Note a = inTriplet(note(Pitch::c, Value::eighth), g),
+               b = inTriplet(note(Pitch::d, Value::eighth), g),
                c = inTriplet(note(Pitch::e, Value::eighth), g), after = note(Pitch::f);
     const SequencedTune t = sequence(tuneOf({a, b, c, after}));
     EXPECT_NEAR(melodyStart(t, b.id) - melodyStart(t, a.id), 0.25, tick);
@@ -158,25 +170,27 @@ TEST(Sequencer, ValidTripletTakesTwoThirdsAndDoesNotSwing) {
     // A dotted last note of a triplet lets the next note come on time, and a
     // triplet after a dotted note starts on time too.
     const Uuid h = Uuid::make();
-    const Note p = inTriplet(note(Pitch::c, Value::eighth), h), q = inTriplet(note(Pitch::d, Value::eighth), h),
+    const Note p = inTriplet(note(Pitch::c, Value::eighth), h),
+               q = inTriplet(note(Pitch::d, Value::eighth), h),
                r = inTriplet(dotted(note(Pitch::e, Value::eighth)), h), s = note(Pitch::f, Value::sixteenth);
     const Note dottedFirst = dotted(note(Pitch::c, Value::eighth));
     const Uuid k = Uuid::make();
-    const Note u = inTriplet(note(Pitch::d, Value::sixteenth), k), v = inTriplet(note(Pitch::e, Value::sixteenth), k),
+    const Note u = inTriplet(note(Pitch::d, Value::sixteenth), k),
+               v = inTriplet(note(Pitch::e, Value::sixteenth), k),
                w = inTriplet(note(Pitch::f, Value::sixteenth), k);
     const SequencedTune swingless = sequence(tuneOf({p, q, r, s, dottedFirst, u, v, w}, 4, 4));
     EXPECT_NEAR(melodyStart(swingless, s.id), 0.3 + 14 * (2.0 / 3) * 0.09375, tick);
     EXPECT_NEAR(melodyStart(swingless, u.id) - melodyStart(swingless, dottedFirst.id), 6 * 0.09375, tick);
 
     // Two notes sharing an id are no triplet: they count in full.
-    const Note x = inTriplet(note(Pitch::c, Value::eighth), g), y = inTriplet(note(Pitch::d, Value::eighth), g),
-               z = note(Pitch::e);
+    const Note x = inTriplet(note(Pitch::c, Value::eighth), g),
+               y = inTriplet(note(Pitch::d, Value::eighth), g), z = note(Pitch::e);
     EXPECT_NEAR(melodyStart(sequence(tuneOf({x, y, z})), z.id), 0.3 + 0.75, tick);
 }
 
 TEST(Sequencer, TiedNotesSoundAsOne) {
-    const Note a = tied(note(Pitch::d)), b = tied(note(Pitch::d, Value::quarter, Ornament::graceG)), c = note(Pitch::d),
-               d = note(Pitch::d);
+    const Note a = tied(note(Pitch::d)), b = tied(note(Pitch::d, Value::quarter, Ornament::graceG)),
+               c = note(Pitch::d), d = note(Pitch::d);
     const SequencedTune t = sequence(tuneOf({a, b, c, d}, 4, 4));
     // One attack for the three tied notes; each still names itself when it starts.
     const std::vector<PlaySegment> expected = {{0, 0, std::nullopt},
@@ -221,7 +235,8 @@ TEST_P(Gracenotes, TakeTheirTimeAroundTheBeat) {
     std::vector<std::pair<double, double>> actual;
     ASSERT_EQ(eventsOf(t, before.id).size(), 1u);
     const auto first = std::find(t.segments.begin(), t.segments.end(), eventsOf(t, before.id).front());
-    for (auto it = first + 1; it + 1 < t.segments.end(); ++it) actual.emplace_back(seconds(it->start) - beat, it->freq);
+    for (auto it = first + 1; it + 1 < t.segments.end(); ++it)
+        actual.emplace_back(seconds(it->start) - beat, it->freq);
     ASSERT_EQ(actual.size(), c.events.size()) << caseName(c.pitch);
     for (std::size_t i = 0; i < actual.size(); ++i) {
         EXPECT_NEAR(actual[i].first, c.events[i].first, tick) << "event " << i;
@@ -229,8 +244,8 @@ TEST_P(Gracenotes, TakeTheirTimeAroundTheBeat) {
     }
 }
 
-constexpr double lowG = 423, lowA = 470, B = 528.75, C = 587.5, D = 626.6666666666666, E = 705, F = 783.3333333333334,
-                 highG = 846, highA = 940;
+constexpr double lowG = 423, lowA = 470, B = 528.75, C = 587.5, D = 626.6666666666666, E = 705,
+                 F = 783.3333333333334, highG = 846, highA = 940;
 
 INSTANTIATE_TEST_SUITE_P(
     Ornaments, Gracenotes,
@@ -242,16 +257,28 @@ INSTANTIATE_TEST_SUITE_P(
         GraceCase{Ornament::fullStrike, Pitch::d, Pitch::e, {{0, highG}, {0.045, D}, {0.09, C}, {0.135, D}}},
         // All of a grip's gracenotes come before the beat.
         GraceCase{Ornament::grip, Pitch::c, Pitch::e, {{-0.135, lowG}, {-0.09, D}, {-0.045, lowG}, {0, C}}},
-        GraceCase{Ornament::taorluath, Pitch::c, Pitch::e,
+        GraceCase{Ornament::taorluath,
+                  Pitch::c,
+                  Pitch::e,
                   {{-0.135, lowG}, {-0.09, D}, {-0.045, lowG}, {0, E}, {0.045, C}}},
         // A throw's and a high-G doubling's on-beat gracenote is held 72 ms.
         GraceCase{Ornament::throwD, Pitch::d, Pitch::lowG, {{-0.045, D}, {0, C}, {0.072, D}}},
         GraceCase{Ornament::throwD, Pitch::d, Pitch::e, {{-0.09, lowG}, {-0.045, D}, {0, C}, {0.072, D}}},
-        GraceCase{Ornament::closeThrowD, Pitch::d, Pitch::e,
+        GraceCase{Ornament::closeThrowD,
+                  Pitch::d,
+                  Pitch::e,
                   {{-0.135, lowG}, {-0.09, D}, {-0.045, lowG}, {0, C}, {0.072, D}}},
-        GraceCase{Ornament::doubling, Pitch::highG, Pitch::highG, {{-0.045, 0}, {-0.025, highG}, {0, F}, {0.072, highG}}},
-        GraceCase{Ornament::birl4, Pitch::lowA, Pitch::c, {{-0.045, lowA}, {0, lowG}, {0.045, lowA}, {0.09, lowG}, {0.135, lowA}}},
-        GraceCase{Ornament::darado, Pitch::b, Pitch::c,
+        GraceCase{Ornament::doubling,
+                  Pitch::highG,
+                  Pitch::highG,
+                  {{-0.045, 0}, {-0.025, highG}, {0, F}, {0.072, highG}}},
+        GraceCase{Ornament::birl4,
+                  Pitch::lowA,
+                  Pitch::c,
+                  {{-0.045, lowA}, {0, lowG}, {0.045, lowA}, {0.09, lowG}, {0.135, lowA}}},
+        GraceCase{Ornament::darado,
+                  Pitch::b,
+                  Pitch::c,
                   {{-0.045, lowG}, {0, D}, {0.045, lowG}, {0.09, C}, {0.135, lowG}, {0.18, B}}},
         GraceCase{Ornament::graceHiA, Pitch::f, Pitch::c, {{0, highA}, {0.045, F}}}));
 
@@ -292,7 +319,8 @@ TEST_P(GripCompression, SqueezesTheGracenotesBehindAShortNote) {
 INSTANTIATE_TEST_SUITE_P(Tempos, GripCompression,
                          ::testing::Values(GripCase{80, Value::sixteenth, 0.075 / 0.135},
                                            GripCase{60, Value::sixteenth, 0.1 / 0.135},
-                                           GripCase{200, Value::sixteenth, 0.4}, GripCase{40, Value::sixteenth, 1.0},
+                                           GripCase{200, Value::sixteenth, 0.4},
+                                           GripCase{40, Value::sixteenth, 1.0},
                                            GripCase{80, Value::quarter, 1.0}));
 
 }  // namespace

@@ -39,7 +39,8 @@ inline double amplitudeAt(const std::vector<float>& x, std::size_t begin, std::s
 
 inline double peak(const std::vector<float>& x, std::size_t begin, std::size_t end) {
     double p = 0;
-    for (std::size_t n = begin; n < end && n < x.size(); ++n) p = std::max(p, std::abs(static_cast<double>(x[n])));
+    for (std::size_t n = begin; n < end && n < x.size(); ++n)
+        p = std::max(p, std::abs(static_cast<double>(x[n])));
     return p;
 }
 

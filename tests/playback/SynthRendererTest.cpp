@@ -23,7 +23,8 @@ constexpr std::array<double, 8> chanterWeights{1, 0.35, 0.6, 0.2, 0.35, 0.15, 0.
 constexpr std::array<double, 6> droneWeights{1, 0.6, 0.45, 0.3, 0.2, 0.1};
 
 // A state that plays the given segments for `total` samples, drones off.
-std::unique_ptr<SynthState> stateOf(std::vector<PlaySegment> segments, std::int64_t total, bool drones = false) {
+std::unique_ptr<SynthState> stateOf(std::vector<PlaySegment> segments, std::int64_t total,
+                                    bool drones = false) {
     auto state = std::make_unique<SynthState>();
     state->segments = std::move(segments);
     state->total = total;
@@ -61,8 +62,8 @@ TEST_P(ChanterSpectrum, EightHarmonicsAtTheirWeights) {
     const std::vector<float> x = render(renderer, 20000);
     ASSERT_FALSE(x.empty());
     for (std::size_t k = 1; k <= 8; ++k)
-        EXPECT_NEAR(amplitudeAt(x, 1000, 18800, f * static_cast<double>(k), rate), chanterGain * chanterWeights[k - 1],
-                    2e-5)
+        EXPECT_NEAR(amplitudeAt(x, 1000, 18800, f * static_cast<double>(k), rate),
+                    chanterGain * chanterWeights[k - 1], 2e-5)
             << "harmonic " << k << " of " << f << " Hz";
     // Whole-hertz frequencies between the harmonics hold nothing.
     EXPECT_LT(amplitudeAt(x, 1000, 18800, f + 100, rate), 2e-5);
@@ -70,7 +71,8 @@ TEST_P(ChanterSpectrum, EightHarmonicsAtTheirWeights) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pitches, ChanterSpectrum,
-                         ::testing::Values(ChanterCase{423}, ChanterCase{470}, ChanterCase{705}, ChanterCase{940}));
+                         ::testing::Values(ChanterCase{423}, ChanterCase{470}, ChanterCase{705},
+                                           ChanterCase{940}));
 
 // 200 000 samples at 4700 Hz span 42.55 s: whole periods of 117.5, 235 and
 // 235.1645 Hz and all their harmonics, so each drone falls on exact bins.
@@ -87,7 +89,8 @@ TEST(Drones, ThreeDronesWithSixHarmonics) {
     EXPECT_NEAR(at(352.5), droneGain * 0.45, 1e-5);
     EXPECT_NEAR(at(587.5), droneGain * 0.2, 1e-5);
     for (std::size_t k = 1; k <= 6; ++k)
-        EXPECT_NEAR(at(235.1645 * static_cast<double>(k)), droneGain * droneWeights[k - 1], 1e-5) << "harmonic " << k;
+        EXPECT_NEAR(at(235.1645 * static_cast<double>(k)), droneGain * droneWeights[k - 1], 1e-5)
+            << "harmonic " << k;
     EXPECT_LT(at(300), 1e-5);
 }
 
@@ -184,7 +187,8 @@ TEST_P(MetronomeSound, ClicksOnTheirBeatsWithBarAccents) {
     const std::vector<float> x = render(renderer, 33000);
     double worst = 0;
     for (std::size_t n = 0; n < x.size(); ++n)
-        worst = std::max(worst, std::abs(x[n] - expectedClick(static_cast<std::int64_t>(n), *state, GetParam(), rate)));
+        worst = std::max(
+            worst, std::abs(x[n] - expectedClick(static_cast<std::int64_t>(n), *state, GetParam(), rate)));
     EXPECT_LT(worst, 1e-6);
     EXPECT_EQ(peak(x, 0, 1000), 0);
     EXPECT_GT(peak(x, 1000, 1400), 0);
@@ -192,8 +196,8 @@ TEST_P(MetronomeSound, ClicksOnTheirBeatsWithBarAccents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllSounds, MetronomeSound,
-                         ::testing::Values(ClickSound::click, ClickSound::wood, ClickSound::cowbell, ClickSound::drum,
-                                           ClickSound::snap));
+                         ::testing::Values(ClickSound::click, ClickSound::wood, ClickSound::cowbell,
+                                           ClickSound::drum, ClickSound::snap));
 
 TEST(Metronome, NoAccentWithoutClicksPerBarAndNoClicksWhenOff) {
     auto plain = metronome(20000, 4000);
@@ -222,7 +226,8 @@ TEST(IntroClicks, EightBeatsAccentedOnEachBar) {
     ASSERT_GT(plainPeak, 0);
     for (int beat = 0; beat < 8; ++beat) {
         const auto from = static_cast<std::size_t>(2400 + beat * 6000);
-        EXPECT_NEAR(peak(x, from, from + 6000) / plainPeak, beat % 4 == 0 ? 1.8 : 1.0, 1e-6) << "beat " << beat;
+        EXPECT_NEAR(peak(x, from, from + 6000) / plainPeak, beat % 4 == 0 ? 1.8 : 1.0, 1e-6)
+            << "beat " << beat;
     }
     EXPECT_EQ(peak(x, 2400 + 48000, 56000), 0);
 }
@@ -275,7 +280,8 @@ TEST(Volumes, ClickSoundChangesMidPlayback) {
 
 TEST(Renderer, UnusableSampleRateFallsBackTo44100) {
     SynthState state;
-    for (double rate : {0.0, -8000.0, std::nan(""), std::numeric_limits<double>::infinity()}) EXPECT_EQ(SynthRenderer(state, rate).sampleRate(), 44100);
+    for (double rate : {0.0, -8000.0, std::nan(""), std::numeric_limits<double>::infinity()})
+        EXPECT_EQ(SynthRenderer(state, rate).sampleRate(), 44100);
 }
 
 }  // namespace
