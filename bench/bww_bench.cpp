@@ -63,6 +63,25 @@ void parseOneLongLine(benchmark::State& state) {
 }
 BENCHMARK(parseOneLongLine)->RangeMultiplier(2)->Range(256 << 10, 1 << 20)->Unit(benchmark::kMillisecond);
 
+// Tunes of many short measures: after a full first measure either none is a
+// pickup, or each opens a part and is one. The layout that chooses the
+// orientation should cost the same per measure however long the tune.
+std::string shortMeasures(std::size_t bytes, std::string_view measure) {
+    std::string text = "& 2_4 LA_4 LA_4 !";
+    while (text.size() < bytes) text += measure;
+    return text;
+}
+
+void parseShortMeasures(benchmark::State& state) {
+    parseText(state, shortMeasures(static_cast<std::size_t>(state.range(0)), " LA_8 !"));
+}
+BENCHMARK(parseShortMeasures)->RangeMultiplier(2)->Range(16 << 10, 64 << 10)->Unit(benchmark::kMillisecond);
+
+void parsePickupMeasures(benchmark::State& state) {
+    parseText(state, shortMeasures(static_cast<std::size_t>(state.range(0)), " I! LA_8 !"));
+}
+BENCHMARK(parsePickupMeasures)->RangeMultiplier(2)->Range(16 << 10, 64 << 10)->Unit(benchmark::kMillisecond);
+
 void decodeLatin1(benchmark::State& state) {
     std::string bytes = longTune(1 << 20);
     bytes += "\xE9";

@@ -40,7 +40,8 @@ private:
     bool tuneHasContent() const { return !measures_.empty() || !notes_.empty(); }
     void holdHeaders();
 
-    // Token rules (BWWTokens.cpp), each true when it took the token.
+    // Token rules (BWWTokens.cpp), each true when it took the token; a token
+    // is never empty.
     void readToken(std::string_view token);
     bool readTimeSignature(std::string_view token);
     void startTune(std::int64_t numerator, std::int64_t denominator);

@@ -50,7 +50,7 @@ bool BWWReader::readTimeSignature(std::string_view token) {
     const std::size_t underscore = token.find('_');
     if (underscore == std::string_view::npos || token.find('_', underscore + 1) != std::string_view::npos)
         return false;
-    if (token.empty() || !isDigit(token.front())) return false;
+    if (!isDigit(token.front())) return false;
     const auto numerator = BWWNumbers::integer(token.substr(0, underscore));
     const auto denominator = BWWNumbers::integer(token.substr(underscore + 1));
     if (!numerator || !denominator) return false;
@@ -192,7 +192,7 @@ bool BWWReader::readTriplet(std::string_view token) {
     }
     if (token != "^3e") return false;
     const std::optional<std::size_t> start = std::exchange(tripletStart_, std::nullopt);
-    if (!start || notes_.size() - *start != 3) {
+    if (!start || *start > notes_.size() || notes_.size() - *start != 3) {
         ignoreReason("terzina non valida (non tre note nella battuta)");
         return true;
     }
