@@ -6,8 +6,9 @@
 
 namespace skerrowin {
 
-// The four print margins in millimetres, kept in the user settings
-// "printMarginLeft", "printMarginRight", "printMarginTop", "printMarginBottom".
+// The four print margins in millimetres, kept through a PrintMarginSettings
+// (the user settings in the application) under "printMarginLeft",
+// "printMarginRight", "printMarginTop" and "printMarginBottom".
 struct PrintMargins {
     double left = 0;
     double right = 0;
