@@ -5,9 +5,9 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <optional>
 
+#include "engraving/AtomicFile.h"
 #include "engraving/PainterCanvas.h"
 #include "engraving/PdfPageView.h"
 #include "model/Translations.h"
@@ -84,30 +84,25 @@ QString Exporter::proposedName(const Score& score) {
     return name;
 }
 
-void Exporter::savePDF(const Score& score, platform::ExportDialogs& dialogs) {
+void Exporter::savePDF(const Score& score, ExportDialogs& dialogs) {
     const std::optional<QString> path = dialogs.choosePdfPath(translated("Esporta PDF"), proposedName(score));
     if (!path || path->isEmpty()) return;
     writePDF(pdfData(score), *path, dialogs);
 }
 
-void Exporter::writePDF(const QByteArray& data, const QString& path, platform::ExportDialogs& dialogs) {
+void Exporter::writePDF(const QByteArray& data, const QString& path, ExportDialogs& dialogs) {
     // No bytes means the PDF could not be made: an empty file would look like
     // a finished export, so report it and leave the target as it was.
     if (data.isEmpty()) {
         dialogs.showAlert(translated("Impossibile salvare il PDF"), QString());
         return;
     }
-    // QSaveFile writes beside the target and renames over it only on success.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        dialogs.showAlert(translated("Impossibile salvare il PDF"), reason);
-    }
+    if (const std::optional<QString> failure = AtomicFile::replace(path, data))
+        dialogs.showAlert(translated("Impossibile salvare il PDF"), *failure);
 }
 
-void Exporter::print(const Score& score, platform::ExportDialogs& dialogs) {
-    const PrintMargins margins = PrintMargins::load();
+void Exporter::print(const Score& score, ExportDialogs& dialogs, const PrintMarginSettings& settings) {
+    const PrintMargins margins = PrintMargins::load(settings);
     std::unique_ptr<QPagedPaintDevice> printer = dialogs.openPrinter(a4Layout(score.landscape));
     if (!printer) return;
     paintPages(*printer, score, margins);

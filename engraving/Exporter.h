@@ -3,9 +3,9 @@
 #include <QByteArray>
 #include <QString>
 
+#include "engraving/ExportDialogs.h"
 #include "engraving/PrintMargins.h"
 #include "model/Score.h"
-#include "platform/ExportDialogs.h"
 
 namespace skerrowin {
 
@@ -28,17 +28,17 @@ QString proposedName(const Score& score);
 // Asks for a file ("Esporta PDF") and writes pdfData to it with writePDF.
 // Cancelling does nothing. A PDF that cannot be produced or written is
 // reported with the alert "Impossibile salvare il PDF"; no file is written.
-void savePDF(const Score& score, platform::ExportDialogs& dialogs);
+void savePDF(const Score& score, ExportDialogs& dialogs);
 
-// Writes `data` (empty bytes too) to `path` atomically: the target is
-// replaced only when the whole write succeeds. A failed write is reported
-// with the alert "Impossibile salvare il PDF" and the system's reason.
-void writePDF(const QByteArray& data, const QString& path, platform::ExportDialogs& dialogs);
+// Writes `data` to `path` with AtomicFile::replace. Empty data (a PDF that
+// could not be made) is not written and is reported with the alert
+// "Impossibile salvare il PDF"; so is a failed write, with the system's reason.
+void writePDF(const QByteArray& data, const QString& path, ExportDialogs& dialogs);
 
-// Prints the tune with the stored margins on the printer the dialogs give,
-// full page, each page shrunk into the margins. Nothing happens when the
-// user cancels; nothing is reported.
-void print(const Score& score, platform::ExportDialogs& dialogs);
+// Prints the tune with the margins stored in `settings` on the printer the
+// dialogs give, full page, each page shrunk into the margins. Nothing happens
+// when the user cancels; nothing is reported.
+void print(const Score& score, ExportDialogs& dialogs, const PrintMarginSettings& settings);
 
 }  // namespace Exporter
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Settings.h"
-
 namespace skerrowin {
 
 namespace {
@@ -14,24 +12,25 @@ const QString rightKey = QStringLiteral("printMarginRight");
 const QString topKey = QStringLiteral("printMarginTop");
 const QString bottomKey = QStringLiteral("printMarginBottom");
 
-double readMargin(const QString& key) {
+double readMargin(const PrintMarginSettings& settings, const QString& key) {
     bool ok = false;
-    const double value = platform::Settings::value(key, 0.0).toDouble(&ok);
+    const double value = settings.value(key).toDouble(&ok);
     // A hand-edited settings file must not turn the page into NaN geometry.
     return ok && std::isfinite(value) ? value : 0.0;
 }
 
 }  // namespace
 
-PrintMargins PrintMargins::load() {
-    return {readMargin(leftKey), readMargin(rightKey), readMargin(topKey), readMargin(bottomKey)};
+PrintMargins PrintMargins::load(const PrintMarginSettings& settings) {
+    return {readMargin(settings, leftKey), readMargin(settings, rightKey), readMargin(settings, topKey),
+            readMargin(settings, bottomKey)};
 }
 
-void PrintMargins::save() const {
-    platform::Settings::setValue(leftKey, left);
-    platform::Settings::setValue(rightKey, right);
-    platform::Settings::setValue(topKey, top);
-    platform::Settings::setValue(bottomKey, bottom);
+void PrintMargins::save(PrintMarginSettings& settings) const {
+    settings.setValue(leftKey, left);
+    settings.setValue(rightKey, right);
+    settings.setValue(topKey, top);
+    settings.setValue(bottomKey, bottom);
 }
 
 QRectF PrintMargins::contentRect(const QRectF& page) const {

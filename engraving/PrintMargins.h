@@ -2,10 +2,13 @@
 
 #include <QRectF>
 
+#include "engraving/PrintMarginSettings.h"
+
 namespace skerrowin {
 
-// The four print margins in millimetres, kept in the user settings
-// "printMarginLeft", "printMarginRight", "printMarginTop", "printMarginBottom".
+// The four print margins in millimetres, kept through a PrintMarginSettings
+// (the user settings in the application) under "printMarginLeft",
+// "printMarginRight", "printMarginTop" and "printMarginBottom".
 struct PrintMargins {
     double left = 0;
     double right = 0;
@@ -18,9 +21,9 @@ struct PrintMargins {
     static constexpr double minimumBox = 50;
 
     // Reads the four settings; a missing, non-numeric or non-finite one reads as 0.
-    static PrintMargins load();
+    static PrintMargins load(const PrintMarginSettings& settings);
     // Writes the four fields to their settings.
-    void save() const;
+    void save(PrintMarginSettings& settings) const;
 
     // The rectangle, in PDF coordinates (points, origin bottom left, y up),
     // into which a page with the rectangle `page` is shrunk: the page's

@@ -39,6 +39,11 @@ Coded<Score> decodeScore(const nlohmann::json& json);
 Coded<Score> decodeScoreText(std::string_view text);
 Coded<Note> decodeNote(const nlohmann::json& json);
 
+// A document read to be drawn or played: decodeScoreText, then every note's
+// prevPitch filled in (Score::refreshContext), without which the gracenotes
+// that follow the previous pitch come out wrong. Fails as decodeScoreText does.
+Coded<Score> decodeDocument(std::string_view text);
+
 }  // namespace ScoreCoding
 
 }  // namespace skerrowin

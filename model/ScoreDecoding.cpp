@@ -296,4 +296,11 @@ Coded<Score> decodeScoreText(std::string_view text) {
     return decodeScore(document);
 }
 
+Coded<Score> decodeDocument(std::string_view text) {
+    Coded<Score> decoded = decodeScoreText(text);
+    // One pass settles every prevPitch: each depends on pitches alone.
+    if (decoded) decoded.value->refreshContext();
+    return decoded;
+}
+
 }  // namespace skerrowin::ScoreCoding

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/ExportDialogs.h"
+#include "engraving/ExportDialogs.h"
 
 namespace skerrowin::platform {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/ExportDialogs.h"
+#include "engraving/ExportDialogs.h"
 
 class QWidget;
 

@@ -39,10 +39,16 @@ Score sharedEndingTune() {
 
 }  // namespace
 
-void demoPdf(const std::string& path) { ModeFiles::write(path, Exporter::pdfData(Score::demo())); }
+Score demoTune() {
+    Score tune = Score::demo();
+    tune.refreshContext();
+    return tune;
+}
+
+void demoPdf(const std::string& path) { ModeFiles::write(path, Exporter::pdfData(demoTune())); }
 
 void demoOrder() {
-    Printing::print("misure suonate:", playedMeasureIndices(Score::demo()));
+    Printing::print("misure suonate:", playedMeasureIndices(demoTune()));
 
     std::vector<std::int64_t> numbers = playedMeasureIndices(sharedEndingTune());
     for (std::int64_t& number : numbers) number += 1;
@@ -53,7 +59,7 @@ void demoPlay() {
     Player player(std::make_unique<PortAudioOutput>());
     double rate = player.engine().sampleRate();
     if (!(rate > 0)) rate = Player::defaultSampleRate;
-    const SequencedTune tune = Sequencer::segments(Score::demo(), std::nullopt, 120, rate, 0, false);
+    const SequencedTune tune = Sequencer::segments(demoTune(), std::nullopt, 120, rate, 0, false);
     player.start(tune.segments, tune.total, true, false, 0, 0, 0, std::nullopt);
 
     // The render thread writes pos and seg; total and tail were set before it

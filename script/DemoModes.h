@@ -2,13 +2,19 @@
 
 #include <string>
 
+#include "model/Score.h"
+
 // The demos of the built-in demo tune (Score::demo()). Each runs to its end on
 // the calling (main) thread, prints to standard output or writes one file, and
 // reports no failure.
 namespace skerrowin::DemoModes {
 
-// Writes the demo tune as a PDF file at `path`; prints nothing. A file that
-// cannot be written is dropped without a word.
+// Score::demo() with every note's prevPitch filled in, as the demos draw and
+// play it: the grip on B after D is low G, B, low G only with its context.
+Score demoTune();
+
+// Writes the demo tune as a PDF file at `path`, atomically; prints nothing. A
+// file that cannot be written is dropped without a word.
 void demoPdf(const std::string& path);
 
 // Prints two playing orders: the demo tune's as 0-based measure indices

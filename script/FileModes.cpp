@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "engraving/Exporter.h"
-#include "model/ScoreCoding.h"
 #include "script/ModeFiles.h"
 #include "script/PlayedMeasures.h"
 #include "script/Printing.h"
@@ -11,13 +10,11 @@
 namespace skerrowin::FileModes {
 
 void scorePdf(const std::string& documentPath, const std::string& pdfPath) {
-    const std::optional<std::string> bytes = ModeFiles::read(documentPath);
-    if (!bytes) return;
-    const Coded<Score> score = ScoreCoding::decodeScoreText(*bytes);
+    const std::optional<Score> score = ModeFiles::readDocument(documentPath);
     if (!score) return;
 
-    Printing::print("misure suonate:", playedMeasureIndices(*score.value));
-    ModeFiles::write(pdfPath, Exporter::pdfData(*score.value));
+    Printing::print("misure suonate:", playedMeasureIndices(*score));
+    ModeFiles::write(pdfPath, Exporter::pdfData(*score));
 }
 
 }  // namespace skerrowin::FileModes

@@ -8,8 +8,8 @@ namespace skerrowin::FileModes {
 
 // Reads the document at `documentPath`, prints the measure index of every
 // played note ("misure suonate:" and the list) and writes the tune as a PDF
-// file at `pdfPath`. An unreadable or undecodable document ends the mode
-// before anything is printed; a failed PDF write is dropped.
+// file at `pdfPath`, atomically. An unreadable or undecodable document ends
+// the mode before anything is printed; a failed PDF write is dropped.
 void scorePdf(const std::string& documentPath, const std::string& pdfPath);
 
 }  // namespace skerrowin::FileModes

@@ -1,7 +1,11 @@
 #include "script/ModeFiles.h"
 
+#include <QFile>
 #include <array>
 #include <fstream>
+
+#include "engraving/AtomicFile.h"
+#include "model/ScoreCoding.h"
 
 namespace skerrowin::ModeFiles {
 
@@ -20,12 +24,16 @@ std::optional<std::string> read(const std::string& path) {
     return bytes;
 }
 
+std::optional<Score> readDocument(const std::string& path) {
+    const std::optional<std::string> bytes = read(path);
+    if (!bytes) return std::nullopt;
+    Coded<Score> decoded = ScoreCoding::decodeDocument(*bytes);
+    return std::move(decoded.value);
+}
+
 bool write(const std::string& path, const QByteArray& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    out.write(bytes.constData(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    return !out.fail();
+    // The path's bytes as the file system holds them, whatever the locale.
+    return !AtomicFile::replace(QFile::decodeName(QByteArray::fromStdString(path)), bytes);
 }
 
 }  // namespace skerrowin::ModeFiles

@@ -4,15 +4,22 @@
 #include <optional>
 #include <string>
 
-// Whole-file reads and plain writes of the command-line modes. Paths are
+#include "model/Score.h"
+
+// Whole-file reads and writes of the command-line modes. Paths are
 // file-system paths; relative ones are taken from the working directory.
 namespace skerrowin::ModeFiles {
 
 // The file's bytes; nothing when it cannot be opened or read.
 std::optional<std::string> read(const std::string& path);
 
-// Replaces the file with `bytes` in one plain (not atomic) write; false when
-// that fails. The modes drop the failure.
+// The document at `path`, decoded and with its context refreshed
+// (ScoreCoding::decodeDocument), ready to be drawn or played; nothing when
+// it cannot be read or decoded.
+std::optional<Score> readDocument(const std::string& path);
+
+// Replaces the file with `bytes` atomically (AtomicFile::replace); false when
+// that fails, and the file is then left as it was. The modes drop the failure.
 bool write(const std::string& path, const QByteArray& bytes);
 
 }  // namespace skerrowin::ModeFiles

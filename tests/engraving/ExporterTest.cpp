@@ -12,7 +12,7 @@
 #include "engraving/Exporter.h"
 #include "model/Translations.h"
 #include "platform/HeadlessExportDialogs.h"
-#include "platform/Settings.h"
+#include "platform/UserPrintMarginSettings.h"
 
 namespace skerrowin {
 namespace {
@@ -201,8 +201,9 @@ TEST(SavePdf, WritesThePdfAndReportsWhatCannotBeMadeOrWritten) {
 }
 
 TEST(Printing, PrintsEveryPageInsideTheStoredMargins) {
+    platform::UserPrintMarginSettings settings;
     const PrintMargins margins{30, 0, 10, 0};
-    margins.save();
+    margins.save(settings);
     for (const bool landscape : {false, true}) {
         Score score = plainScore(2);
         score.title = "Margined";
@@ -210,7 +211,7 @@ TEST(Printing, PrintsEveryPageInsideTheStoredMargins) {
         const QString path =
             scratchPath(landscape ? QStringLiteral("printed-landscape.pdf") : QStringLiteral("printed.pdf"));
         platform::HeadlessExportDialogs dialogs(std::nullopt, path);
-        Exporter::print(score, dialogs);
+        Exporter::print(score, dialogs, settings);
         const PdfInfo info = pdfInfo(path);
         EXPECT_EQ(info.pages, 1);
         EXPECT_NEAR(info.pageSize.width(), landscape ? 842 : 595, 1);
@@ -224,7 +225,7 @@ TEST(Printing, PrintsEveryPageInsideTheStoredMargins) {
     }
     // No printer (or the dialog cancelled): nothing happens.
     platform::HeadlessExportDialogs none(std::nullopt, std::nullopt);
-    Exporter::print(plainScore(1), none);
+    Exporter::print(plainScore(1), none, settings);
     EXPECT_TRUE(none.alerts().empty());
 }
 

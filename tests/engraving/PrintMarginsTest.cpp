@@ -4,6 +4,7 @@
 
 #include "engraving/PrintMargins.h"
 #include "platform/Settings.h"
+#include "platform/UserPrintMarginSettings.h"
 
 namespace skerrowin {
 namespace {
@@ -50,19 +51,20 @@ TEST(PrintMargins, ContentRectKeepsThePageProportionsInsideTheMarginBox) {
 
 TEST(PrintMargins, LoadAndSaveTheFourSettings) {
     const char* keys[] = {"printMarginLeft", "printMarginRight", "printMarginTop", "printMarginBottom"};
+    platform::UserPrintMarginSettings settings;
     for (const char* key : keys) platform::Settings::remove(QString::fromLatin1(key));
-    EXPECT_EQ(PrintMargins::load(), (PrintMargins{0, 0, 0, 0})) << "missing keys read as 0";
+    EXPECT_EQ(PrintMargins::load(settings), (PrintMargins{0, 0, 0, 0})) << "missing keys read as 0";
     for (const char* key : keys) EXPECT_FALSE(platform::Settings::value(QString::fromLatin1(key)).isValid());
 
     const PrintMargins margins{12.5, 0, -3, 250};  // no limits on stored values
-    margins.save();
-    EXPECT_EQ(PrintMargins::load(), margins);
+    margins.save(settings);
+    EXPECT_EQ(PrintMargins::load(settings), margins);
     EXPECT_DOUBLE_EQ(platform::Settings::value(QStringLiteral("printMarginLeft")).toDouble(), 12.5);
 
     // A hand-edited value that is no number, or no finite one, reads as 0.
     platform::Settings::setValue(QStringLiteral("printMarginTop"), QStringLiteral("wide"));
     platform::Settings::setValue(QStringLiteral("printMarginBottom"), QStringLiteral("nan"));
-    EXPECT_EQ(PrintMargins::load(), (PrintMargins{12.5, 0, 0, 0}));
+    EXPECT_EQ(PrintMargins::load(settings), (PrintMargins{12.5, 0, 0, 0}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ModelFixtures.h"
 #include "model/Score.h"
 
 namespace skerrowin {

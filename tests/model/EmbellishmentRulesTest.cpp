@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "ModelFixtures.h"
 #include "model/Note.h"
 #include "model/Ornament.h"
 #include "model/Translations.h"
@@ -194,11 +195,12 @@ TEST(EmbellishmentRules, MenuOrderAndKeys) {
     };
     ASSERT_EQ(Ornaments::menuOrder.size(), std::size(menu));
     for (std::size_t i = 0; i < std::size(menu); ++i) {
-        EXPECT_EQ(Ornaments::menuOrder[i], menu[i].first) << i;
-        EXPECT_EQ(Ornaments::key(menu[i].first), menu[i].second) << i;
+        SCOPED_TRACE(std::string(rawValue(menu[i].first)) + " at menu position " + std::to_string(i));
+        EXPECT_EQ(Ornaments::menuOrder[i], menu[i].first);
+        EXPECT_EQ(Ornaments::key(menu[i].first), menu[i].second);
         EXPECT_EQ(Ornaments::forKey(menu[i].second), menu[i].first) << menu[i].second;
         if (i > 0) {
-            EXPECT_EQ(Ornaments::keys[i - 1], menu[i].second) << i;
+            EXPECT_EQ(Ornaments::keys[i - 1], menu[i].second);
         }
     }
     for (O o : {O::freeGrace, O::halfDoubling, O::highADoubling, O::birl4, O::birl5})
@@ -236,6 +238,7 @@ TEST(EmbellishmentRules, DisplayNames) {
     };
     std::set<O> covered;
     for (const auto& c : cases) {
+        SCOPED_TRACE(rawValue(c.ornament));
         EXPECT_EQ(Ornaments::italianTitle(c.ornament), c.italian);
         EXPECT_EQ(Translations::translate(Ornaments::italianTitle(c.ornament), "en"), c.english);
         EXPECT_EQ(Translations::translate(Ornaments::italianTitle(c.ornament), "it"), c.italian);

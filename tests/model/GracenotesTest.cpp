@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ModelFixtures.h"
 #include "model/Note.h"
 
 namespace skerrowin {

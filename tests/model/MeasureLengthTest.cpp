@@ -50,7 +50,8 @@ TEST(MeasureLength, CapacityFromTimeSignatureOrPickup) {
         score.timeNumerator = c.numerator;
         score.timeDenominator = c.denominator;
         score.measures[0].pickup = c.pickup;
-        EXPECT_EQ(score.capacity(0), c.expected) << c.numerator << "/" << c.denominator;
+        EXPECT_EQ(score.capacity(0), c.expected) << c.numerator << "/" << c.denominator << " pickup "
+                                                 << (c.pickup ? std::to_string(*c.pickup) : "none");
     }
 }
 
@@ -176,8 +177,8 @@ TEST(MeasureLength, LayoutNotesWithOneSidedVersions) {
     const auto layout = firstOnly.layoutNotes();
     ASSERT_EQ(layout.size(), 5u);
     for (std::size_t i = 3; i < 5; ++i) {
-        EXPECT_EQ(layout[i].variant, 2);
-        EXPECT_EQ(layout[i].value, firstOnly.notes[i - 2].value);
+        EXPECT_EQ(layout[i].variant, 2) << "layout note " << i;
+        EXPECT_EQ(layout[i].value, firstOnly.notes[i - 2].value) << "layout note " << i;
     }
 
     const Measure plain({e, e});

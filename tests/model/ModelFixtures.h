@@ -1,9 +1,20 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <vector>
 
 #include "model/Score.h"
+
+namespace skerrowin {
+
+// Failure messages name pitches, values and embellishments by their case
+// names instead of printing their bytes.
+inline void PrintTo(Pitch pitch, std::ostream* out) { *out << caseName(pitch); }
+inline void PrintTo(Value value, std::ostream* out) { *out << caseName(value); }
+inline void PrintTo(Ornament ornament, std::ostream* out) { *out << rawValue(ornament); }
+
+}  // namespace skerrowin
 
 // Small builders for notes and measures written in code by the model tests.
 namespace skerrowin::fixtures {

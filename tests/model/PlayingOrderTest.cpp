@@ -2,6 +2,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 
 #include "ModelFixtures.h"
 #include "model/Score.h"
@@ -253,8 +254,12 @@ TEST(PlayingOrder, RandomDocumentsTerminate) {
             if (random() % 5 == 0) m.pickup = static_cast<std::int64_t>(random() % 20) - 2;
             if (random() % 4 == 0) m.notes.push_back(inVariant(note(Value::eighth), random() % 4));
         }
+        std::set<Uuid> written;
+        for (const Measure& m : score.measures)
+            for (const Note& n : m.notes) written.insert(n.id);
         const auto played = score.playbackNotes();
-        EXPECT_LE(played.size(), 10000u * 3u) << round;
+        EXPECT_LE(played.size(), 10000u * 3u) << "round " << round;
+        for (const Note& n : played) ASSERT_TRUE(written.count(n.id)) << "round " << round;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 #include <set>
 
+#include "ModelFixtures.h"
 #include "model/ScoreCoding.h"
 #include "model/Translations.h"
 
@@ -171,6 +172,7 @@ TEST(ScoreCoding, MissingOrNullScoreKeysTakeTheirDefaults) {
           "textFonts", "textStyles", "freeTexts", "textOffsets"})
         allNull[key] = nullptr;
     for (const json& doc : {json::object(), allNull}) {
+        SCOPED_TRACE(doc.dump());
         const Coded<Score> decoded = ScoreCoding::decodeScore(doc);
         ASSERT_TRUE(decoded) << decoded.error;
         ASSERT_EQ(decoded.value->measures.size(), 1u);
@@ -178,7 +180,6 @@ TEST(ScoreCoding, MissingOrNullScoreKeysTakeTheirDefaults) {
         expected.footerEnabled = false;
         expected.measures[0].id = decoded.value->measures[0].id;
         EXPECT_EQ(*decoded.value, expected);
-        EXPECT_EQ(decoded.value->title, Translations::translate("Senza titolo"));
         EXPECT_EQ(decoded.value->title, Translations::language() == "en" ? "Untitled" : "Senza titolo");
         EXPECT_EQ(decoded.value->tuneType, "Marcia");
         EXPECT_EQ(decoded.value->zoom, 0.75);
@@ -454,27 +455,28 @@ TEST(ScoreCoding, KeysMatchCaseSensitively) {
 TEST(ScoreCoding, NonFiniteRealsFailToEncode) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
-    const std::function<void(Score&)> spoil[] = {
-        [&](Score& s) { s.zoom = nan; },
-        [&](Score& s) { s.systemGap = inf; },
-        [&](Score& s) { s.topOffset = -inf; },
-        [&](Score& s) { s.measures[0].notes[0].dx = nan; },
-        [&](Score& s) { s.measures[0].endingLift = inf; },
-        [&](Score& s) { s.measures[0].tailLift = nan; },
-        [&](Score& s) { s.freeTexts[0].x = inf; },
-        [&](Score& s) { s.freeTexts[0].y = nan; },
-        [&](Score& s) { s.freeTexts[0].style.size = inf; },
-        [&](Score& s) { s.textStyles["title"].size = nan; },
-        [&](Score& s) { s.textOffsets["title"].height = -inf; },
+    const std::pair<const char*, std::function<void(Score&)>> spoil[] = {
+        {"zoom NaN", [&](Score& s) { s.zoom = nan; }},
+        {"systemGap infinite", [&](Score& s) { s.systemGap = inf; }},
+        {"topOffset -infinite", [&](Score& s) { s.topOffset = -inf; }},
+        {"note dx NaN", [&](Score& s) { s.measures[0].notes[0].dx = nan; }},
+        {"endingLift infinite", [&](Score& s) { s.measures[0].endingLift = inf; }},
+        {"tailLift NaN", [&](Score& s) { s.measures[0].tailLift = nan; }},
+        {"free text x infinite", [&](Score& s) { s.freeTexts[0].x = inf; }},
+        {"free text y NaN", [&](Score& s) { s.freeTexts[0].y = nan; }},
+        {"free text size infinite", [&](Score& s) { s.freeTexts[0].style.size = inf; }},
+        {"title style size NaN", [&](Score& s) { s.textStyles["title"].size = nan; }},
+        {"title offset -infinite", [&](Score& s) { s.textOffsets["title"].height = -inf; }},
     };
-    for (std::size_t i = 0; i < std::size(spoil); ++i) {
+    for (const auto& [name, change] : spoil) {
+        SCOPED_TRACE(name);
         Score score = richScore();
-        spoil[i](score);
-        EXPECT_FALSE(ScoreCoding::encode(score)) << i;
+        change(score);
+        EXPECT_FALSE(ScoreCoding::encode(score));
         for (bool pretty : {true, false}) {
             const Coded<std::string> text = ScoreCoding::encodeScoreText(score, pretty);
-            EXPECT_FALSE(text) << i;
-            EXPECT_FALSE(text.error.empty()) << i;
+            EXPECT_FALSE(text) << (pretty ? "pretty" : "compact");
+            EXPECT_FALSE(text.error.empty()) << (pretty ? "pretty" : "compact");
         }
     }
     Note note(Pitch::d, Value::quarter);
@@ -484,17 +486,17 @@ TEST(ScoreCoding, NonFiniteRealsFailToEncode) {
 
 // Only a cast makes such values; writing them would give an unreadable file.
 TEST(ScoreCoding, ValuesOutsideTheirCasesFailToEncode) {
-    const std::function<void(Note&)> spoil[] = {
-        [](Note& n) { n.pitch = static_cast<Pitch>(9); },
-        [](Note& n) { n.gracePitch = static_cast<Pitch>(-1); },
-        [](Note& n) { n.moreGraces = std::vector<Pitch>{static_cast<Pitch>(12)}; },
-        [](Note& n) { n.value = static_cast<Value>(12); },
-        [](Note& n) { n.ornament = static_cast<Ornament>(21); },
+    const std::pair<const char*, std::function<void(Note&)>> spoil[] = {
+        {"pitch 9", [](Note& n) { n.pitch = static_cast<Pitch>(9); }},
+        {"gracePitch -1", [](Note& n) { n.gracePitch = static_cast<Pitch>(-1); }},
+        {"moreGraces [12]", [](Note& n) { n.moreGraces = std::vector<Pitch>{static_cast<Pitch>(12)}; }},
+        {"value 12", [](Note& n) { n.value = static_cast<Value>(12); }},
+        {"ornament 21", [](Note& n) { n.ornament = static_cast<Ornament>(21); }},
     };
-    for (std::size_t i = 0; i < std::size(spoil); ++i) {
+    for (const auto& [name, change] : spoil) {
         Note note(Pitch::d, Value::quarter);
-        spoil[i](note);
-        EXPECT_FALSE(ScoreCoding::encode(note)) << i;
+        change(note);
+        EXPECT_FALSE(ScoreCoding::encode(note)) << name;
     }
     Score score;
     score.measures[0].barline = static_cast<Barline>(4);

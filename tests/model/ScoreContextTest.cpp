@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "ModelFixtures.h"
 #include "model/Score.h"
+#include "model/ScoreCoding.h"
 
 namespace skerrowin {
 namespace {
@@ -54,6 +59,29 @@ TEST(ScoreContext, SecondTimeNotesAtMeasureStartFollowThePreviousMeasure) {
     EXPECT_EQ(previousPitches(score),
               (std::vector<std::optional<Pitch>>{std::nullopt, Pitch::highG, Pitch::highG, Pitch::e,
                                                  Pitch::highG, Pitch::f}));
+}
+
+// The fixture is a D, then a B with a grip; see tests/data/context/README.md.
+TEST(ScoreContext, ADecodedDocumentIsReadyToDrawAndPlay) {
+    std::ifstream file(SKERROWIN_TEST_DATA "/context/grip-after-d.skwin", std::ios::binary);
+    ASSERT_TRUE(file);
+    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+
+    const Coded<Score> document = ScoreCoding::decodeDocument(text);
+    ASSERT_TRUE(document) << document.error;
+    const Note& grip = document.value->measures.at(0).notes.at(1);
+    EXPECT_EQ(grip.prevPitch, Pitch::d);
+    EXPECT_EQ(grip.graces(), (std::vector<Pitch>{Pitch::lowG, Pitch::b, Pitch::lowG}));
+    EXPECT_FALSE(document.value->measures[0].notes[0].prevPitch) << "the first note follows nothing";
+
+    // The plain decoder leaves the context to whoever holds the score.
+    const Coded<Score> plain = ScoreCoding::decodeScoreText(text);
+    ASSERT_TRUE(plain) << plain.error;
+    EXPECT_FALSE(plain.value->measures.at(0).notes.at(1).prevPitch);
+
+    const Coded<Score> broken = ScoreCoding::decodeDocument(R"({"measures": {}})");
+    EXPECT_FALSE(broken);
+    EXPECT_FALSE(broken.error.empty());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <array>
 #include <limits>
 
+#include "ModelFixtures.h"
 #include "model/Score.h"
 #include "model/Translations.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 TEST(ScoreValues, DefaultTuneIsOneEmptyMeasureInTwoFour) {
     const Score score;
-    EXPECT_EQ(score.title, Translations::translate("Senza titolo"));
     EXPECT_EQ(score.title, Translations::language() == "en" ? "Untitled" : "Senza titolo");
     EXPECT_EQ(Translations::translate("Senza titolo", "en"), "Untitled");
     EXPECT_EQ(Translations::translate("Senza titolo", "it"), "Senza titolo");
@@ -70,11 +70,12 @@ TEST(ScoreValues, EnumerationsListTheirCasesInOrder) {
     EXPECT_EQ(allValues, (std::array<Value, 6>{Value::whole, Value::half, Value::quarter, Value::eighth,
                                                Value::sixteenth, Value::thirtysecond}));
     const int lengths[] = {32, 16, 8, 4, 2, 1};
-    for (std::size_t i = 0; i < allValues.size(); ++i) EXPECT_EQ(rawValue(allValues[i]), lengths[i]);
+    for (std::size_t i = 0; i < allValues.size(); ++i)
+        EXPECT_EQ(rawValue(allValues[i]), lengths[i]) << caseName(allValues[i]);
     const char* pitchNames[] = {"lowG", "lowA", "b", "c", "d", "e", "f", "highG", "highA"};
     for (std::size_t i = 0; i < allPitches.size(); ++i) {
-        EXPECT_EQ(rawValue(allPitches[i]), static_cast<int>(i));
-        EXPECT_EQ(caseName(allPitches[i]), pitchNames[i]);
+        EXPECT_EQ(rawValue(allPitches[i]), static_cast<int>(i)) << pitchNames[i];
+        EXPECT_EQ(caseName(allPitches[i]), pitchNames[i]) << "pitch " << i;
     }
 }
 
@@ -89,7 +90,7 @@ TEST(ScoreValues, ValueRawValues) {
 TEST(ScoreValues, PitchRawValues) {
     for (std::int64_t raw = 0; raw <= 8; ++raw) {
         const auto pitch = pitchFromRaw(raw);
-        ASSERT_TRUE(pitch);
+        ASSERT_TRUE(pitch) << raw;
         EXPECT_EQ(rawValue(*pitch), raw);
     }
     EXPECT_EQ(pitchFromRaw(0), Pitch::lowG);
@@ -109,8 +110,8 @@ TEST(ScoreValues, OrnamentRawValuesAreCaseNames) {
         "grip",         "taorluath", "darado",   "birl",         "birl4",         "birl5",  "gde"};
     ASSERT_EQ(std::size(names), allOrnaments.size());
     for (std::size_t i = 0; i < allOrnaments.size(); ++i) {
-        EXPECT_EQ(rawValue(allOrnaments[i]), names[i]);
-        EXPECT_EQ(ornamentFromRaw(names[i]), allOrnaments[i]);
+        EXPECT_EQ(rawValue(allOrnaments[i]), names[i]) << "ornament " << i;
+        EXPECT_EQ(ornamentFromRaw(names[i]), allOrnaments[i]) << names[i];
     }
     for (const char* raw : {"Doubling", "", "double", "birl6", "grip "})
         EXPECT_FALSE(ornamentFromRaw(raw)) << raw;
@@ -119,7 +120,7 @@ TEST(ScoreValues, OrnamentRawValuesAreCaseNames) {
 TEST(ScoreValues, BarlineRawValues) {
     EXPECT_EQ(barlineFromRaw("double"), Barline::double_);
     for (Barline b : {Barline::single, Barline::double_, Barline::dashed, Barline::final})
-        EXPECT_EQ(barlineFromRaw(rawValue(b)), b);
+        EXPECT_EQ(barlineFromRaw(rawValue(b)), b) << rawValue(b);
     for (const char* raw : {"Single", "double_", "", "heavy"}) EXPECT_FALSE(barlineFromRaw(raw)) << raw;
 }
 

@@ -67,8 +67,8 @@ TEST(Translations, ItalianLeavesEveryTextUnchanged) {
 
 TEST(Translations, EnglishTranslatesEveryKeyOfTheTable) {
     for (const auto& [italian, english] : Translations::en()) {
-        EXPECT_EQ(Translations::translate(italian, "en"), english);
-        EXPECT_FALSE(italian.empty());
+        EXPECT_EQ(Translations::translate(italian, "en"), english) << italian;
+        EXPECT_FALSE(italian.empty()) << english;
         EXPECT_FALSE(english.empty()) << italian;
     }
 }

@@ -61,8 +61,8 @@ TEST(TuneTemplate, MakesTheTemplateTuneWhateverTimeAndCountArePassed) {
 
 TEST(TuneTemplate, NewTuneKeepsTheDefaultsExceptTitleLandscapeAndMeasuresPerLine) {
     for (bool landscape : {false, true}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
         const Score score = TuneTemplates::makeScore(TuneTemplate::march2, landscape, {2, 4}, 16);
-        EXPECT_EQ(score.title, Translations::translate("Senza titolo"));
         EXPECT_EQ(score.title, Translations::language() == "en" ? "Untitled" : "Senza titolo");
         EXPECT_EQ(score.landscape, landscape);
         EXPECT_EQ(score.measuresPerLine, 4);
@@ -86,8 +86,9 @@ TEST(TuneTemplate, NewTuneKeepsTheDefaultsExceptTitleLandscapeAndMeasuresPerLine
 TEST(TuneTemplate, CustomUsesTheGivenTimeAndAtLeastOneMeasure) {
     const std::pair<std::int64_t, std::size_t> counts[] = {{12, 12}, {1, 1}, {0, 1}, {-3, 1}};
     for (const auto& [count, expected] : counts) {
+        SCOPED_TRACE("asked for " + std::to_string(count) + " measures");
         const Score score = TuneTemplates::makeScore(TuneTemplate::custom, true, {9, 8}, count);
-        EXPECT_EQ(score.measures.size(), expected) << count;
+        EXPECT_EQ(score.measures.size(), expected);
         EXPECT_EQ(score.timeNumerator, 9);
         EXPECT_EQ(score.timeDenominator, 8);
         EXPECT_EQ(score.tuneType, "");
@@ -113,7 +114,7 @@ TEST(TuneTemplate, RawValuesAndDisplayNamesFollowTheListOrder) {
     EXPECT_EQ(TuneTemplates::all.back(), TuneTemplate::custom);
     EXPECT_EQ(TuneTemplates::rawValue(TuneTemplate::custom), "custom");
     for (TuneTemplate t : TuneTemplates::all)
-        EXPECT_EQ(TuneTemplates::fromRaw(TuneTemplates::rawValue(t)), t);
+        EXPECT_EQ(TuneTemplates::fromRaw(TuneTemplates::rawValue(t)), t) << TuneTemplates::rawValue(t);
     for (const char* raw : {"", "March2", "march 2", "custom ", "strath"})
         EXPECT_FALSE(TuneTemplates::fromRaw(raw).has_value()) << raw;
 
@@ -138,8 +139,9 @@ TEST(TuneTemplate, RawValuesAndDisplayNamesFollowTheListOrder) {
     for (std::size_t i = 0; i < std::size(names); ++i)
         EXPECT_EQ(TuneTemplates::all[i], std::get<0>(names[i])) << "list order " << i;
     for (const auto& [t, italian, english] : names) {
-        EXPECT_EQ(TuneTemplates::italianTitle(t), italian);
-        EXPECT_EQ(Translations::translate(TuneTemplates::italianTitle(t), "en"), english);
+        EXPECT_EQ(TuneTemplates::italianTitle(t), italian) << TuneTemplates::rawValue(t);
+        EXPECT_EQ(Translations::translate(TuneTemplates::italianTitle(t), "en"), english)
+            << TuneTemplates::rawValue(t);
     }
     // Every display name with "parti" has a table entry.
     for (TuneTemplate t : TuneTemplates::all) {

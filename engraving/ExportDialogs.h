@@ -6,12 +6,13 @@
 #include <memory>
 #include <optional>
 
-namespace skerrowin::platform {
+namespace skerrowin {
 
-// What PDF export and printing ask of the user, behind one interface so that
-// the command line and the tests run them without windows
-// (HeadlessExportDialogs) and the application with them (WidgetExportDialogs).
-// Every call is modal: it returns once the user has answered.
+// What PDF export and printing ask of the user and of the system, behind one
+// interface that the caller hands in, so that this library needs no widgets
+// and no print support. platform/ implements it without windows
+// (HeadlessExportDialogs, for the command line and the tests) and with them
+// (WidgetExportDialogs). Every call is modal: it returns once the user has answered.
 class ExportDialogs {
 public:
     virtual ~ExportDialogs() = default;
@@ -30,4 +31,4 @@ public:
     virtual std::unique_ptr<QPagedPaintDevice> openPrinter(const QPageLayout& layout) = 0;
 };
 
-}  // namespace skerrowin::platform
+}  // namespace skerrowin

@@ -1,0 +1,78 @@
+// The command-line modes' file reads and their atomic writes.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "script/ModeFiles.h"
+
+namespace skerrowin {
+namespace {
+
+std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+TEST(ModeFiles, WritesReplaceTheWholeFileOrLeaveNothingBehind) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString replaced = folder.filePath(QStringLiteral("replaced.pdf"));
+    QFile old(replaced);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(1 << 16, 'x'));  // longer than what replaces it
+    old.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("a-folder")));
+
+    struct Case {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+        bool written;
+    };
+    const Case cases[] = {
+        {"a new file", QStringLiteral("new.pdf"), QByteArrayLiteral("%PDF-1.4 new"), true},
+        {"an older, longer file", QStringLiteral("replaced.pdf"), QByteArrayLiteral("%PDF-1.4 short"), true},
+        {"no bytes", QStringLiteral("empty.pdf"), QByteArray(), true},
+        {"a name outside ASCII", QStringLiteral("Brano è.pdf"), QByteArrayLiteral("%PDF-1.4 è"), true},
+        {"a folder that does not exist", QStringLiteral("missing/x.pdf"), QByteArrayLiteral("%PDF"), false},
+        {"a path that is a folder", QStringLiteral("a-folder"), QByteArrayLiteral("%PDF"), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(c.file);
+        EXPECT_EQ(ModeFiles::write(local(path), c.bytes), c.written);
+        if (c.written) {
+            EXPECT_EQ(contents(path), c.bytes);
+        }
+    }
+    EXPECT_TRUE(QFileInfo(folder.filePath(QStringLiteral("a-folder"))).isDir());
+    // Every write went through a temporary file; none of them stays.
+    QStringList left = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    QStringList expected{"a-folder", "Brano è.pdf", "empty.pdf", "new.pdf", "replaced.pdf"};
+    left.sort();
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+TEST(ModeFiles, ADocumentThatCannotBeReadOrDecodedIsNoScore) {
+    const struct {
+        const char* name;
+        const char* path;
+    } cases[] = {
+        {"a missing file", SKERROWIN_TEST_DATA "/context/missing.skwin"},
+        {"a folder", SKERROWIN_TEST_DATA "/context"},
+        {"a file that is no document", SKERROWIN_TEST_DATA "/context/README.md"},
+    };
+    for (const auto& c : cases) EXPECT_FALSE(ModeFiles::readDocument(c.path)) << c.name;
+    EXPECT_TRUE(ModeFiles::readDocument(SKERROWIN_TEST_DATA "/context/grip-after-d.skwin"));
+}
+
+}  // namespace
+}  // namespace skerrowin
