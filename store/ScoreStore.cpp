@@ -29,7 +29,6 @@ ScoreStore::~ScoreStore() {
     // The scheduler may outlive the store: nothing scheduled may run later.
     if (warningTask_) services_.scheduler->cancel(*warningTask_);
     if (playTask_) services_.scheduler->cancel(*playTask_);
-    player_.stop();
 }
 
 StoreNotifier::ObserverId ScoreStore::observe(StoreNotifier::Observer observer) {

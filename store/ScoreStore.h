@@ -45,7 +45,7 @@ public:
     // A store with every default and no tune; `services` missing from the
     // argument are replaced by their headless forms (StoreServices).
     explicit ScoreStore(StoreServices services = {});
-    // Cancels the store's scheduled tasks and stops its player.
+    // Cancels the store's scheduled tasks; the player stops as it goes.
     ~ScoreStore();
     ScoreStore(const ScoreStore&) = delete;
     ScoreStore& operator=(const ScoreStore&) = delete;
@@ -270,7 +270,23 @@ private:
     // The compact encoding of the score, kept until the next assignment.
     std::optional<QByteArray> encoded() const;
 
-    // ---- Private helpers of the families, each under its family's name.
+    // ---- Private helpers of the families that need the store's state (the
+    // others stay in an unnamed namespace of their file), one section each.
+    // Note entry by click (NoteEntry.cpp).
+
+    // Note commands and the note-choice menu (NoteCommands.cpp).
+
+    // Ties and triplets (TiesAndTriplets.cpp).
+
+    // Measures (Measures.cpp) and page settings (PageSettings.cpp).
+
+    // Repeats, endings and in-measure variants (Repeats.cpp).
+
+    // Pointer drags (Drags.cpp), free texts and page texts (Texts.cpp).
+
+    // Measure clipboard (MeasureClipboard.cpp).
+
+    // Playback control (PlaybackControl.cpp).
 
     StoreServices services_;
     std::optional<QString> fileURL_;
