@@ -8,17 +8,12 @@
 #include <vector>
 
 #include "model/Score.h"
+#include "store/NewDocument.h"
 
 namespace skerrowin {
 
-// One tune read from a BWW file.
-struct BWWTune {
-    Score score;
-    // The number of the file's "TuneTempo," line in force for this tune, read
-    // as quarter notes per minute; always finite and above 0. Absent when the
-    // file gave none before the tune.
-    std::optional<double> tempo;
-};
+// The reader gives each BWWTune (store/NewDocument.h) the tempo in force for
+// it, always finite and above 0, or none when the file gave none before the tune.
 
 // Everything one BWW file gave.
 struct BWWResult {

@@ -7,9 +7,9 @@
 #include <QPdfWriter>
 #include <optional>
 
-#include "engraving/AtomicFile.h"
 #include "engraving/PainterCanvas.h"
 #include "engraving/PdfPageView.h"
+#include "engraving/UserFiles.h"
 #include "model/Translations.h"
 
 namespace skerrowin {
@@ -74,15 +74,7 @@ QByteArray Exporter::marginedPDF(const Score& score, const PrintMargins& margins
     return writePdf(score, margins);
 }
 
-QString Exporter::proposedName(const Score& score) {
-    const std::string& title = score.title;
-    if (title.empty() || title == "Senza titolo" || title == "Untitled") return translated("Brano");
-    // No file name on this system may hold a slash; the file dialog would
-    // take "6/8 March" as a folder and a name.
-    QString name = QString::fromStdString(title);
-    name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name;
-}
+QString Exporter::proposedName(const Score& score) { return UserFiles::proposedName(score.title); }
 
 void Exporter::savePDF(const Score& score, ExportDialogs& dialogs) {
     const std::optional<QString> path = dialogs.choosePdfPath(translated("Esporta PDF"), proposedName(score));
@@ -97,8 +89,8 @@ void Exporter::writePDF(const QByteArray& data, const QString& path, ExportDialo
         dialogs.showAlert(translated("Impossibile salvare il PDF"), QString());
         return;
     }
-    if (const std::optional<QString> failure = AtomicFile::replace(path, data))
-        dialogs.showAlert(translated("Impossibile salvare il PDF"), *failure);
+    if (const std::optional<QString> reason = UserFiles::writeAtomically(path, data))
+        dialogs.showAlert(translated("Impossibile salvare il PDF"), *reason);
 }
 
 void Exporter::print(const Score& score, ExportDialogs& dialogs, const PrintMarginSettings& settings) {

@@ -21,8 +21,7 @@ QByteArray pdfData(const Score& score);
 // page of the same size (PrintMargins::contentRect); empty on failure.
 QByteArray marginedPDF(const Score& score, const PrintMargins& margins);
 
-// The save panel's proposal: the title, or "Brano" translated when the title
-// is empty, "Senza titolo" or "Untitled"; a slash becomes a hyphen.
+// The save panel's proposal (UserFiles::proposedName of the title).
 QString proposedName(const Score& score);
 
 // Asks for a file ("Esporta PDF") and writes pdfData to it with writePDF.
@@ -30,9 +29,9 @@ QString proposedName(const Score& score);
 // reported with the alert "Impossibile salvare il PDF"; no file is written.
 void savePDF(const Score& score, ExportDialogs& dialogs);
 
-// Writes `data` to `path` with AtomicFile::replace. Empty data (a PDF that
-// could not be made) is not written and is reported with the alert
-// "Impossibile salvare il PDF"; so is a failed write, with the system's reason.
+// Writes `data` to `path` with UserFiles::writeAtomically. A failed write is
+// reported with the alert "Impossibile salvare il PDF" and the system's
+// reason; empty bytes (no PDF) are reported without one and never written.
 void writePDF(const QByteArray& data, const QString& path, ExportDialogs& dialogs);
 
 // Prints the tune with the margins stored in `settings` on the printer the

@@ -27,6 +27,7 @@ namespace ScoreCoding {
 
 // Fails when a real is not finite (JSON has no form for it).
 Coded<nlohmann::json> encode(const Score& score);
+Coded<nlohmann::json> encode(const Measure& measure);
 Coded<nlohmann::json> encode(const Note& note);
 
 // The document text with keys sorted at every level: pretty (two-space

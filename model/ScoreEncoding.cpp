@@ -147,6 +147,8 @@ Coded<json> guarded(const T& value, Encode encodeValue) {
 
 Coded<json> encode(const Score& score) { return guarded(score, encodeScore); }
 
+Coded<json> encode(const Measure& measure) { return guarded(measure, encodeMeasure); }
+
 Coded<json> encode(const Note& note) { return guarded(note, encodeNote); }
 
 Coded<std::string> encodeScoreText(const Score& score, bool pretty) {

@@ -1,33 +1,19 @@
 #include "platform/WidgetExportDialogs.h"
 
-#include <QFileDialog>
-#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+
+#include "platform/WidgetDialogs.h"
 
 namespace skerrowin::platform {
 
 std::optional<QString> WidgetExportDialogs::choosePdfPath(const QString& title, const QString& proposedName) {
-    QFileDialog dialog(parent_, title);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
-    return files.front();
+    return WidgetDialogs::chooseSavePath(parent_, title, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+                                         proposedName, std::nullopt);
 }
 
 void WidgetExportDialogs::showAlert(const QString& message, const QString& informative) {
-    QMessageBox box(parent_);
-    box.setIcon(QMessageBox::Warning);
-    box.setText(message);
-    box.setInformativeText(informative);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setDefaultButton(QMessageBox::Ok);
-    box.exec();
+    WidgetDialogs::showWarning(parent_, message, informative);
 }
 
 std::unique_ptr<QPagedPaintDevice> WidgetExportDialogs::openPrinter(const QPageLayout& layout) {

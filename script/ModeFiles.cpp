@@ -4,7 +4,7 @@
 #include <array>
 #include <fstream>
 
-#include "engraving/AtomicFile.h"
+#include "engraving/UserFiles.h"
 #include "model/ScoreCoding.h"
 
 namespace skerrowin::ModeFiles {
@@ -33,7 +33,7 @@ std::optional<Score> readDocument(const std::string& path) {
 
 bool write(const std::string& path, const QByteArray& bytes) {
     // The path's bytes as the file system holds them, whatever the locale.
-    return !AtomicFile::replace(QFile::decodeName(QByteArray::fromStdString(path)), bytes);
+    return !UserFiles::writeAtomically(QFile::decodeName(QByteArray::fromStdString(path)), bytes);
 }
 
 }  // namespace skerrowin::ModeFiles

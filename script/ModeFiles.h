@@ -18,7 +18,7 @@ std::optional<std::string> read(const std::string& path);
 // it cannot be read or decoded.
 std::optional<Score> readDocument(const std::string& path);
 
-// Replaces the file with `bytes` atomically (AtomicFile::replace); false when
+// Replaces the file with `bytes` atomically (UserFiles::writeAtomically); false when
 // that fails, and the file is then left as it was. The modes drop the failure.
 bool write(const std::string& path, const QByteArray& bytes);
 

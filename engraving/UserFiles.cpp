@@ -1,0 +1,38 @@
+#include "engraving/UserFiles.h"
+
+#include <QSaveFile>
+
+namespace skerrowin {
+
+QString UserFiles::proposedName(const std::string& title, std::string_view language) {
+    if (title.empty() || title == "Senza titolo" || title == "Untitled")
+        return QString::fromStdString(Translations::translate("Brano", language));
+    // No file name may hold a slash or a NUL: the save panel would take
+    // "6/8 March" as a folder and a name, and a NUL would cut the name short.
+    QString name = QString::fromStdString(title);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    name.replace(QChar(u'\0'), QLatin1Char('-'));
+    return name;
+}
+
+std::optional<QString> UserFiles::writeAtomically(const QString& path, const QByteArray& data) {
+    QSaveFile file(path);
+    // Unbuffered, and written until every byte is down or a write fails:
+    // QSaveFile::commit() does not notice a flush that wrote only part of
+    // its buffer (a full disk), and would put the cut file in place of the
+    // old one. A repeated write after a short one also gives the reason.
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        qsizetype done = 0;
+        while (done < data.size()) {
+            const qint64 written = file.write(data.constData() + done, data.size() - done);
+            if (written <= 0) break;
+            done += static_cast<qsizetype>(written);
+        }
+        if (done == data.size() && file.commit()) return std::nullopt;
+    }
+    const QString reason = file.errorString();
+    file.cancelWriting();
+    return reason;
+}
+
+}  // namespace skerrowin

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/Translations.h"
+
+namespace skerrowin {
+
+// Files the program writes for the user (documents, PDF exports) and the name
+// a save panel proposes for them.
+namespace UserFiles {
+
+// The tune's title, or "Brano" in `language` when the title is empty,
+// "Senza titolo" or "Untitled". A slash or a NUL becomes a hyphen, so the
+// name never leads out of the folder the user picks.
+QString proposedName(const std::string& title, std::string_view language = Translations::language());
+
+// Replaces the file at `path` with `data` atomically: the bytes go to a
+// temporary file beside it, which is renamed over the target only when the
+// whole write succeeded, so a failure leaves the old file as it was. Nothing
+// on success; otherwise the system's reason.
+std::optional<QString> writeAtomically(const QString& path, const QByteArray& data);
+
+}  // namespace UserFiles
+
+}  // namespace skerrowin

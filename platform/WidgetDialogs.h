@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// The modal save panel and alert that the widget dialogs of PDF export and of
+// documents share. Modal over `parent` (may be null); need a QApplication.
+namespace skerrowin::platform::WidgetDialogs {
+
+// A save panel for files matching `filter` ("PDF (*.pdf)"), titled `title`,
+// proposing `proposedName` in `startFolder` when one is given; `suffix` is
+// added when the user types none. The chosen path, or nothing on cancel.
+std::optional<QString> chooseSavePath(QWidget* parent, const QString& title, const QString& filter,
+                                      const QString& suffix, const QString& proposedName,
+                                      const std::optional<QString>& startFolder);
+
+// A warning with a message and an informative text, both shown as plain
+// text (never as markup), and one default button.
+void showWarning(QWidget* parent, const QString& message, const QString& informative);
+
+}  // namespace skerrowin::platform::WidgetDialogs

@@ -1,0 +1,169 @@
+// Opening, importing, creating, discarding and saving documents.
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "engraving/UserFiles.h"
+#include "model/ScoreCoding.h"
+#include "model/Translations.h"
+#include "store/ScoreStore.h"
+
+namespace skerrowin {
+
+namespace {
+
+QString translated(const char* italian) { return QString::fromStdString(Translations::translate(italian)); }
+
+// The whole file; nothing when it cannot be read. Only regular files are
+// read: a device or a pipe could block or never end.
+std::optional<QByteArray> readDocument(const QString& path) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
+}
+
+// 32nds per beat of the time signature: a half note over 2, a dotted
+// quarter in compound time (6/8, 9/8, ...), else a quarter.
+double beatUnits(std::int64_t numerator, std::int64_t denominator) {
+    if (denominator == 2) return 16;
+    if (denominator == 8 && numerator >= 6 && numerator % 3 == 0) return 12;
+    return 8;
+}
+
+// A BWW tempo (quarter notes per minute) as beats per minute, rounded, halves
+// away from zero; nothing unless both are positive finite numbers, so that
+// playing never divides by zero or turns NaN into an integer.
+std::optional<double> importedTempo(std::optional<double> quarters, const Score& score) {
+    if (!quarters || !std::isfinite(*quarters) || *quarters <= 0) return std::nullopt;
+    const double beats = std::round(*quarters * 8 / beatUnits(score.timeNumerator, score.timeDenominator));
+    if (!std::isfinite(beats) || beats <= 0) return std::nullopt;
+    return beats;
+}
+
+}  // namespace
+
+std::string trimSpacesAndTabs(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return std::string(text);
+}
+
+bool ScoreStore::load(const QString& path) {
+    const std::optional<QByteArray> bytes = readDocument(path);
+    if (!bytes) return false;
+    Coded<Score> decoded = ScoreCoding::decodeScoreText(std::string_view(bytes->constData(), bytes->size()));
+    if (!decoded) return false;
+
+    stop();
+    fileURL_ = path;
+    score = std::move(*decoded.value);
+    hasScore = true;
+    selectedMeasures = {};
+    selection = std::nullopt;
+    undoStack_.clear();
+    savedData = encoded();
+    // The footers show; the recorded bytes keep the file's value, so such a
+    // document opens as changed.
+    if (!score().footerEnabled) {
+        Score shown = score();
+        shown.footerEnabled = true;
+        score = std::move(shown);
+    }
+    return true;
+}
+
+void ScoreStore::loadImported(const BWWTune& tune) {
+    stop();
+    fileURL_.reset();
+    score = tune.score;
+    hasScore = true;
+    selectedMeasures = {};
+    selection = std::nullopt;
+    undoStack_.clear();
+    savedData = std::nullopt;
+    if (const std::optional<double> beats = importedTempo(tune.tempo, score())) tempo = *beats;
+}
+
+void ScoreStore::startNewScore(const NewTuneSetup& setup) {
+    stop();
+    const std::int64_t measures = std::clamp<std::int64_t>(setup.measures, 1, NewTuneSetup::maxMeasures);
+    score = TuneTemplates::makeScore(setup.tune, setup.landscape, setup.time, measures);
+    // One assignment per text, in this order.
+    const auto setText = [this](std::string Score::*field, const std::string& typed) {
+        Score named = score();
+        named.*field = trimSpacesAndTabs(typed);
+        score = std::move(named);
+    };
+    setText(&Score::title, setup.title);
+    setText(&Score::composer, setup.composer);
+    setText(&Score::footerLeft, setup.footerLeft);
+    setText(&Score::footerRight, setup.footerRight);
+    undoStack_.clear();
+    selection = std::nullopt;
+    selectedMeasures = {};
+    hasScore = true;
+    fileURL_.reset();
+    savedData = encoded();
+}
+
+void ScoreStore::discardScore() {
+    stop();
+    score = Score();
+    undoStack_.clear();
+    selection = std::nullopt;
+    selectedMeasures = {};
+    dragRect = std::nullopt;
+    savedData = std::nullopt;
+    fileURL_.reset();
+    hasScore = false;
+}
+
+bool ScoreStore::isDirty() const {
+    if (!hasScore()) return false;
+    return encoded() != savedData();
+}
+
+std::optional<QByteArray> ScoreStore::fileData() const {
+    const Coded<std::string> text = ScoreCoding::encodeScoreText(score(), true);
+    if (!text) return std::nullopt;
+    return QByteArray::fromStdString(*text.value);
+}
+
+bool ScoreStore::writeToCurrentFile() {
+    if (!fileURL_) return false;
+    const std::optional<QByteArray> data = fileData();
+    if (!data) return false;
+    if (UserFiles::writeAtomically(*fileURL_, *data)) return false;
+    savedData = encoded();
+    return true;
+}
+
+bool ScoreStore::runSavePanel() {
+    std::optional<QString> folder;
+    if (fileURL_) folder = QFileInfo(*fileURL_).absolutePath();
+    const std::optional<QString> path = services_.dialogs->chooseSavePath(
+        translated("Salva"), UserFiles::proposedName(score().title), folder);
+    if (!path || path->isEmpty()) return false;
+
+    const Coded<std::string> text = ScoreCoding::encodeScoreText(score(), true);
+    // A score that cannot be encoded (a real that is not finite) is a failed
+    // save too, never a silent one.
+    const std::optional<QString> reason =
+        text ? UserFiles::writeAtomically(*path, QByteArray::fromStdString(*text.value))
+             : std::optional<QString>(QString::fromStdString(text.error));
+    if (reason) {
+        services_.dialogs->showAlert(translated("Impossibile salvare il brano"), *reason);
+        return false;
+    }
+    fileURL_ = *path;
+    savedData = encoded();
+    return true;
+}
+
+}  // namespace skerrowin

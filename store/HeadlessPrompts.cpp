@@ -1,0 +1,16 @@
+#include "store/HeadlessPrompts.h"
+
+namespace skerrowin {
+
+std::optional<QString> HeadlessDocumentDialogs::chooseSavePath(const QString& title,
+                                                               const QString& proposedName,
+                                                               const std::optional<QString>& startFolder) {
+    panelRequests_.push_back({title, proposedName, startFolder});
+    return savePath_;
+}
+
+void HeadlessDocumentDialogs::showAlert(const QString& message, const QString& informative) {
+    alerts_.push_back({message, informative});
+}
+
+}  // namespace skerrowin

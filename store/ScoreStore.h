@@ -1,0 +1,308 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/Score.h"
+#include "playback/ClickSound.h"
+#include "playback/Player.h"
+#include "store/CompactEncoding.h"
+#include "store/NewDocument.h"
+#include "store/Published.h"
+#include "store/StoreServices.h"
+#include "store/StoreTypes.h"
+
+namespace skerrowin {
+
+// The editing model of one open tune: the score, the selection, the input
+// tools, the values of the edit dialogs, the playback settings with the
+// store's player, the undo history, the file identity and a transient status
+// message. Views observe it and call its operations; every change of the
+// score goes through it. Main thread only; never copied.
+//
+// Operations of one family live in one source file, named in the comment
+// above their declarations. An operation checks its rule first; a refusal
+// calls refuse() and changes nothing; an accepted change calls snapshot()
+// once, copies the score, changes the copy and assigns it.
+class ScoreStore {
+private:
+    // Declared first: every published property below reports to it.
+    StoreNotifier notifier_{[this](StoreField field, bool changed) { react(field, changed); }};
+
+public:
+    // A store with every default and no tune; `services` missing from the
+    // argument are replaced by their headless forms (StoreServices).
+    explicit ScoreStore(StoreServices services = {});
+    // Cancels the store's scheduled tasks; the player stops as it goes.
+    ~ScoreStore();
+    ScoreStore(const ScoreStore&) = delete;
+    ScoreStore& operator=(const ScoreStore&) = delete;
+
+    // ---- Observation (ScoreStore.cpp). `observer` hears the field of every
+    // assignment of a published property, after its reaction has run.
+    StoreNotifier::ObserverId observe(StoreNotifier::Observer observer);
+    void stopObserving(StoreNotifier::ObserverId id);
+
+    // ---- Document. Every assignment of `score` refreshes its notes' context
+    // (Score::refreshContext) before observers hear of it.
+    Published<Score> score{notifier_, StoreField::score, Score()};
+    Published<bool> hasScore{notifier_, StoreField::hasScore, false};
+    // The compact encoding recorded when the document was last opened,
+    // saved or created; absent for no tune and for an unsaved import.
+    Published<std::optional<QByteArray>> savedData{notifier_, StoreField::savedData, std::nullopt};
+    // The document window showing the store (set by the window tracker,
+    // never read here) and whether it is counted among the open documents.
+    QPointer<QObject> window;
+    bool counted = false;
+
+    // ---- Selection. Ids may name notes, measures or free texts that are
+    // gone; the getters and helpers then find nothing.
+    Published<std::optional<Uuid>> selection{notifier_, StoreField::selection, std::nullopt};
+    // The note the note-choice menu stays on while no note is selected.
+    Published<std::optional<Uuid>> menuNoteID{notifier_, StoreField::menuNoteID, std::nullopt};
+    Published<std::set<Uuid>> selectedMeasures{notifier_, StoreField::selectedMeasures, {}};
+    // The notes inside the last rubber band, in layout order.
+    Published<std::vector<Uuid>> rectNotes{notifier_, StoreField::rectNotes, {}};
+    // The rubber band being dragged, in layout units.
+    Published<std::optional<QRectF>> dragRect{notifier_, StoreField::dragRect, std::nullopt};
+    Published<std::optional<Uuid>> selectedFree{notifier_, StoreField::selectedFree, std::nullopt};
+    Published<std::optional<Uuid>> editingFree{notifier_, StoreField::editingFree, std::nullopt};
+    Published<std::optional<PageTextTarget>> editingText{notifier_, StoreField::editingText, std::nullopt};
+    // The measure whose ending bracket (or, with selectedEndingIsTail, whose
+    // in-measure tail bracket) is selected.
+    Published<std::optional<Uuid>> selectedEnding{notifier_, StoreField::selectedEnding, std::nullopt};
+    Published<bool> selectedEndingIsTail{notifier_, StoreField::selectedEndingIsTail, false};
+
+    // ---- Input tools. Assigning another tool clears the note, measure,
+    // free-text and ending selections and the rubber band and ends free-text
+    // editing; assigning the same tool changes nothing else.
+    Published<Tool> tool{notifier_, StoreField::tool, Tool::note};
+    // The tool the text toggle returns to (kept by the document window).
+    Tool toolBeforeText = Tool::note;
+    Published<Value> inputValue{notifier_, StoreField::inputValue, Value::quarter};
+    Published<bool> inputDotted{notifier_, StoreField::inputDotted, false};
+    Published<Ornament> inputOrnament{notifier_, StoreField::inputOrnament, Ornament::none};
+    Published<std::optional<Pitch>> inputGracePitch{notifier_, StoreField::inputGracePitch, std::nullopt};
+    Published<bool> inputTriplet{notifier_, StoreField::inputTriplet, false};
+
+    // ---- Drag state; the page views clear the plain fields when a gesture
+    // ends. Origins are in layout units.
+    std::optional<QPointF> freeDragOrigin;
+    std::optional<QSizeF> fieldDragOrigin;
+    Published<std::optional<Uuid>> noteDragID{notifier_, StoreField::noteDragID, std::nullopt};
+    bool endingDragging = false;
+
+    // ---- Edit dialogs: each show... flag presents its dialog while true;
+    // the dialogs bind the values.
+    Published<bool> showPickup{notifier_, StoreField::showPickup, false};
+    Published<bool> showInsert{notifier_, StoreField::showInsert, false};
+    Published<bool> showAddLine{notifier_, StoreField::showAddLine, false};
+    // 0 before the selected system, 1 after it, 2 at the end.
+    Published<std::int64_t> addLineChoice{notifier_, StoreField::addLineChoice, 1};
+    Published<bool> showSpacing{notifier_, StoreField::showSpacing, false};
+    Published<bool> showPrintMargins{notifier_, StoreField::showPrintMargins, false};
+    Published<bool> showArrange{notifier_, StoreField::showArrange, false};
+    Published<std::int64_t> arrangePerLine{notifier_, StoreField::arrangePerLine, 4};
+    Published<double> spacingValue{notifier_, StoreField::spacingValue, 0};
+    Published<bool> showTopMargin{notifier_, StoreField::showTopMargin, false};
+    Published<double> topMarginValue{notifier_, StoreField::topMarginValue, 0};
+    Published<bool> showCloseRepeat{notifier_, StoreField::showCloseRepeat, false};
+    Published<bool> showOpenRepeat{notifier_, StoreField::showOpenRepeat, false};
+    Published<std::int64_t> openCount{notifier_, StoreField::openCount, 8};
+    Published<bool> openSignOnly{notifier_, StoreField::openSignOnly, false};
+    Published<std::string> closeText{notifier_, StoreField::closeText, "2."};
+    Published<std::int64_t> closeCount{notifier_, StoreField::closeCount, 1};
+    // 0 end repeat, 1 first-time ending, 2 second-time ending, 3 both
+    // endings, 4 in-measure variant.
+    Published<std::int64_t> closeKind{notifier_, StoreField::closeKind, 0};
+    Published<bool> insertAfter{notifier_, StoreField::insertAfter, false};
+    Published<std::int64_t> insertCount{notifier_, StoreField::insertCount, 1};
+    Published<Value> pickupValue{notifier_, StoreField::pickupValue, Value::quarter};
+    Published<bool> pickupDotted{notifier_, StoreField::pickupDotted, false};
+    Published<bool> pickupEverySection{notifier_, StoreField::pickupEverySection, false};
+
+    // ---- Playback settings, never clamped here. Their reactions: drones
+    // off turn the intro rolls off; intro rolls on set the count-in to 0; a
+    // count-in of 1 or more turns the metronome on and the intro rolls off;
+    // the metronome switch, click sound and volumes reach the player and its
+    // running synthesizer state at once.
+    // Beats per minute.
+    Published<double> tempo{notifier_, StoreField::tempo, 80};
+    Published<bool> tempoInSubdivisions{notifier_, StoreField::tempoInSubdivisions, false};
+    Published<bool> dronesOn{notifier_, StoreField::dronesOn, true};
+    Published<bool> introRolls{notifier_, StoreField::introRolls, false};
+    Published<bool> metronomeOn{notifier_, StoreField::metronomeOn, false};
+    Published<std::int64_t> countInMeasures{notifier_, StoreField::countInMeasures, 0};
+    Published<ClickSound> clickSound{notifier_, StoreField::clickSound, ClickSound::click};
+    // 0 to 1.
+    Published<double> songVolume{notifier_, StoreField::songVolume, 1.0};
+    Published<double> clickVolume{notifier_, StoreField::clickVolume, 1.0};
+    Published<bool> isPlaying{notifier_, StoreField::isPlaying, false};
+    Published<bool> isPaused{notifier_, StoreField::isPaused, false};
+    // The note sounding, for highlighting.
+    Published<std::optional<Uuid>> playingNote{notifier_, StoreField::playingNote, std::nullopt};
+    // The next play starts at the beginning instead of the selected note.
+    bool fromStart = false;
+
+    // ---- Status: an Italian text, translated only when shown.
+    Published<std::optional<std::string>> warning{notifier_, StoreField::warning, std::nullopt};
+
+    // ---- History and status (ScoreStore.cpp).
+    // Restores the last snapshot and clears the note and measure selection;
+    // nothing with an empty history. There is no redo.
+    void undo();
+    // Shows `message` as the status message, replacing any shown one, and
+    // clears it 4 s after this call unless a newer message came first.
+    void warn(std::string message);
+
+    // Undo snapshots, oldest first, at most maxUndo.
+    static constexpr std::size_t maxUndo = 200;
+    const std::deque<Score>& undoStack() const { return undoStack_; }
+    // The document's file (a local path); absent for a new, imported or
+    // discarded document.
+    const std::optional<QString>& fileURL() const { return fileURL_; }
+    Player& player() { return player_; }
+
+    // ---- Derived getters and shared helpers (StoreLookups.cpp). Nothing is
+    // cached; ids and indices that are not found give no result.
+    // Indices of the selected measures, ascending.
+    std::vector<std::int64_t> selectedIndices() const;
+    std::optional<Note> selectedNote() const;
+    // The note the note-choice menu acts on: the selected note when a note
+    // is selected (even when it is gone), else the menuNoteID note.
+    std::optional<Note> menuNote() const;
+    // The barline drawn after measure m: its own, else final for the last
+    // measure and single for the others; single for an index out of range.
+    Barline barline(std::int64_t m) const;
+    // The first note with that id, scanning measures and notes in order.
+    std::optional<NotePlace> locate(const std::optional<Uuid>& noteID) const;
+    // The pitch of the melody note before insertion index i of measure m,
+    // the context of the embellishment rules: note i - 1, else the last note
+    // of the nearest earlier measure with notes, unless a repeat end comes
+    // first. Nothing for m or i out of range (i may equal the note count).
+    std::optional<Pitch> pitchBefore(std::int64_t m, std::int64_t i) const;
+    // The ending number a measure inserted at `index` takes: that of the
+    // bracket it would fall inside, else 0.
+    std::int64_t endingInherited(std::int64_t index) const;
+    // Index in score.freeTexts of the first free text with that id.
+    std::optional<std::int64_t> freeIndex(const std::optional<Uuid>& freeID) const;
+    // Selects the note and its measure (no measure when it is not found) and
+    // closes the note-choice menu.
+    void select(const std::optional<Uuid>& noteID);
+    // Closes the note-choice menu; true when it was open.
+    bool dropChoiceSelection();
+    // Clears the selection, keeping the note-choice menu on `noteID`.
+    void deselectKeepingMenu(const std::optional<Uuid>& noteID);
+    void deselectAll();
+    // Ends free-text editing; a free text left empty is removed (no
+    // snapshot: the one of its addition covers it) and unselected.
+    void finishFreeEdit();
+
+    // ---- Document files and life cycle (DocumentFiles.cpp). Opening,
+    // importing, creating and discarding stop playback and empty the undo
+    // history; saving touches neither.
+    // Opens a document file (a local path; any JSON document of a tune);
+    // false, with the store untouched, when it cannot be read or decoded.
+    bool load(const QString& path);
+    // Adopts an imported tune as a new, unsaved document, with its tempo
+    // when that is a positive finite number.
+    void loadImported(const BWWTune& tune);
+    // Creates the tune of the new-tune window as a new, unchanged document.
+    void startNewScore(const NewTuneSetup& setup);
+    // Returns to holding no tune; tools, dialogs and playback settings stay.
+    void discardScore();
+    // The compact encoding of the score differs from savedData (only while
+    // the store holds a tune).
+    bool isDirty() const;
+    // Saves to fileURL; false, with no message, without a file or when the
+    // score cannot be encoded or written (the old file then stays as it was).
+    bool writeToCurrentFile();
+    // Saves through the save panel; false when cancelled or failed. A score
+    // that cannot be encoded or a failed write is reported in an alert.
+    bool runSavePanel();
+    // The bytes of a document file (pretty, keys sorted); nothing when the
+    // score cannot be encoded.
+    std::optional<QByteArray> fileData() const;
+
+    // ---- Note entry by click (NoteEntry.cpp).
+
+    // ---- Note commands and the note-choice menu (NoteCommands.cpp).
+
+    // ---- Ties and triplets (TiesAndTriplets.cpp).
+
+    // ---- Measures (Measures.cpp) and page settings (PageSettings.cpp).
+
+    // ---- Repeats, endings and in-measure variants (Repeats.cpp).
+
+    // ---- Pointer drags (Drags.cpp), free texts and page texts (Texts.cpp).
+
+    // ---- Measure clipboard (MeasureClipboard.cpp).
+
+    // ---- Playback control (PlaybackControl.cpp).
+    // Ends playback in any state: the tracker and the player stop, nothing
+    // is playing, paused or highlighted.
+    void stop();
+
+private:
+    friend struct StoreTestAccess;
+
+    // ---- Core (ScoreStore.cpp).
+    void react(StoreField field, bool changed);
+    void reactToPlaybackSetting(StoreField field);
+    void toolChanged();
+    // Records the score for undo (at most maxUndo, the oldest dropped) and
+    // closes the note-choice menu. Called once by every changing operation.
+    void snapshot();
+    // A refused edit: the beep, then the status message.
+    void refuse(std::string message);
+    // The compact encoding of the score, kept until the next assignment.
+    std::optional<QByteArray> encoded() const;
+
+    // ---- Private helpers of the families that need the store's state (the
+    // others stay in an unnamed namespace of their file), one section each.
+    // Note entry by click (NoteEntry.cpp).
+
+    // Note commands and the note-choice menu (NoteCommands.cpp).
+
+    // Ties and triplets (TiesAndTriplets.cpp).
+
+    // Measures (Measures.cpp) and page settings (PageSettings.cpp).
+
+    // Repeats, endings and in-measure variants (Repeats.cpp).
+
+    // Pointer drags (Drags.cpp), free texts and page texts (Texts.cpp).
+
+    // Measure clipboard (MeasureClipboard.cpp).
+
+    // Playback control (PlaybackControl.cpp).
+
+    StoreServices services_;
+    std::optional<QString> fileURL_;
+    std::deque<Score> undoStack_;
+    std::optional<PendingTriplet> pendingTriplet_;
+    // The current note drag has taken its snapshot; raw pitches of the note
+    // and under the pointer when it began.
+    bool noteDragSnapped_ = false;
+    std::int64_t noteDragPitch0_ = 0;
+    std::int64_t noteDragGrab_ = 0;
+    Player player_;
+    std::optional<Scheduler::TaskId> playTask_;
+    std::optional<Scheduler::TaskId> warningTask_;
+    mutable CompactEncoding compact_;
+    // encoded() of the current score; reset by every assignment of it.
+    mutable std::optional<std::optional<QByteArray>> encodedScore_;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engraving/PageTexts.h"
+#include "model/Pitch.h"
+#include "model/Uuid.h"
+
+namespace skerrowin {
+
+// The input tools, in this order.
+enum class Tool : std::int8_t { select, note, eraser, text };
+
+// The page text being edited on the page: which of the five, on which page
+// (zero-based).
+struct PageTextTarget {
+    PageTextField field = PageTextField::title;
+    std::int64_t page = 0;
+
+    bool operator==(const PageTextTarget&) const = default;
+};
+
+// Where a note stands: measure index m in Score::measures, index i in that
+// measure's notes.
+struct NotePlace {
+    std::int64_t m = 0;
+    std::int64_t i = 0;
+
+    bool operator==(const NotePlace&) const = default;
+};
+
+// The triplet being entered note by note in triplet entry mode (used only
+// inside the store): the group id given to its notes (Note::triplet), the
+// notes entered so far, the last of them, and the value and dot they share.
+struct PendingTriplet {
+    Uuid id;
+    std::int64_t count = 0;
+    Uuid last;
+    Value value = Value::quarter;
+    bool dotted = false;
+
+    bool operator==(const PendingTriplet&) const = default;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,389 @@
+// Opening, importing, creating and discarding documents, the change test, and
+// saving to the document's file and through the save panel.
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <cmath>
+#include <limits>
+
+#include "StoreFixtures.h"
+#include "engraving/UserFiles.h"
+#include "model/ScoreCoding.h"
+#include "model/Translations.h"
+#include "tests/engraving/RichTune.h"
+
+namespace skerrowin::store_test {
+namespace {
+
+QString dataFile(const char* name) { return QStringLiteral(SKERROWIN_TEST_DATA "/store/") + name; }
+
+QString translated(const char* italian) { return QString::fromStdString(Translations::translate(italian)); }
+
+QByteArray documentText(const Score& score, bool pretty) {
+    return QByteArray::fromStdString(*ScoreCoding::encodeScoreText(score, pretty).value);
+}
+
+TEST(OpenAndSave, OpenSaveAndReopenLeaveTheDocumentClean) {
+    Scratch scratch;
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    const QString path = scratch.write("tune.skwin", documentText(drawing_test::richTune(false), true));
+    s.selection = Uuid::make();
+    s.selectedMeasures = {Uuid::make()};
+    retitle(s, "Before");
+
+    ASSERT_TRUE(s.load(path));
+    EXPECT_TRUE(s.hasScore());
+    EXPECT_EQ(s.fileURL(), path);
+    EXPECT_FALSE(s.selection());
+    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_TRUE(s.undoStack().empty());
+    EXPECT_EQ(s.savedData(), documentText(s.score(), false));
+    EXPECT_FALSE(s.isDirty());
+
+    // The change test compares bytes, not history.
+    retitle(s, "Changed");
+    EXPECT_TRUE(s.isDirty());
+    s.undo();
+    EXPECT_FALSE(s.isDirty());
+
+    retitle(s, "Changed");
+    ASSERT_TRUE(s.writeToCurrentFile());
+    EXPECT_FALSE(s.isDirty());
+    EXPECT_EQ(s.undoStack().size(), 1u);  // saving keeps the history
+    const QByteArray written = Scratch::read(path);
+    EXPECT_EQ(written, s.fileData());
+    EXPECT_TRUE(written.startsWith("{\n  \"composer\": "));  // pretty, keys sorted
+    EXPECT_TRUE(f.dialogs->alerts().empty());
+
+    StoreFixture again;
+    ASSERT_TRUE(again.store->load(path));
+    EXPECT_FALSE(again.store->isDirty());
+    EXPECT_EQ(again.store->score(), s.score());
+}
+
+TEST(OpenAndSave, DocumentsOpenCleanUnlessTheirFootersWereOff) {
+    struct Case {
+        const char* file;
+        bool dirty;
+    };
+    const Case cases[] = {
+        {"other-key-order.skwin", false},
+        {"footer-off.skwin", true},
+        {"footer-absent.json", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        Scratch scratch;
+        StoreFixture f;
+        const QString path = scratch.write(c.file, Scratch::read(dataFile(c.file)));
+        ASSERT_TRUE(f.store->load(path));
+        EXPECT_TRUE(f.store->score().footerEnabled);
+        EXPECT_EQ(f.store->isDirty(), c.dirty);
+        // Saving records what is shown: clean, and the footers on in the file.
+        ASSERT_TRUE(f.store->writeToCurrentFile());
+        EXPECT_FALSE(f.store->isDirty());
+        EXPECT_TRUE(Scratch::read(path).contains("\"footerEnabled\": true"));
+    }
+}
+
+TEST(OpenAndSave, AFailedOpenLeavesTheStoreAsItWas) {
+    Scratch scratch;
+    QDir(scratch.dir.path()).mkdir("folder");
+    struct Case {
+        const char* name;
+        QString path;
+    };
+    const Case cases[] = {
+        {"missing file", scratch.path("missing.skwin")},
+        {"a folder", scratch.path("folder")},
+        {"a device that never ends", QStringLiteral("/dev/zero")},
+        {"empty file", scratch.write("empty.skwin", "")},
+        {"not JSON", scratch.write("text.skwin", "title: March")},
+        {"a JSON array", scratch.write("array.skwin", "[]")},
+        {"a note without its dotted key",
+         QStringLiteral(SKERROWIN_TEST_DATA "/command-line/note-without-dotted.skwin")},
+    };
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    const QString good = scratch.write("good.skwin", documentText(drawing_test::richTune(false), true));
+    ASSERT_TRUE(s.load(good));
+    retitle(s, "Edited");
+    s.select(noteAt(s.score(), 0, 0).id);
+    s.player().start({{0, 470, std::nullopt}}, 44100, true, false, 0, 0, 0, std::nullopt);
+    s.isPlaying = true;
+    const Score before = s.score();
+    const int stops = f.audio->stops;
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(s.load(c.path));
+        EXPECT_EQ(s.score(), before);
+        EXPECT_EQ(s.fileURL(), good);
+        EXPECT_TRUE(s.selection());
+        EXPECT_EQ(s.undoStack().size(), 1u);
+        EXPECT_TRUE(s.isDirty());
+        EXPECT_TRUE(s.isPlaying());
+        EXPECT_EQ(f.audio->stops, stops);
+    }
+    EXPECT_TRUE(f.dialogs->alerts().empty());
+    // A successful open ends the playback.
+    ASSERT_TRUE(s.load(good));
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_GT(f.audio->stops, stops);
+}
+
+TEST(Import, AnImportedTuneIsNewAndChangedAtOnce) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    Scratch scratch;
+    ASSERT_TRUE(s.load(scratch.write("old.skwin", documentText(scoreOf({{Pitch::c}}), true))));
+    retitle(s, "Edited");
+    s.isPlaying = true;
+    s.loadImported({drawing_test::richTune(false), std::nullopt});
+    EXPECT_TRUE(s.hasScore());
+    EXPECT_FALSE(s.fileURL());
+    EXPECT_FALSE(s.savedData());
+    EXPECT_TRUE(s.undoStack().empty());
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_TRUE(s.isDirty());
+    EXPECT_EQ(s.score().measures.size(), drawing_test::richTune(false).measures.size());
+
+    f.dialogs->setSavePath(scratch.path("imported.skwin"));
+    ASSERT_TRUE(s.runSavePanel());
+    EXPECT_FALSE(s.isDirty());
+}
+
+// The tempo of a BWW file counts quarter notes; the store's counts beats. A
+// tempo that is not a positive finite number, or rounds to 0 beats, is not
+// taken, so that playing never divides by zero or rounds NaN.
+TEST(Import, TheTempoIsConvertedToBeatsOrLeftAlone) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::optional<double> quarters;
+        std::int64_t num, den;
+        double expected;
+    };
+    const Case cases[] = {
+        {90, 6, 8, 60},
+        {90, 2, 2, 45},
+        {90, 3, 8, 90},
+        {90, 9, 8, 60},
+        {100, 6, 8, 67},
+        {90, 12, 8, 60},
+        {90, 4, 4, 90},
+        {90, 7, 8, 90},
+        {0.6, 2, 4, 1},
+        {90, 5, 0, 90},
+        // Left alone: the store's tempo (95 here) stays.
+        {std::nullopt, 2, 4, 95},
+        {nan, 2, 4, 95},
+        {inf, 2, 4, 95},
+        {-inf, 2, 4, 95},
+        {0, 2, 4, 95},
+        {-90, 2, 4, 95},
+        {0.01, 2, 4, 95},
+        {1.7e308, 2, 4, 95},
+    };
+    for (const Case& c : cases) {
+        StoreFixture f;
+        f.store->tempo = 95;
+        Score score = scoreOf({{Pitch::c}});
+        score.timeNumerator = c.num;
+        score.timeDenominator = c.den;
+        f.store->loadImported({score, c.quarters});
+        EXPECT_EQ(f.store->tempo(), c.expected)
+            << (c.quarters ? std::to_string(*c.quarters) : "none") << " in " << c.num << "/" << c.den;
+    }
+}
+
+TEST(NewScore, TextsLoseSpacesAndTabsAtBothEnds) {
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    const Case cases[] = {
+        {"  Scotland the Brave\t ", "Scotland the Brave"},
+        {" \t  ", ""},  // empty, not the default title of a new score
+        {"", ""},
+        {"\nA  B\n", "\nA  B\n"},  // line breaks stay
+        {"Inner\tspace", "Inner\tspace"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StoreFixture f;
+        NewTuneSetup setup;
+        setup.title = c.typed;
+        setup.composer = c.typed;
+        setup.footerLeft = c.typed;
+        setup.footerRight = c.typed;
+        f.store->startNewScore(setup);
+        const Score& score = f.store->score();
+        EXPECT_EQ(score.title, c.stored);
+        EXPECT_EQ(score.composer, c.stored);
+        EXPECT_EQ(score.footerLeft, c.stored);
+        EXPECT_EQ(score.footerRight, c.stored);
+    }
+}
+
+TEST(NewScore, ANewTuneIsUnchangedUntilEdited) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    retitle(s, "Edited");
+    s.select(Uuid::make());
+    s.isPlaying = true;
+    NewTuneSetup setup;
+    setup.tune = TuneTemplate::jig2;
+    setup.landscape = true;
+    s.startNewScore(setup);
+    EXPECT_TRUE(s.hasScore());
+    EXPECT_FALSE(s.fileURL());
+    EXPECT_TRUE(s.savedData());
+    EXPECT_FALSE(s.isDirty());
+    EXPECT_TRUE(s.undoStack().empty());
+    EXPECT_FALSE(s.selection());
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_EQ(s.score().measures.size(), 16u);
+    EXPECT_EQ(s.score().timeNumerator, 6);
+    EXPECT_TRUE(s.score().landscape);
+    retitle(s, "Edited");
+    EXPECT_TRUE(s.isDirty());
+}
+
+TEST(NewScore, TheCustomMeasureCountStaysWithinWhatTheWindowOffers) {
+    const std::pair<std::int64_t, std::size_t> cases[] = {
+        {-5, 1}, {0, 1}, {7, 7}, {NewTuneSetup::maxMeasures + 1, NewTuneSetup::maxMeasures}};
+    for (const auto& [asked, made] : cases) {
+        StoreFixture f;
+        NewTuneSetup setup;
+        setup.tune = TuneTemplate::custom;
+        setup.time = {3, 4};
+        setup.measures = asked;
+        f.store->startNewScore(setup);
+        EXPECT_EQ(f.store->score().measures.size(), made) << asked;
+        EXPECT_EQ(f.store->score().timeNumerator, 3) << asked;
+    }
+}
+
+TEST(Discard, ReturnsToNoTuneAndKeepsToolsDialogsAndPlaybackSettings) {
+    Scratch scratch;
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    ASSERT_TRUE(s.load(scratch.write("tune.skwin", documentText(scoreOf({{Pitch::c}}), true))));
+    retitle(s, "Edited");
+    s.select(noteAt(s.score(), 0, 0).id);
+    s.dragRect = QRectF(0, 0, 5, 5);
+    s.tool = Tool::eraser;
+    s.showInsert = true;
+    s.tempo = 66;
+    s.isPlaying = true;
+    Heard heard(s);
+    s.discardScore();
+    EXPECT_EQ(heard.fields.back(), StoreField::hasScore);  // the window reacts to it last
+    EXPECT_FALSE(s.hasScore());
+    EXPECT_TRUE(isDefaultScore(s.score()));
+    EXPECT_TRUE(s.undoStack().empty());
+    EXPECT_FALSE(s.selection());
+    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_FALSE(s.dragRect());
+    EXPECT_FALSE(s.savedData());
+    EXPECT_FALSE(s.fileURL());
+    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(s.isDirty());
+    EXPECT_EQ(s.tool(), Tool::eraser);
+    EXPECT_TRUE(s.showInsert());
+    EXPECT_EQ(s.tempo(), 66);
+}
+
+TEST(ChangeTest, AStoreWithoutATuneIsNeverChanged) {
+    StoreFixture f;
+    f.store->savedData = QByteArray("{}");
+    retitle(*f.store, "Edited");
+    EXPECT_FALSE(f.store->isDirty());
+    f.store->hasScore = true;
+    EXPECT_TRUE(f.store->isDirty());
+    f.store->savedData = StoreTestAccess::encoded(*f.store);
+    EXPECT_FALSE(f.store->isDirty());
+}
+
+TEST(SavePanel, ProposesTheTitleOrTuneInEitherLanguage) {
+    struct Case {
+        std::string title;
+        QString italian;
+        QString english;
+    };
+    const Case cases[] = {
+        {"", "Brano", "Tune"},
+        {"Senza titolo", "Brano", "Tune"},
+        {"Untitled", "Brano", "Tune"},
+        {"untitled", "untitled", "untitled"},  // exact comparison
+        {"Scotland the Brave", "Scotland the Brave", "Scotland the Brave"},
+        {"6/8 March", "6-8 March", "6-8 March"},  // never a path
+        {"../../etc/passwd", "..-..-etc-passwd", "..-..-etc-passwd"},
+        {std::string("A\0B", 3), "A-B", "A-B"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UserFiles::proposedName(c.title, "it"), c.italian) << c.title;
+        EXPECT_EQ(UserFiles::proposedName(c.title, "en"), c.english) << c.title;
+    }
+}
+
+TEST(SavePanel, SavesWhereTheUserChoosesAndStartsBesideTheDocument) {
+    Scratch scratch;
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    s.loadImported({scoreOf({{Pitch::c}}), std::nullopt});
+    retitle(s, "6/8 March");
+
+    EXPECT_FALSE(s.runSavePanel());  // cancelled
+    ASSERT_EQ(f.dialogs->panelRequests().size(), 1u);
+    const HeadlessDocumentDialogs::PanelRequest& first = f.dialogs->panelRequests()[0];
+    EXPECT_EQ(first.title, translated("Salva"));
+    EXPECT_EQ(first.proposedName, QStringLiteral("6-8 March"));
+    EXPECT_FALSE(first.startFolder);
+    EXPECT_FALSE(s.fileURL());
+    EXPECT_TRUE(s.isDirty());
+
+    const QString path = scratch.path("march.skwin");
+    f.dialogs->setSavePath(path);
+    ASSERT_TRUE(s.runSavePanel());
+    EXPECT_EQ(s.fileURL(), path);
+    EXPECT_FALSE(s.isDirty());
+    EXPECT_EQ(Scratch::read(path), s.fileData());
+    EXPECT_TRUE(f.dialogs->alerts().empty());
+
+    f.dialogs->setSavePath(std::nullopt);
+    s.runSavePanel();
+    EXPECT_EQ(f.dialogs->panelRequests().back().startFolder, QFileInfo(path).absolutePath());
+}
+
+// A score with a real that is not finite cannot be written: saving says so
+// instead of failing in silence, and no file is touched.
+TEST(SaveFailures, AScoreThatCannotBeEncodedIsReported) {
+    Scratch scratch;
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    const QByteArray old = documentText(scoreOf({{Pitch::c}}), true);
+    const QString path = scratch.write("tune.skwin", old);
+    ASSERT_TRUE(s.load(path));
+    Score broken = s.score();
+    broken.systemGap = std::numeric_limits<double>::quiet_NaN();
+    s.score = broken;
+    EXPECT_FALSE(s.fileData());
+    EXPECT_TRUE(s.isDirty());
+
+    EXPECT_FALSE(s.writeToCurrentFile());
+    EXPECT_TRUE(f.dialogs->alerts().empty());
+    f.dialogs->setSavePath(scratch.path("other.skwin"));
+    EXPECT_FALSE(s.runSavePanel());
+    ASSERT_EQ(f.dialogs->alerts().size(), 1u);
+    EXPECT_EQ(f.dialogs->alerts()[0].message, translated("Impossibile salvare il brano"));
+    EXPECT_TRUE(f.dialogs->alerts()[0].informative.contains("systemGap"));
+    EXPECT_EQ(Scratch::read(path), old);
+    EXPECT_FALSE(QFileInfo::exists(scratch.path("other.skwin")));
+    EXPECT_EQ(s.fileURL(), path);
+}
+
+}  // namespace
+}  // namespace skerrowin::store_test
