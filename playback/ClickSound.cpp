@@ -1,6 +1,7 @@
 #include "playback/ClickSound.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace skerrowin::ClickSounds {
@@ -9,10 +10,21 @@ namespace {
 
 constexpr double twoPi = 2 * std::numbers::pi;
 
-// +1 where sin(2 pi f t) >= 0, else -1. Taken from the sine itself, not from
-// the fraction of a period: at the zero crossings that fall on sample times
-// (845 Hz at 0.1, 0.2 and 0.3 s) the rounded sine decides the sign.
-double square(double frequency, double t) { return std::sin(twoPi * frequency * t) >= 0 ? 1.0 : -1.0; }
+// +1 where sin(2 pi f t) >= 0, else -1, as the rounded sine says. Counting
+// half turns tells the sign at almost every time; within a hair of a zero
+// crossing (845 Hz at 0.1, 0.2 and 0.3 s, which fall on sample times) the
+// sine itself decides. The count is off by at most 2.3e-10 of a half turn
+// below a million half turns, far inside the hair of 1e-9.
+double square(double frequency, double t) {
+    const double x = twoPi * frequency * t;
+    const double halfTurns = x * (1 / std::numbers::pi);
+    if (halfTurns >= 0 && halfTurns < 1e6) {
+        const auto whole = static_cast<std::int64_t>(halfTurns);
+        const double fraction = halfTurns - static_cast<double>(whole);
+        if (fraction > 1e-9 && fraction < 1 - 1e-9) return whole % 2 == 0 ? 1.0 : -1.0;
+    }
+    return std::sin(x) >= 0 ? 1.0 : -1.0;
+}
 
 double cowbell(double t) {
     double envelope = 0.18 * std::exp(-16 * t);
@@ -37,20 +49,18 @@ double snap(double t) {
 }  // namespace
 
 double sample(ClickSound sound, double t) {
-    if (!(t >= 0)) return 0;
+    if (!(t >= 0 && t < length(sound))) return 0;
     switch (sound) {
         case ClickSound::click:
-            if (t >= 0.025) return 0;
             return std::sin(twoPi * 1500 * t) * 0.3 * std::exp(-180 * t);
         case ClickSound::wood:
-            if (t >= 0.06) return 0;
             return (std::sin(twoPi * 880 * t) + 0.4 * std::sin(twoPi * 1830 * t)) * 0.45 * std::exp(-90 * t);
         case ClickSound::cowbell:
-            return t < 0.35 ? cowbell(t) : 0;
+            return cowbell(t);
         case ClickSound::drum:
-            return t < 0.2 ? drum(t) : 0;
+            return drum(t);
         case ClickSound::snap:
-            return t < 0.04 ? snap(t) : 0;
+            return snap(t);
     }
     return 0;
 }

@@ -19,6 +19,23 @@ constexpr std::optional<ClickSound> fromRaw(std::int64_t raw) {
     return static_cast<ClickSound>(raw);
 }
 
+// Seconds the sound lasts.
+constexpr double length(ClickSound sound) {
+    switch (sound) {
+        case ClickSound::click:
+            return 0.025;
+        case ClickSound::wood:
+            return 0.06;
+        case ClickSound::cowbell:
+            return 0.35;
+        case ClickSound::drum:
+            return 0.2;
+        case ClickSound::snap:
+            return 0.04;
+    }
+    return 0;
+}
+
 // The click's value t seconds after it began; 0 before 0 s, from the sound's
 // length on, and for a time that is not a number.
 double sample(ClickSound sound, double t);

@@ -2,8 +2,11 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "playback/AudioOutput.h"
+#include "playback/BeatClock.h"
+#include "playback/Phasor.h"
 #include "playback/SynthState.h"
 
 namespace skerrowin {
@@ -35,35 +38,54 @@ public:
     // segment are published at the end of the call.
     void render(float* const* channels, std::size_t channelCount, std::size_t frames) noexcept override;
 
-    // cos and sin of an oscillator's phase.
-    struct Phasor {
-        double cos = 1;
-        double sin = 0;
+private:
+    static constexpr std::size_t drones = 3;
+    // Frames stepped before they are mixed; the phasors are re-derived from
+    // the phases at the start of each block, so rounding never drifts audibly.
+    static constexpr std::size_t blockFrames = 128;
+
+    // A block frame by frame, one array per quantity: each step of render()
+    // is a short loop over the block, and the mix runs over it as vectors.
+    struct Block {
+        // What the tune asks for: chanter pitch (0: silent), drones, volume.
+        std::array<double, blockFrames> freq;
+        std::array<bool, blockFrames> dronesWanted;
+        std::array<double, blockFrames> songVolume;
+        // The oscillators after each frame.
+        std::array<double, blockFrames> chanterAmp;
+        std::array<double, blockFrames> chanterCos;
+        std::array<double, blockFrames> chanterSin;
+        std::array<double, blockFrames> droneAmp;
+        std::array<std::array<double, blockFrames>, drones> droneCos;
+        std::array<std::array<double, blockFrames>, drones> droneSin;
+        // Clicks with accent and click volume.
+        std::array<double, blockFrames> click;
+    };
+    struct Cursor {
+        std::int64_t pos;
+        std::int64_t seg;
     };
 
-private:
-    struct Settings;
-    void syncPhasors();
-    double chanter(double freq);
-    double drones(bool wanted);
-    double click(std::int64_t pos, bool sounding, const Settings& settings) const;
+    Cursor followTune(std::size_t frames, Cursor at);
+    void stepChanter(std::size_t frames);
+    void stepDrones(std::size_t frames);
+    void stepClicks(std::size_t frames, std::int64_t pos);
+    void mix(std::size_t frames, float* out) const;
+    void tuneChanter(double freq);
 
     SynthState& state_;
     double sampleRate_;
     double chanterGlideStep_;
     double droneGlideStep_;
-    std::size_t droneCount_;
-    std::array<double, 3> droneIncrements_{};
-    std::array<Phasor, 3> droneTurns_{};
-    // Each oscillator's phase is also carried as a phasor that turns by a
-    // fixed step per sample: a multiplication instead of a sine. The phasors
-    // are re-derived from the state's phases at every buffer and every
-    // 1024 frames, so rounding never drifts audibly.
-    std::array<Phasor, 3> dronePhasors_{};
-    Phasor chanterPhasor_;
-    Phasor chanterTurn_;
+    // A missing drone stands still: no increment, no turn.
+    std::array<double, drones> droneIncrements_{};
+    std::array<PhasorSteps<blockFrames>, drones> droneSteps_;
     double chanterTurnFreq_ = 0;
     double chanterIncrement_ = 0;
+    PhasorSteps<blockFrames> chanterSteps_;
+    BeatClock introClock_;
+    BeatClock metronomeClock_;
+    Block block_{};
 };
 
 }  // namespace skerrowin

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
+#include "ClickSoundNames.h"
 #include "playback/ClickSound.h"
 
 namespace skerrowin {
@@ -22,6 +24,8 @@ struct Length {
     ClickSound sound;
     double seconds;
 };
+
+void PrintTo(const Length& l, std::ostream* os) { *os << caseName(l.sound) << ", " << l.seconds << " s"; }
 
 class ClickLength : public ::testing::TestWithParam<Length> {};
 
@@ -43,7 +47,10 @@ TEST_P(ClickLength, SilentOutsideItsLength) {
 INSTANTIATE_TEST_SUITE_P(AllSounds, ClickLength,
                          ::testing::Values(Length{ClickSound::click, 0.025}, Length{ClickSound::wood, 0.06},
                                            Length{ClickSound::cowbell, 0.35}, Length{ClickSound::drum, 0.2},
-                                           Length{ClickSound::snap, 0.04}));
+                                           Length{ClickSound::snap, 0.04}),
+                         [](const ::testing::TestParamInfo<Length>& info) {
+                             return caseName(info.param.sound);
+                         });
 
 TEST(ClickSound, SnapIsSilentAtFiftyMilliseconds) {
     EXPECT_EQ(ClickSounds::sample(ClickSound::snap, 0.05), 0);
@@ -62,15 +69,22 @@ TEST(ClickSound, ValuesFollowEachSoundsFormula) {
 
 // Two square waves of 587 and 845 Hz: +1 where their sine is not negative,
 // also at the sample times where the 845 Hz sine crosses zero (0.1, 0.2 and
-// 0.3 s at 8000 Hz, as at every usual rate), where only the rounded sine
-// tells the sign.
+// 0.3 s at every usual rate), where only the rounded sine tells the sign.
+// Every sample of a click at each rate, and between samples, as a click that
+// starts between two samples is heard.
 TEST(ClickSound, CowbellFollowsTheSignsOfTwoSines) {
-    for (int n = 0; n < 2800; ++n) {
-        const double t = n / 8000.0;
-        const double a = std::sin(twoPi * 587 * t), b = std::sin(twoPi * 845 * t);
-        const double ramp = t < 0.004 ? t / 0.004 : 1.0;
-        const double expected = ((a >= 0 ? 1 : -1) + (b >= 0 ? 1 : -1)) * 0.18 * std::exp(-16 * t) * ramp;
-        ASSERT_NEAR(ClickSounds::sample(ClickSound::cowbell, t), expected, 1e-12) << "t = " << t;
+    for (const double rate : {8000.0, 11025.0, 22050.0, 44100.0, 48000.0, 96000.0}) {
+        for (const double between : {0.0, 0.37}) {
+            for (int n = 0; n < static_cast<int>(0.35 * rate); ++n) {
+                const double t = (n + between) / rate;
+                const double a = std::sin(twoPi * 587 * t), b = std::sin(twoPi * 845 * t);
+                const double ramp = t < 0.004 ? t / 0.004 : 1.0;
+                const double expected =
+                    ((a >= 0 ? 1 : -1) + (b >= 0 ? 1 : -1)) * 0.18 * std::exp(-16 * t) * ramp;
+                ASSERT_NEAR(ClickSounds::sample(ClickSound::cowbell, t), expected, 1e-12)
+                    << rate << " Hz, t = " << t;
+            }
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <vector>
 
 #include "PlaybackFixtures.h"
@@ -68,6 +69,11 @@ struct CountInCase {
     double downbeat;                          // seconds
 };
 
+void PrintTo(const CountInCase& c, std::ostream* os) {
+    *os << c.num << "/" << c.den << ", count-in " << c.countIn;
+    if (c.pickupUnits) *os << ", pickup of " << *c.pickupUnits << " units";
+}
+
 // A pickup measure of `units` filled with quarters.
 Measure quarterPickup(std::int64_t units) {
     std::vector<Note> up;
@@ -112,6 +118,11 @@ struct IntroCase {
     double downbeat;                          // seconds
     bool hasE;
 };
+
+void PrintTo(const IntroCase& c, std::ostream* os) {
+    *os << c.num << "/" << c.den;
+    if (c.pickupUnits) *os << ", pickup of " << *c.pickupUnits << " units";
+}
 
 class IntroRolls : public ::testing::TestWithParam<IntroCase> {};
 
@@ -187,6 +198,10 @@ struct Unplayable {
     std::int64_t countIn;
 };
 
+void PrintTo(const Unplayable& c, std::ostream* os) {
+    *os << c.bpm << " bpm at " << c.rate << " Hz, " << c.num << "/" << c.den << ", count-in " << c.countIn;
+}
+
 class UnplayableSettings : public ::testing::TestWithParam<Unplayable> {};
 
 // Nothing to play rather than a crash, an overflow or an endless loop.
@@ -216,6 +231,10 @@ struct Playable {
     double total;      // seconds
     double firstBeat;  // seconds
 };
+
+void PrintTo(const Playable& c, std::ostream* os) {
+    *os << c.bpm << " bpm at " << c.rate << " Hz, " << c.num << "/" << c.den << ", count-in " << c.countIn;
+}
 
 class PlayableSettings : public ::testing::TestWithParam<Playable> {};
 

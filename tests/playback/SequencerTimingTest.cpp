@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,11 @@ struct LengthCase {
     bool dotted;
     double seconds;
 };
+
+void PrintTo(const LengthCase& c, std::ostream* os) {
+    *os << c.num << "/" << c.den << " at " << c.bpm << " bpm, " << (c.dotted ? "dotted " : "")
+        << caseName(c.value);
+}
 
 class NoteLength : public ::testing::TestWithParam<LengthCase> {};
 
@@ -103,6 +109,17 @@ struct SwingCase {
     Note first, second;
     double delayInUnits;  // how much later than nominal the second note starts, in 32nds
 };
+
+void describe(const Note& n, std::ostream* os) {
+    *os << (n.tied ? "tied " : "") << (n.dotted ? "dotted " : "") << caseName(n.value);
+}
+
+void PrintTo(const SwingCase& c, std::ostream* os) {
+    *os << c.tuneType << " in " << c.num << "/" << c.den << ": ";
+    describe(c.first, os);
+    *os << ", ";
+    describe(c.second, os);
+}
 
 class DottedPair : public ::testing::TestWithParam<SwingCase> {};
 
@@ -224,6 +241,10 @@ struct GraceCase {
     std::vector<std::pair<double, double>> events;
 };
 
+void PrintTo(const GraceCase& c, std::ostream* os) {
+    *os << rawValue(c.ornament) << " on " << caseName(c.pitch) << " after " << caseName(c.before);
+}
+
 class Gracenotes : public ::testing::TestWithParam<GraceCase> {};
 
 TEST_P(Gracenotes, TakeTheirTimeAroundTheBeat) {
@@ -300,6 +321,8 @@ struct GripCase {
     Value before;
     double squeeze;
 };
+
+void PrintTo(const GripCase& c, std::ostream* os) { *os << c.bpm << " bpm after a " << caseName(c.before); }
 
 class GripCompression : public ::testing::TestWithParam<GripCase> {};
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,8 @@ struct Scene {
     void (*setUp)(SynthState&, double rate);
 };
 
+void PrintTo(const Scene& c, std::ostream* os) { *os << c.name; }
+
 // Intro clicks of `beat` seconds from 0.3 s on.
 void addIntro(SynthState& s, double rate, double beat) {
     s.introStart = static_cast<std::int64_t>(0.3 * rate);
@@ -156,10 +159,12 @@ void addMetronome(SynthState& s, ClickSound sound, double interval, std::int64_t
     s.clicksPerBar = perBar;
 }
 
+// The drones start between two pitch changes; the tune ends 0.1 s after the
+// last one, so chanter and drones fade out while the metronome falls silent.
 void fullTune(SynthState& s, double rate) {
     s.segments = melody(rate, 3.2, 0.1);
     s.total = static_cast<std::int64_t>(3.5 * rate);
-    s.droneStart = static_cast<std::int64_t>(0.5 * rate);
+    s.droneStart = static_cast<std::int64_t>(0.47 * rate);
     addIntro(s, rate, 0.25);
     addMetronome(s, ClickSound::cowbell, 0.375 * rate, 3);
     s.clickStart = static_cast<std::int64_t>(0.3 * rate);

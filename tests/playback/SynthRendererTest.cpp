@@ -4,8 +4,10 @@
 #include <limits>
 #include <memory>
 #include <numeric>
+#include <ostream>
 #include <vector>
 
+#include "ClickSoundNames.h"
 #include "SignalAnalysis.h"
 #include "playback/Player.h"
 #include "playback/SynthRenderer.h"
@@ -49,6 +51,8 @@ std::unique_ptr<SynthState> metronome(std::int64_t total, double interval) {
 struct ChanterCase {
     double freq;
 };
+
+void PrintTo(const ChanterCase& c, std::ostream* os) { *os << c.freq << " Hz"; }
 
 class ChanterSpectrum : public ::testing::TestWithParam<ChanterCase> {};
 
@@ -197,7 +201,10 @@ TEST_P(MetronomeSound, ClicksOnTheirBeatsWithBarAccents) {
 
 INSTANTIATE_TEST_SUITE_P(AllSounds, MetronomeSound,
                          ::testing::Values(ClickSound::click, ClickSound::wood, ClickSound::cowbell,
-                                           ClickSound::drum, ClickSound::snap));
+                                           ClickSound::drum, ClickSound::snap),
+                         [](const ::testing::TestParamInfo<ClickSound>& info) {
+                             return caseName(info.param);
+                         });
 
 TEST(Metronome, NoAccentWithoutClicksPerBarAndNoClicksWhenOff) {
     auto plain = metronome(20000, 4000);
