@@ -1,8 +1,11 @@
 // The store's work on every edit of a 128-measure tune: the undo snapshot
-// with an undo, and the change test after the edit.
+// with an undo, the change test after the edit, and one click that enters a
+// note with everything the page view then does.
 #include <benchmark/benchmark.h>
 
 #include "bench/LongTune.h"
+#include "engraving/Pagination.h"
+#include "engraving/ScoreLayout.h"
 #include "store/CompactEncoding.h"
 #include "store/ScoreStore.h"
 
@@ -73,6 +76,56 @@ void isDirtyFromNothing(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CompactEncoding().of(score));
 }
 BENCHMARK(isDirtyFromNothing)->Unit(benchmark::kMicrosecond);
+
+// The long tune with the last eighth of every measure taken out, so that a
+// click behind the last note of any measure enters a note.
+Score tuneWithRoom() {
+    Score score = bench::longTune();
+    for (Measure& measure : score.measures) measure.notes.pop_back();
+    return score;
+}
+
+ScoreLayout pageLayout(const Score& score) {
+    return ScoreLayout::make(score, PageFrame::of(score).layoutWidth(), false);
+}
+
+// A point behind the last note of each measure, at the height of E.
+std::vector<QPointF> clicksBehindLastNotes(const ScoreLayout& layout) {
+    std::vector<QPointF> points;
+    for (const LayoutSystem& system : layout.systems)
+        for (const LayoutMeasure& measure : system.measures)
+            points.emplace_back((measure.notes.back().x + measure.x1) / 2,
+                                Staff::pitchY(system.top, Pitch::e));
+    return points;
+}
+
+// One click of the note tool as the page view handles it: the hit tests, the
+// entry of an embellished eighth with its rules and room check, the snapshot
+// and the context refresh, then the layout made again for the next paint.
+// The undo that restores the tune between clicks is not timed.
+void clickToEnterANote(benchmark::State& state) {
+    ScoreStore store;
+    store.score = tuneWithRoom();
+    store.hasScore = true;
+    store.inputValue = Value::eighth;
+    store.inputOrnament = Ornament::graceG;
+    const ScoreLayout layout = pageLayout(store.score());
+    const std::vector<QPointF> clicks = clicksBehindLastNotes(layout);
+    std::size_t k = 0;
+    for (auto _ : state) {
+        store.handleTap(clicks[k++ % clicks.size()], layout, false);
+        benchmark::DoNotOptimize(pageLayout(store.score()));
+        state.PauseTiming();
+        const bool entered = store.undoStack().size() == 1;
+        store.undo();
+        state.ResumeTiming();
+        if (!entered) {
+            state.SkipWithError("the click entered no note");
+            break;
+        }
+    }
+}
+BENCHMARK(clickToEnterANote)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace skerrowin

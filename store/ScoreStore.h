@@ -9,10 +9,12 @@
 #include <QString>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Score.h"
@@ -25,6 +27,9 @@
 #include "store/StoreTypes.h"
 
 namespace skerrowin {
+
+struct ScoreLayout;
+struct InsertionPoint;
 
 // The editing model of one open tune: the score, the selection, the input
 // tools, the values of the edit dialogs, the playback settings with the
@@ -236,11 +241,52 @@ public:
     // score cannot be encoded.
     std::optional<QByteArray> fileData() const;
 
-    // ---- Note entry by click (NoteEntry.cpp).
+    // ---- Note entry by click (NoteEntry.cpp, NoteInsertion.cpp).
+    // A click at `point` (layout units) on `layout`, with Shift held when
+    // `extend`: selects, extends the selection, erases or enters a note by
+    // the tool. The layout must be the current score's at the page width; a
+    // layout that no longer describes the score (made before an undo), or a
+    // point that is not finite, makes the click do nothing.
+    void handleTap(QPointF point, const ScoreLayout& layout, bool extend);
 
-    // ---- Note commands and the note-choice menu (NoteCommands.cpp).
+    // ---- Note commands (NoteCommands.cpp, GDEFigure.cpp) and the
+    // note-choice menu (NoteChoiceMenu.cpp).
+    // Deletes the selected free text (unless it is being edited), else the
+    // selected note, else the notes of the selected measures.
+    void deleteSelected();
+    // Moves the selected note by `step` staff steps, clamped to low G ...
+    // high A, without testing its embellishment again.
+    void movePitch(std::int64_t step);
+    // Adds `step` layout units to the selected note's offset; a step or a
+    // result that is not finite changes nothing.
+    void nudgeSelected(double step);
+    // Moves the note selection through the tune's notes, clamped at its ends.
+    void moveSelection(std::int64_t step);
+    void setOrnament(Ornament ornament);
+    // The digit keys (EntryKeys); nothing without a tune.
+    void pressValueKey(std::int64_t digit);
+    // A key typed on the page without modifiers: a digit goes to
+    // pressValueKey, an embellishment letter (either case) to setOrnament.
+    // False when the key means nothing here.
+    bool pressKey(char key);
+    void setValue(Value value);
+    void setDotted(bool dotted);
+    // The G-D-E figure on the selected note, else on the three rubber-band notes.
+    void applyGDE();
+    // The note-choice menu's operations, on the selected note, else the menu note.
+    void setGracePitch(Pitch pitch);
+    void setDoubleStrikeChoice(bool skip);
+    void setDoublingChoice(bool hiA);
 
-    // ---- Ties and triplets (TiesAndTriplets.cpp).
+    // ---- Ties and triplets (TiesAndTriplets.cpp). Both marks act on the
+    // rubber-band notes while no single note is selected.
+    ControlState tieState() const;
+    void toggleTie();
+    // On: the three notes form one valid group (the control ungroups).
+    ControlState tripletState() const;
+    void toggleTriplet();
+    // Groups or ungroups the rubber band when it can, else switches triplet entry.
+    void tripletAction();
 
     // ---- Measures (Measures.cpp) and page settings (PageSettings.cpp).
 
@@ -272,11 +318,46 @@ private:
 
     // ---- Private helpers of the families that need the store's state (the
     // others stay in an unnamed namespace of their file), one section each.
-    // Note entry by click (NoteEntry.cpp).
+    // Note entry by click (NoteEntry.cpp, NoteInsertion.cpp).
+    struct EntryPlace;
+    void extendSelection(QPointF point, const ScoreLayout& layout, const std::optional<Uuid>& anchor);
+    void extendMeasures(std::int64_t clicked);
+    void eraseAt(QPointF point, const ScoreLayout& layout);
+    void tapWithNoteTool(QPointF point, const ScoreLayout& layout);
+    void erase(const Uuid& noteID);
+    void eraseFreeGraces(const Uuid& noteID);
+    // Entry at the insertion place, or at the end of measure `secondTime` as
+    // its second-time version when the click lies on that placeholder.
+    void enter(const InsertionPoint& insertion, std::optional<std::int64_t> secondTime);
+    void enterFreeGrace(const EntryPlace& place);
+    void enterGDE(const EntryPlace& place);
+    void enterNote(const EntryPlace& place);
+    void insertEntered(const EntryPlace& place, const Note& note, std::optional<PendingTriplet> group);
+    // The group the new note of a triplet entry joins or starts; nothing
+    // (after the refusal) when a new group cannot start with the input value.
+    std::optional<PendingTriplet> tripletGroupFor(const EntryPlace& place, const Uuid& newNote);
 
-    // Note commands and the note-choice menu (NoteCommands.cpp).
+    // Note commands and the note-choice menu (NoteCommands.cpp, GDEFigure.cpp,
+    // NoteChoiceMenu.cpp).
+    // The step that ends every change of one measure's notes, shared by the
+    // note families: when measure m has room for `trial` (its notes as they
+    // would be), snapshot and take them; false, with nothing changed, else.
+    bool replaceNotesIfRoom(std::int64_t m, std::vector<Note> trial);
+    void mutateSelectedFitting(const std::function<void(Note&)>& change);
+    void applyGDEToSelected();
+    void applyGDEToRubberBand();
+    // The shared pattern of the menu operations on the selected, else the
+    // menu note: refused without either; else `setInput` (when given) sets
+    // the input tools, `change` changes the note when it is found, and the
+    // menu stays on that note with the selection dropped.
+    void changeMenuNote(const std::function<void()>& setInput, const std::function<void(Note&)>& change);
 
     // Ties and triplets (TiesAndTriplets.cpp).
+    // The positions of the rubber-band notes in rectNotes order, ids not
+    // found left out; shared by the tie, the triplet and the G-D-E figure.
+    std::vector<NotePlace> rubberBandPlaces() const;
+    std::optional<std::pair<NotePlace, NotePlace>> tiePair() const;
+    std::optional<TripletTargets> tripletTargets() const;
 
     // Measures (Measures.cpp) and page settings (PageSettings.cpp).
 

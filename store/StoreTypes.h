@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engraving/PageTexts.h"
@@ -40,6 +41,24 @@ struct PendingTriplet {
     bool dotted = false;
 
     bool operator==(const PendingTriplet&) const = default;
+};
+
+// What the tie and triplet controls show: whether they act on the current
+// rubber band, and whether the mark is there already.
+struct ControlState {
+    bool enabled = false;
+    bool on = false;
+
+    bool operator==(const ControlState&) const = default;
+};
+
+// Three neighbouring notes of one measure that a triplet would group: the
+// measure index and the note indices, ascending.
+struct TripletTargets {
+    std::int64_t m = 0;
+    std::array<std::int64_t, 3> indices{};
+
+    bool operator==(const TripletTargets&) const = default;
 };
 
 }  // namespace skerrowin
