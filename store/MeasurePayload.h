@@ -20,7 +20,7 @@ namespace MeasurePayload {
 // real tunes stay far below (a note takes about 100 bytes).
 inline constexpr qsizetype maxBytes = 16 * 1024 * 1024;
 inline constexpr std::size_t maxMeasures = 100'000;
-inline constexpr std::size_t maxNotes = 200'000;
+inline constexpr std::size_t maxNotes = 100'000;
 
 // Nothing when a note cannot be written (a real that is not finite).
 std::optional<QByteArray> encode(const std::vector<std::vector<Note>>& measures);
