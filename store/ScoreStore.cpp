@@ -16,6 +16,7 @@ StoreServices completed(StoreServices services) {
     if (!services.scheduler) services.scheduler = std::make_shared<ManualScheduler>();
     if (!services.beep) services.beep = std::make_shared<CountingBeep>();
     if (!services.dialogs) services.dialogs = std::make_shared<HeadlessDocumentDialogs>();
+    if (!services.clipboard) services.clipboard = InMemoryClipboard::processClipboard();
     return services;
 }
 

@@ -288,15 +288,93 @@ public:
     // Groups or ungroups the rubber band when it can, else switches triplet entry.
     void tripletAction();
 
-    // ---- Measures (Measures.cpp) and page settings (PageSettings.cpp).
+    // ---- Measures (Measures.cpp, Pickups.cpp, SystemArrangement.cpp) and
+    // page settings (PageSettings.cpp). Measure indices come from
+    // selectedIndices(); "no tune" means hasScore is false.
+    // Inserts max(insertCount, 1) empty measures (at most maxInsertedMeasures)
+    // before the first selected measure, or after the last with insertAfter,
+    // inheriting the ending they fall inside, and selects them. Nothing without
+    // a tune or a selected measure.
+    void insertMeasures();
+    // Appends one empty measure after the last selected measure, else at the
+    // end, and selects it. Nothing without a tune.
+    void addMeasure();
+    // Appends a system of four empty measures (a line break before them) and
+    // selects them. Nothing without a tune.
+    void addStaffLine();
+    // Without a selection appends a measure; else opens the insert dialog
+    // with one measure after the selection. Nothing without a tune.
+    void requestAddMeasure();
+    // Opens the add-system dialog on "after"; refuses without a selected
+    // measure. Nothing without a tune.
+    void requestAddLine();
+    // Deletes the selected measures, handing a deleted bracket's label and
+    // lift on to the next measure of the bracket and its repeat end back to
+    // the one before; refuses to delete every measure.
+    void eraseSelectedMeasures();
+    // Sets the closing barline of every selected measure; refuses without one.
+    void setBarline(Barline barline);
+    // Stores the time signature as given; written notes stay as they are.
+    void setTime(std::int64_t numerator, std::int64_t denominator);
+    // Adds or resizes pickup measures of the dialog's length (pickupValue,
+    // pickupDotted): the first measure's, and with everySection one before
+    // every start repeat. Refusals go to a modal alert "Pickup non aggiunto".
+    void addPickup(bool everySection);
+    // A system of four empty measures before the selected system (choice 0),
+    // after it (1) or at the end (2), keeping the line breaks shown; refuses
+    // without a selected measure. Nothing without a tune.
+    void insertStaffLine(std::int64_t choice);
+    // Starts the selected measures (with the pickups just before them) on a
+    // new line, perLine counted measures a system, keeping the breaks shown
+    // elsewhere. Nothing without a selection or for perLine <= 0.
+    void arrangeSelection(std::int64_t perLine);
+    // Sets measuresPerLine (0 automatic) and clears every line break.
+    void setMeasuresPerLine(std::int64_t perLine);
+    // Sets or clears the line break after the last selected measure.
+    void setBreakAfter(bool on);
+    // Page settings, stored unclamped; nothing without a tune or when the
+    // value is already the score's.
+    void setZoom(double zoom);
+    void setLandscape(bool landscape);
+    // systemGap = spacingValue; topOffset = topMarginValue.
+    void applySpacing();
+    void applyTopMargin();
+    // Switches the footers; switched on, the left footer of page 0 is edited.
+    void toggleFooter();
+
+    // The most measures one insertMeasures() makes, whatever insertCount says.
+    static constexpr std::int64_t maxInsertedMeasures = NewTuneSetup::maxMeasures;
 
     // ---- Repeats, endings and in-measure variants (Repeats.cpp).
 
     // ---- Pointer drags (Drags.cpp), free texts and page texts (Texts.cpp).
 
-    // ---- Measure clipboard (MeasureClipboard.cpp).
+    // ---- Measure clipboard (MeasureClipboard.cpp). Only notes travel,
+    // measure by measure, under measuresType (MeasurePayload).
+    // Puts the notes of the selected measures on the clipboard; nothing
+    // without a selection.
+    void copyMeasures();
+    // Copies, then empties the selected measures that hold notes (they stay
+    // selected); nothing is emptied when nothing could be copied.
+    void cutMeasures();
+    // Writes the copied measures' notes, with new ids, into the measures from
+    // the first selected one, keeping the notes that fit (beep and message
+    // for the rest); refuses without a selection or usable clipboard data.
+    void pasteMeasures();
+    // A tune, a selected measure and clipboard data of measuresType (not
+    // decoded here).
+    bool canPaste() const;
+    // The private MIME type of copied measures.
+    static QString measuresType();
 
     // ---- Playback control (PlaybackControl.cpp).
+    // Resumes a paused playback; otherwise starts the tune afresh from the
+    // selected note (from the start once after fromStart) with the current
+    // settings. Nothing to play leaves the store stopped; an output that
+    // does not start leaves it stopped too, with a beep.
+    void play();
+    // The space key: stops while playing and not paused, else play().
+    void togglePlay();
     // Ends playback in any state: the tracker and the player stop, nothing
     // is playing, paused or highlighted.
     void stop();
@@ -360,14 +438,27 @@ private:
     std::optional<TripletTargets> tripletTargets() const;
 
     // Measures (Measures.cpp) and page settings (PageSettings.cpp).
+    // The pickup dialog's refusal: the modal alert "Pickup non aggiunto"
+    // with `reason` (Italian) as its informative text, both translated.
+    void refusePickup(const char* reason);
+    // With a tune, a snapshot and `field` = `value`, unless the score holds
+    // that value already (defined and used in PageSettings.cpp only).
+    template <typename T>
+    void setPageValue(T Score::*field, const T& value);
 
     // Repeats, endings and in-measure variants (Repeats.cpp).
 
     // Pointer drags (Drags.cpp), free texts and page texts (Texts.cpp).
 
     // Measure clipboard (MeasureClipboard.cpp).
+    // copyMeasures(); true when the clipboard now holds the selection.
+    bool copySelection();
 
     // Playback control (PlaybackControl.cpp).
+    // The play tracker: every 33 ms marks the sounding note, and stops once
+    // the tune and its release tail have been rendered.
+    void scheduleTracker();
+    void track();
 
     StoreServices services_;
     std::optional<QString> fileURL_;

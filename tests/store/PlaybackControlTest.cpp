@@ -1,0 +1,256 @@
+// Play, pause, resume and stop with a fake output and a clock the test moves:
+// what reaches the player, the tracker's highlight and end, and the settings.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "MeasureFixtures.h"
+#include "playback/Sequencer.h"
+
+namespace skerrowin::store_test {
+namespace {
+
+using std::chrono::milliseconds;
+
+// Two 2/4 measures of quarters: C D | E F.
+struct PlayFixture : StoreFixture {
+    PlayFixture() { openTune(*store, scoreOf({{Pitch::c, Pitch::d}, {Pitch::e, Pitch::f}})); }
+
+    ScoreStore& s() { return *store; }
+    const SynthState& state() { return store->player().state(); }
+    Uuid note(std::size_t m, std::size_t i) { return noteAt(store->score(), m, i).id; }
+    // What the sequencer makes of the tune for these arguments at 44 100 Hz.
+    SequencedTune expected(std::optional<Uuid> from, std::int64_t countIn, bool intro) {
+        return Sequencer::segments(store->score(), from, store->tempo(), 44100, countIn, intro);
+    }
+    // Sets the render position as the audio thread would, then lets the
+    // tracker look once.
+    void renderTo(std::int64_t pos, std::int64_t seg) {
+        store->player().state().pos.store(pos);
+        store->player().state().seg.store(seg);
+        clock->advance(milliseconds(33));
+    }
+};
+
+TEST(Play, FromTheSelectedNoteOrOnceFromTheStart) {
+    PlayFixture f;
+    f.s().select(f.note(1, 0));
+    f.s().play();
+    EXPECT_TRUE(f.s().isPlaying());
+    EXPECT_FALSE(f.s().isPaused());
+    EXPECT_EQ(f.audio->starts, 1);
+    EXPECT_EQ(f.audio->openedRate, 44100);
+    EXPECT_EQ(f.state().segments, f.expected(f.note(1, 0), 0, false).segments);
+
+    f.s().fromStart = true;
+    f.s().play();  // while playing: starts afresh
+    EXPECT_EQ(f.audio->starts, 2);
+    EXPECT_EQ(f.state().segments, f.expected(std::nullopt, 0, false).segments);
+    EXPECT_FALSE(f.s().fromStart);
+    f.s().play();
+    EXPECT_EQ(f.state().segments, f.expected(f.note(1, 0), 0, false).segments);
+    EXPECT_EQ(f.clock->pending(), 1u);  // one tracker, however often play starts
+}
+
+TEST(Play, PauseResumeAndTheSpaceKey) {
+    PlayFixture f;
+    f.s().togglePlay();  // stopped: plays
+    EXPECT_TRUE(f.s().isPlaying());
+    // The playback window pauses the output and marks the store.
+    f.s().player().engine().pause();
+    f.s().isPaused = true;
+    f.s().togglePlay();  // paused: resumes, without starting anew
+    EXPECT_EQ(f.audio->resumes, 1);
+    EXPECT_EQ(f.audio->starts, 1);
+    EXPECT_TRUE(f.audio->running);
+    EXPECT_TRUE(f.s().isPlaying());
+    EXPECT_FALSE(f.s().isPaused());
+    f.s().togglePlay();  // playing: stops
+    EXPECT_FALSE(f.s().isPlaying());
+    EXPECT_FALSE(f.audio->running);
+    EXPECT_EQ(f.clock->pending(), 0u);
+}
+
+TEST(PlayTracker, MarksTheSoundingNoteKeepsItWhilePausedAndStopsAtTheEnd) {
+    PlayFixture f;
+    f.s().play();
+    const std::vector<PlaySegment> segments = f.state().segments;
+    std::size_t second = 0;
+    while (segments[second].noteID != f.note(0, 1)) ++second;
+    f.renderTo(segments[second].start, static_cast<std::int64_t>(second));
+    EXPECT_EQ(f.s().playingNote(), f.note(0, 1));
+
+    f.s().player().engine().pause();
+    f.s().isPaused = true;
+    f.clock->advance(milliseconds(330));
+    EXPECT_EQ(f.s().playingNote(), f.note(0, 1));
+    EXPECT_TRUE(f.s().isPlaying());
+    f.s().play();
+
+    // Past the tune, within its release tail: nothing marked, still playing.
+    f.renderTo(f.state().total, static_cast<std::int64_t>(segments.size() - 1));
+    EXPECT_FALSE(f.s().playingNote());
+    EXPECT_TRUE(f.s().isPlaying());
+    f.renderTo(f.state().total + f.state().tail, static_cast<std::int64_t>(segments.size() - 1));
+    EXPECT_FALSE(f.s().isPlaying());
+    EXPECT_FALSE(f.s().playingNote());
+    EXPECT_EQ(f.audio->source, nullptr);
+    EXPECT_EQ(f.clock->pending(), 0u);
+}
+
+TEST(PlayTracker, EndsWhenTheRenderedSoundHasPlayedOut) {
+    PlayFixture f;
+    f.s().tempo = 240;
+    f.s().play();
+    std::vector<float> left(4096), right(4096);
+    float* channels[] = {left.data(), right.data()};
+    while (f.s().isPlaying() && f.clock->now() < milliseconds(60'000)) {
+        if (f.audio->source) f.audio->source->render(channels, 2, left.size());
+        f.clock->advance(milliseconds(33));
+    }
+    EXPECT_FALSE(f.s().isPlaying());
+    EXPECT_GE(f.state().pos.load(), f.state().total + f.state().tail);
+}
+
+TEST(Play, CountInAndIntroRollsExcludeEachOther) {
+    PlayFixture f;
+    f.s().countInMeasures = 2;
+    EXPECT_TRUE(f.s().metronomeOn());
+    f.s().play();
+    EXPECT_EQ(f.state().clickStart, f.expected(std::nullopt, 2, false).firstBeat);
+    EXPECT_TRUE(f.state().clickOn.load());
+    EXPECT_EQ(f.state().introEnd, 0);
+
+    // Without the metronome the count-in is left out, and back with it.
+    f.s().metronomeOn = false;
+    f.s().play();
+    EXPECT_EQ(f.state().segments, f.expected(std::nullopt, 0, false).segments);
+    f.s().metronomeOn = true;
+    f.s().play();
+    EXPECT_EQ(f.state().total, f.expected(std::nullopt, 2, false).total);
+
+    f.s().introRolls = true;
+    EXPECT_EQ(f.s().countInMeasures(), 0);
+    f.s().play();
+    const SequencedTune intro = f.expected(std::nullopt, 0, true);
+    EXPECT_EQ(f.state().segments, intro.segments);
+    EXPECT_EQ(f.state().introStart, intro.introStart);
+    EXPECT_EQ(f.state().introInterval, 33075);
+    f.s().countInMeasures = 1;
+    EXPECT_FALSE(f.s().introRolls());
+}
+
+TEST(Play, MetronomeIntervalAndClicksPerBar) {
+    struct Case {
+        std::int64_t numerator;
+        std::int64_t denominator;
+        bool subdivisions;
+        double interval;
+        std::int64_t perBar;
+    };
+    const Case cases[] = {
+        {4, 4, false, 33075, 4}, {4, 4, true, 16537.5, 8}, {6, 8, false, 33075, 2},  {6, 8, true, 11025, 6},
+        {2, 2, false, 33075, 2}, {5, 8, false, 33075, 3},  {1, 16, false, 33075, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.numerator) + "/" + std::to_string(c.denominator) +
+                     (c.subdivisions ? " in subdivisions" : ""));
+        PlayFixture f;
+        Score tune = f.s().score();
+        tune.timeNumerator = c.numerator;
+        tune.timeDenominator = c.denominator;
+        f.s().score = tune;
+        f.s().tempoInSubdivisions = c.subdivisions;
+        f.s().introRolls = true;
+        f.s().play();
+        EXPECT_DOUBLE_EQ(f.state().clickInterval, c.interval);
+        EXPECT_EQ(f.state().clicksPerBar, c.perBar);
+        EXPECT_EQ(f.state().introInterval, 33075);  // the intro counts in beats
+    }
+}
+
+TEST(Play, SettingsReachTheRunningPlayback) {
+    PlayFixture f;
+    f.s().clickSound = ClickSound::drum;
+    f.s().songVolume = 0.5;
+    f.s().play();
+    SynthState& running = f.s().player().state();
+    EXPECT_EQ(running.clickSound.load(), ClickSound::drum);
+    EXPECT_EQ(running.songVolume.load(), 0.5);
+    EXPECT_TRUE(running.drones);
+
+    f.s().metronomeOn = true;
+    f.s().clickSound = ClickSound::cowbell;
+    f.s().clickVolume = 0.25;
+    f.s().dronesOn = false;  // only at the next start
+    EXPECT_EQ(&f.s().player().state(), &running);
+    EXPECT_TRUE(running.clickOn.load());
+    EXPECT_EQ(running.clickSound.load(), ClickSound::cowbell);
+    EXPECT_EQ(running.clickVolume.load(), 0.25);
+    EXPECT_EQ(running.songVolume.load(), 0.5);
+    EXPECT_TRUE(running.drones);
+    f.s().play();
+    EXPECT_FALSE(f.s().player().state().drones);
+    EXPECT_EQ(f.s().player().state().clickVolume.load(), 0.25);
+}
+
+TEST(Play, NothingToPlayOrNoSoundLeavesTheStoreStopped) {
+    struct Case {
+        const char* name;
+        Score tune;
+        bool sound;
+        double tempo;
+        int beeps;
+    };
+    Score zeroDenominator = scoreOf({{Pitch::c}});
+    zeroDenominator.timeDenominator = 0;
+    const Case cases[] = {
+        {"empty tune", emptyTune(2), true, 80, 0},
+        {"denominator 0", zeroDenominator, true, 80, 0},
+        {"tempo 0", scoreOf({{Pitch::c}}), true, 0, 0},
+        {"output that does not start", scoreOf({{Pitch::c}}), false, 80, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        StoreFixture f;
+        if (!c.sound) {
+            StoreServices silent = f.services();
+            silent.audioOutput = [] { return std::make_unique<SilentOutput>(); };
+            f.store = std::make_unique<ScoreStore>(silent);
+        }
+        ScoreStore& s = *f.store;
+        openTune(s, c.tune);
+        s.tempo = c.tempo;
+        s.fromStart = true;
+        s.play();
+        EXPECT_FALSE(s.isPlaying());
+        EXPECT_FALSE(s.fromStart);
+        EXPECT_FALSE(s.player().isLoaded());
+        EXPECT_EQ(f.clock->pending(), 0u);
+        EXPECT_EQ(f.beep->count(), c.beeps);
+        EXPECT_FALSE(s.warning());
+    }
+}
+
+TEST(Play, DeviceRateIsUsedAndADocumentChangeStops) {
+    PlayFixture f;
+    f.audio->deviceRate = 48000;
+    f.s().play();
+    EXPECT_EQ(f.audio->openedRate, 48000);
+    EXPECT_EQ(f.state().total, Sequencer::segments(f.s().score(), std::nullopt, 80, 48000, 0, false).total);
+    f.s().startNewScore(NewTuneSetup{});
+    EXPECT_FALSE(f.s().isPlaying());
+    EXPECT_EQ(f.clock->pending(), 0u);
+}
+
+TEST(Play, AStoreGoneWhilePlayingLeavesNoTracker) {
+    PlayFixture f;
+    f.s().play();
+    f.store.reset();
+    EXPECT_EQ(f.clock->pending(), 0u);
+    EXPECT_TRUE(f.audio->destroyed);
+    f.clock->advance(milliseconds(1000));
+}
+
+}  // namespace
+}  // namespace skerrowin::store_test
