@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 
+#include "model/Durations.h"
 #include "model/UnitMath.h"
 
 namespace skerrowin {
@@ -18,12 +19,6 @@ constexpr std::array<std::pair<Barline, std::string_view>, 4> barlineNames{{
 }};
 
 bool hasVariant(const Note& note) { return note.variant.has_value(); }
-
-std::int64_t unitSum(const std::vector<Note>& notes) {
-    std::int64_t sum = 0;
-    for (const Note& note : notes) sum = saturatingAdd(sum, note.units());
-    return sum;
-}
 
 }  // namespace
 
@@ -63,18 +58,7 @@ std::set<Uuid> Measure::validTriplets(const std::vector<Note>& notes) {
     return valid;
 }
 
-std::int64_t Measure::plainUnits(const std::vector<Note>& notes) {
-    std::int64_t total = unitSum(notes);
-    // A valid group sounds in two thirds of its written length: 3 eighths
-    // (12) count 12 - 12 / 3 = 8, a quarter; the third is rounded down.
-    for (const Uuid& group : validTriplets(notes)) {
-        std::int64_t groupSum = 0;
-        for (const Note& note : notes)
-            if (note.triplet == group) groupSum = saturatingAdd(groupSum, note.units());
-        total = saturatingAdd(total, -(groupSum / 3));
-    }
-    return total;
-}
+std::int64_t Measure::plainUnits(const std::vector<Note>& notes) { return Durations::counted(notes); }
 
 std::vector<std::int64_t> Measure::versionUnits(const std::vector<Note>& notes) {
     if (std::none_of(notes.begin(), notes.end(), hasVariant)) return {plainUnits(notes)};
@@ -92,7 +76,7 @@ std::vector<Note> Measure::layoutNotes() const {
     if (!hasVersions()) return notes;
     std::int64_t secondLength = 0;
     for (const Note& note : notes)
-        if (note.variant == 2) secondLength = saturatingAdd(secondLength, note.units());
+        if (note.variant == 2) secondLength = saturatingAdd(secondLength, Durations::written(note));
 
     // First-time notes that end within the second version's own length are
     // covered by it; the rest are mirrored so both versions take one width.
@@ -101,7 +85,7 @@ std::vector<Note> Measure::layoutNotes() const {
     bool copying = false;
     for (const Note& note : notes) {
         if (note.variant != 1) continue;
-        running = saturatingAdd(running, note.units());
+        running = saturatingAdd(running, Durations::written(note));
         copying = copying || running > secondLength;
         if (!copying) continue;
         Note copy = note;
@@ -109,6 +93,14 @@ std::vector<Note> Measure::layoutNotes() const {
         copy.variant = 2;
         result.push_back(std::move(copy));
     }
+    return result;
+}
+
+std::vector<Note> Measure::playNotes(std::int64_t pass) const {
+    std::vector<Note> result = hasVersions() ? notesOf(notes, pass < 2 ? 1 : 2) : notes;
+    const std::set<Uuid> valid = validTriplets(result);
+    for (Note& note : result)
+        if (note.triplet && !valid.contains(*note.triplet)) note.triplet.reset();
     return result;
 }
 
