@@ -11,6 +11,18 @@
 // placing of its notes once it has a place. Layout units throughout.
 namespace skerrowin::MeasureSpacing {
 
+// Distances that more than one step of the spacing uses.
+inline constexpr double graceStep = 7.5;     // from one gracenote to the next
+inline constexpr double dotRoom = 6;         // what a dot adds to the right of its head
+inline constexpr double headClearance = 8;   // from a duration-spaced measure's limits to a bare head
+inline constexpr double durationLeft = 6;    // left barline to the left limit of duration spacing
+inline constexpr double durationRight = 14;  // right limit of duration spacing to the right barline
+inline constexpr double slotMargins = 18;    // before the first slot (10) and after the last (8)
+inline constexpr double slotLead = 10;       // left barline to the first slot
+inline constexpr double repeatRoom = 10;     // taken by each repeat sign from a measure's room
+inline constexpr double tailBefore = 8;      // a tail bracket opens this far before its first note
+inline constexpr double tailAfter = 9;       // and closes this far after its last head
+
 // A note to be spaced, with its gracenotes computed once. `note` points into
 // the score or into the MeasureContent that owns the copy.
 struct SpacedNote {
@@ -19,15 +31,19 @@ struct SpacedNote {
     int g = 0;                  // gracenote count, the spare free-gracenote slot included
 };
 
-// Spaces notes with the current spare-slot flag (ScoreLayout::spareFreeGrace()).
-// The results point at the notes, which must outlive them.
-SpacedNote spacedNote(const Note& note);
-std::vector<SpacedNote> spaced(const std::vector<Note>& notes);
+// Spaces notes for a layout run with these options. The results point at
+// the notes, which must outlive them.
+SpacedNote spacedNote(const Note& note, LayoutOptions options);
+std::vector<SpacedNote> spaced(const std::vector<Note>& notes, LayoutOptions options);
 
 double slotWidth(const SpacedNote& n);
 double graceToHead(const SpacedNote& n);
 ScoreLayout::AlignedMinimums alignedMinimums(const std::vector<SpacedNote>& notes);
 std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes, double left,
+                                                double right, std::int64_t missing);
+// The same with the notes' alignedMinimums already at hand.
+std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes,
+                                                const ScoreLayout::AlignedMinimums& minimums, double left,
                                                 double right, std::int64_t missing);
 
 // The pickup length a short measure i may lack: the next measure's pickup,
@@ -47,7 +63,8 @@ struct MeasureContent {
     std::vector<SpacedNote> notes;  // Measure::layoutNotes() order
     std::size_t ownCount = 0;       // notes[0 ..< ownCount] are the measure's own notes
     bool byDuration = false;
-    std::int64_t missing = 0;  // units short of the capacity (duration spacing), >= 0
+    ScoreLayout::AlignedMinimums minimums;  // of `notes`, when spaced by duration
+    std::int64_t missing = 0;               // units short of the capacity (duration spacing), >= 0
     double minimumWidth = 0;
 
     // SpacedNote pointers refer into `copies`, which a move keeps in place
@@ -60,15 +77,15 @@ struct MeasureContent {
 };
 
 // Measures measure i (a valid index) for a layout of the given width.
-// Must run while the spare-slot flag of the layout run is set.
-MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth);
+MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options = {});
 
 // The minimum width of measure i (a valid index) as the layout computes it.
-double minimumWidth(const Score& score, std::int64_t i, double layoutWidth);
+double minimumWidth(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options = {});
 
 // Places a measured measure with left edge x0 and width w (at least 40) in a
 // system whose top is `top`: heads by duration when it passes the test and
-// the room allows, else by slots shrunk to fit.
-LayoutMeasure place(const Measure& measure, const MeasureContent& content, double x0, double w, double top);
+// the room allows, else by slots shrunk to fit. Takes the content: its
+// gracenote lists move into the laid-out notes.
+LayoutMeasure place(const Measure& measure, MeasureContent&& content, double x0, double w, double top);
 
 }  // namespace skerrowin::MeasureSpacing

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <utility>
 
 #include "model/Durations.h"
 #include "model/UnitMath.h"
@@ -39,22 +39,21 @@ Measure::Measure(std::vector<Note> notes) : id(Uuid::make()), notes(std::move(no
 bool Measure::hasVersions() const { return std::any_of(notes.begin(), notes.end(), hasVariant); }
 
 std::set<Uuid> Measure::validTriplets(const std::vector<Note>& notes) {
-    struct Group {
-        std::size_t count = 0;
-        std::size_t first = 0;
-        std::size_t last = 0;
-    };
-    std::map<Uuid, Group> groups;
-    for (std::size_t position = 0; position < notes.size(); ++position) {
-        if (!notes[position].triplet) continue;
-        auto [it, fresh] = groups.try_emplace(*notes[position].triplet);
-        if (fresh) it->second.first = position;
-        it->second.last = position;
-        ++it->second.count;
-    }
+    // (id, position) of every note in a group, sorted: each group's members
+    // stand together, in list order.
+    std::vector<std::pair<Uuid, std::size_t>> members;
+    const auto grouped = std::count_if(notes.begin(), notes.end(), [](const Note& n) { return n.triplet; });
+    if (grouped == 0) return {};
+    members.reserve(static_cast<std::size_t>(grouped));
+    for (std::size_t position = 0; position < notes.size(); ++position)
+        if (notes[position].triplet) members.emplace_back(*notes[position].triplet, position);
+    std::sort(members.begin(), members.end());
     std::set<Uuid> valid;
-    for (const auto& [id, group] : groups)
-        if (group.count == 3 && group.last - group.first == 2) valid.insert(id);
+    for (std::size_t i = 0, end = 0; i < members.size(); i = end) {
+        end = i + 1;
+        while (end < members.size() && members[end].first == members[i].first) ++end;
+        if (end - i == 3 && members[i + 2].second - members[i].second == 2) valid.insert(members[i].first);
+    }
     return valid;
 }
 

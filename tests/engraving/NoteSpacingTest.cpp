@@ -126,26 +126,13 @@ TEST(NoteSpacing, SpareFreeGraceSlot) {
     Note free = note(Pitch::b, Value::quarter, false, Ornament::freeGrace);
     free.gracePitch = Pitch::e;
     free.moreGraces = std::vector<Pitch>{Pitch::d};  // two gracenotes
-    EXPECT_FALSE(ScoreLayout::spareFreeGrace());
+    const LayoutOptions spare{.spareFreeGrace = true};
     EXPECT_EQ(ScoreLayout::slotWidth(free), 7.5 * 2 + 32);
-    {
-        const SpareFreeGraceScope spare(true);
-        EXPECT_TRUE(ScoreLayout::spareFreeGrace());
-        EXPECT_EQ(ScoreLayout::slotWidth(free), 7.5 * 3 + 32);
-        EXPECT_EQ(ScoreLayout::slotWidth(note(Pitch::b, Value::quarter, false, Ornament::graceG)), 39.5);
-        EXPECT_EQ(ScoreLayout::alignedMinimums({free}).first, 15 + 15 + 5);
-        EXPECT_EQ(Metrics::graceToHead(free), 15);  // the spare slot is not a gracenote
-        {
-            const SpareFreeGraceScope inner(false);
-            EXPECT_FALSE(ScoreLayout::spareFreeGrace());
-        }
-        EXPECT_TRUE(ScoreLayout::spareFreeGrace());
-        // A layout run on another thread keeps its own flag.
-        bool elsewhere = true;
-        std::thread([&] { elsewhere = ScoreLayout::spareFreeGrace(); }).join();
-        EXPECT_FALSE(elsewhere);
-    }
-    EXPECT_FALSE(ScoreLayout::spareFreeGrace());
+    EXPECT_EQ(ScoreLayout::slotWidth(free, spare), 7.5 * 3 + 32);
+    EXPECT_EQ(ScoreLayout::slotWidth(note(Pitch::b, Value::quarter, false, Ornament::graceG), spare), 39.5);
+    EXPECT_EQ(ScoreLayout::alignedMinimums({free}).first, 15 + 7.5 + 5);
+    EXPECT_EQ(ScoreLayout::alignedMinimums({free}, spare).first, 15 + 15 + 5);
+    EXPECT_EQ(Metrics::graceToHead(free), 15);  // the spare slot is not a gracenote
 }
 
 TEST(NoteSpacing, SpareSlotMovesTheGracenotesLeftInALayout) {
@@ -153,14 +140,23 @@ TEST(NoteSpacing, SpareSlotMovesTheGracenotesLeftInALayout) {
     free.gracePitch = Pitch::e;
     free.moreGraces = std::vector<Pitch>{Pitch::d};
     const Score score = test::tune(2, 4, {test::measure({free, test::quarter()})});
-    for (bool spare : {false, true}) {
-        const ScoreLayout layout = ScoreLayout::make(score, 740, spare);
+    const auto graceXs = [&](bool spare) {
+        const ScoreLayout layout = ScoreLayout::make(score, 740, {.spareFreeGrace = spare});
         const LayoutNote& n = layout.systems.at(0).measures.at(0).notes.at(0);
         const std::vector<double> expected = spare ? std::vector<double>{n.x - 15 - 15, n.x - 15 - 7.5}
                                                    : std::vector<double>{n.x - 15 - 7.5, n.x - 15};
-        EXPECT_EQ(n.graceXs, expected);
-    }
-    EXPECT_FALSE(ScoreLayout::spareFreeGrace());  // cleared once the run is over
+        EXPECT_EQ(n.graceXs, expected) << (spare ? "with" : "without") << " the spare slot";
+        return n.graceXs;
+    };
+    const std::vector<double> plain = graceXs(false);
+    const std::vector<double> spared = graceXs(true);
+    // Runs at the same time on two threads, one with the slot and one
+    // without, each space by their own options.
+    std::vector<double> fromThread;
+    std::thread other([&] { fromThread = graceXs(true); });
+    EXPECT_EQ(graceXs(false), plain);
+    other.join();
+    EXPECT_EQ(fromThread, spared);
 }
 
 }  // namespace

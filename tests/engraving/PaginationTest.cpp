@@ -92,7 +92,7 @@ TEST(Pagination, PagesOfATuneInBothOrientations) {
         score.landscape = c.landscape;
         score.footerEnabled = c.footer;
         const PageFrame frame = PageFrame::of(score);
-        const ScoreLayout layout = ScoreLayout::make(score, frame.layoutWidth(), false);
+        const ScoreLayout layout = ScoreLayout::make(score, frame.layoutWidth());
         ASSERT_EQ(layout.systems.size(), 30u);
         const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
         std::vector<std::int64_t> perPage;
@@ -112,7 +112,7 @@ TEST(Pagination, LaterPagesStartTheirFirstSystemAtTheTopOffset) {
     score.measuresPerLine = 1;
     score.topOffset = 10;
     score.systemGap = 14;  // systemHeight 100
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
     // Footer on: 1072 high; (1072 - 56 - 10) / 100 gives 10 systems, then 1062 / 100 gives 10.
     ASSERT_EQ(pages.size(), 3u);
@@ -127,7 +127,7 @@ TEST(Pagination, AbsurdDocumentsStayBounded) {
     score.measuresPerLine = 1;
     for (double gap : {-86.0, -200.0, 1e300}) {
         score.systemGap = gap;
-        const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+        const ScoreLayout layout = ScoreLayout::make(score, 740);
         const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
         EXPECT_LE(pages.size(), layout.systems.size()) << gap;
         std::int64_t next = 0;
@@ -140,13 +140,13 @@ TEST(Pagination, AbsurdDocumentsStayBounded) {
     }
     score.topOffset = -1e308;  // counts far beyond any integer
     score.systemGap = 0;
-    EXPECT_EQ(Pagination::pages(score, ScoreLayout::make(score, 740, false)).size(), 1u);
+    EXPECT_EQ(Pagination::pages(score, ScoreLayout::make(score, 740)).size(), 1u);
 }
 
 TEST(Pagination, BlankTuneHasOnePage) {
     Score score;
     score.measures.clear();
-    const std::vector<LayoutPage> pages = Pagination::pages(score, ScoreLayout::make(score, 740, false));
+    const std::vector<LayoutPage> pages = Pagination::pages(score, ScoreLayout::make(score, 740));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].systems, (SystemRange{0, 0}));
     EXPECT_EQ(pages[0].yOffset, 0);
