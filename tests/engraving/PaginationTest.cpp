@@ -46,22 +46,24 @@ TEST(Pagination, Ranges) {
 
 TEST(PageFrame, PortraitAndLandscapeWithAndWithoutFooter) {
     struct Case {
+        const char* name;
         bool landscape;
         double zoom;
         double width, height, withFooter;
     };
     const Case cases[] = {
-        {false, 0.75, 740, 1096, 1072},
-        {true, 0.75, 802 / 0.75, 575 / 0.75, 575 / 0.75 - 24},
-        {false, 1, 555, 822, 798},
-        {true, 0.5, 1604, 1150, 1126},
+        {"portrait at 100 %", false, 0.75, 740, 1096, 1072},
+        {"landscape at 100 %", true, 0.75, 802 / 0.75, 575 / 0.75, 575 / 0.75 - 24},
+        {"portrait, zoom 1", false, 1, 555, 822, 798},
+        {"landscape, zoom 0.5", true, 0.5, 1604, 1150, 1126},
         // A zoom that would divide by zero or by something unusable is the default 0.75.
-        {false, 0, 740, 1096, 1072},
-        {false, -2, 740, 1096, 1072},
-        {false, std::nan(""), 740, 1096, 1072},
-        {false, HUGE_VAL, 740, 1096, 1072},
+        {"zoom 0", false, 0, 740, 1096, 1072},
+        {"negative zoom", false, -2, 740, 1096, 1072},
+        {"zoom not a number", false, std::nan(""), 740, 1096, 1072},
+        {"infinite zoom", false, HUGE_VAL, 740, 1096, 1072},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const PageFrame frame = PageFrame::a4(c.landscape, c.zoom);
         EXPECT_EQ(frame.pageWidth, c.landscape ? 842 : 595);
         EXPECT_EQ(frame.pageHeight, c.landscape ? 595 : 842);
@@ -76,6 +78,7 @@ TEST(Pagination, PagesOfATuneInBothOrientations) {
     Score score = test::fullMeasures(30);
     score.measuresPerLine = 1;
     struct Case {
+        const char* name;
         bool landscape, footer;
         std::vector<std::int64_t> perPage;
     };
@@ -83,12 +86,13 @@ TEST(Pagination, PagesOfATuneInBothOrientations) {
     // with the footer 1072: 11.8 and 12.5. Landscape: 766.7 gives 8 and 8,
     // with the footer 742.7: 7 and 8.
     const Case cases[] = {
-        {false, false, {12, 12, 6}},
-        {false, true, {11, 12, 7}},
-        {true, false, {8, 8, 8, 6}},
-        {true, true, {7, 8, 8, 7}},
+        {"portrait", false, false, {12, 12, 6}},
+        {"portrait with footer", false, true, {11, 12, 7}},
+        {"landscape", true, false, {8, 8, 8, 6}},
+        {"landscape with footer", true, true, {7, 8, 8, 7}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         score.landscape = c.landscape;
         score.footerEnabled = c.footer;
         const PageFrame frame = PageFrame::of(score);
@@ -97,7 +101,7 @@ TEST(Pagination, PagesOfATuneInBothOrientations) {
         const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
         std::vector<std::int64_t> perPage;
         for (const LayoutPage& p : pages) perPage.push_back(p.systems.count());
-        EXPECT_EQ(perPage, c.perPage) << c.landscape << c.footer;
+        EXPECT_EQ(perPage, c.perPage);
         EXPECT_EQ(pages.front().yOffset, 0);
         for (std::size_t k = 1; k < pages.size(); ++k) {
             EXPECT_EQ(pages[k].index, static_cast<std::int64_t>(k));

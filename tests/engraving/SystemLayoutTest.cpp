@@ -45,6 +45,7 @@ class LineBreaking : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(LineBreaking, ChoosesTheLineAndSharesItsWidth) {
     const BreakCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     Score score = emptyMeasures(static_cast<int>(c.minimums.size()));
     score.measuresPerLine = c.perLine;
     for (int i : c.breaksAfter) score.measures[i].breakAfter = true;
