@@ -32,6 +32,10 @@ private:
     NoteRun current_;
 };
 
+void markTriplets(std::vector<LayoutNote>& notes, const std::set<Uuid>& valid) {
+    for (LayoutNote& n : notes) n.inValidTriplet = n.note.triplet && valid.contains(*n.note.triplet);
+}
+
 }  // namespace
 
 double beatLength(std::int64_t timeNumerator, std::int64_t timeDenominator) {
@@ -39,8 +43,8 @@ double beatLength(std::int64_t timeNumerator, std::int64_t timeDenominator) {
     return timeNumerator % 3 == 0 ? 12 : 4;
 }
 
-std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, const std::set<Uuid>& validTriplets,
-                          std::int64_t timeNumerator, std::int64_t timeDenominator) {
+std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, std::int64_t timeNumerator,
+                          std::int64_t timeDenominator) {
     const double beat = beatLength(timeNumerator, timeDenominator);
     double position = 0;      // units since the measure start
     double variantStart = 0;  // where the current variant began
@@ -57,8 +61,7 @@ std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, const std::set<U
             if (w == 2) position = variantStart;
             variant = w;
         }
-        std::optional<Uuid> triplet;
-        if (note.triplet && validTriplets.count(*note.triplet) > 0) triplet = note.triplet;
+        const std::optional<Uuid> triplet = notes[i].inValidTriplet ? note.triplet : std::nullopt;
         if (!isBeamable(note.value)) {
             grouper.close();
         } else {
@@ -78,8 +81,10 @@ std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, const std::set<U
 std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
                                          const std::set<Uuid>& validTriplets, std::int64_t timeNumerator,
                                          std::int64_t timeDenominator) {
+    std::vector<LayoutNote> marked = notes;
+    markTriplets(marked, validTriplets);
     std::vector<std::vector<std::size_t>> groups;
-    for (const NoteRun& run : runs(notes, validTriplets, timeNumerator, timeDenominator)) {
+    for (const NoteRun& run : runs(marked, timeNumerator, timeDenominator)) {
         groups.emplace_back();
         for (std::size_t i = run.first; i < run.end(); ++i) groups.back().push_back(i);
     }
@@ -88,9 +93,8 @@ std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
 
 void assign(LayoutMeasure& laid, const Measure& measure, std::int64_t timeNumerator,
             std::int64_t timeDenominator) {
-    const std::set<Uuid> valid = Measure::validTriplets(measure.notes);
-    for (LayoutNote& n : laid.notes) n.inValidTriplet = n.note.triplet && valid.contains(*n.note.triplet);
-    laid.beamGroups = runs(laid.notes, valid, timeNumerator, timeDenominator);
+    markTriplets(laid.notes, Measure::validTriplets(measure.notes));
+    laid.beamGroups = runs(laid.notes, timeNumerator, timeDenominator);
 }
 
 }  // namespace skerrowin::BeamGroups

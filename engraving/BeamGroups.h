@@ -17,11 +17,12 @@ namespace skerrowin {
 namespace BeamGroups {
 
 // The groups in order, each a run of neighbouring notes of `notes`; a group
-// of one note gets a flag instead of a beam. `validTriplets` are the
-// measure's valid triplet ids.
-std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, const std::set<Uuid>& validTriplets,
-                          std::int64_t timeNumerator, std::int64_t timeDenominator);
-// The same groups, each as the list of its indices into `notes`.
+// of one note gets a flag instead of a beam. Triplets count as the notes'
+// inValidTriplet says.
+std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, std::int64_t timeNumerator,
+                          std::int64_t timeDenominator);
+// The groups as lists of indices into `notes`, with the measure's valid
+// triplet ids given apart.
 std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
                                          const std::set<Uuid>& validTriplets, std::int64_t timeNumerator,
                                          std::int64_t timeDenominator);

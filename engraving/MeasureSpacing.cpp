@@ -41,10 +41,10 @@ std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i) {
 
 namespace {
 
-// The duration test of measure i (a valid index) whose longest version counts `units`.
-bool passesDurationTest(const Score& score, std::int64_t i, std::int64_t units) {
+// The duration test of measure i (a valid index) whose longest version
+// counts `units` of its `capacity`.
+bool passesDurationTest(const Score& score, std::int64_t i, std::int64_t units, std::int64_t capacity) {
     const Measure& m = score.measures[i];
-    const std::int64_t capacity = score.capacity(i);
     if (units >= capacity) return true;
     if (m.pickup || m.notes.empty()) return false;
     const std::optional<std::int64_t> pickup = pickupAfter(score, i);
@@ -56,7 +56,7 @@ bool passesDurationTest(const Score& score, std::int64_t i, std::int64_t units) 
 
 bool passesDurationTest(const Score& score, std::int64_t i) {
     if (i < 0 || i >= static_cast<std::int64_t>(score.measures.size())) return false;
-    return passesDurationTest(score, i, longestVersion(score.measures[i]));
+    return passesDurationTest(score, i, longestVersion(score.measures[i]), score.capacity(i));
 }
 
 MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options) {
@@ -72,15 +72,15 @@ MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, L
     c.notes = spaced(m.notes, options);
     for (SpacedNote& n : spaced(c.copies, options)) c.notes.push_back(std::move(n));
     const std::int64_t units = longestVersion(m);
-    c.byDuration = passesDurationTest(score, i, units);
-    if (c.byDuration) c.missing = shortfall(score.capacity(i), units);
+    const std::int64_t capacity = score.capacity(i);
+    c.byDuration = passesDurationTest(score, i, units, capacity);
+    if (c.byDuration) c.missing = shortfall(capacity, units);
 
     if (m.notes.empty()) {
         c.minimumWidth = m.pickup ? 60 : (layoutWidth > 900 ? 80 : 105);
     } else if (c.byDuration) {
-        c.minimums = alignedMinimums(c.notes);
-        c.minimumWidth = c.minimums.first + durationLeft + durationRight;
-        for (double gap : c.minimums.gaps) c.minimumWidth += gap;
+        c.minimumWidth = firstGap(c.notes) + durationLeft + durationRight;
+        for (std::size_t k = 0; k < c.notes.size(); ++k) c.minimumWidth += gapBefore(c.notes, k);
     } else {
         c.minimumWidth = slotMargins;
         for (const SpacedNote& n : c.notes) c.minimumWidth += slotWidth(n);
@@ -105,21 +105,18 @@ double slotScale(const Measure& m, const MeasureContent& c, double w) {
     return std::min((w - slotMargins - repeatsRoom(m)) / slotSum, 1.0);
 }
 
-// Places a note; its gracenote list moves into the laid-out note.
-LayoutNote placeNote(SpacedNote& n, double head, double top) {
+// Places a note into `ln`; its gracenote list moves into the laid-out note.
+void placeNote(LayoutNote& ln, SpacedNote& n, double head, double top) {
     const double dx = n.note->dx.value_or(0);
-    LayoutNote ln;
     ln.note = *n.note;
     // A nudge from a document that is not a number would carry NaN into
     // every position drawn and hit-tested; it counts as no nudge.
     ln.x = head + (std::isfinite(dx) ? dx : 0);
     ln.y = Staff::pitchY(top, n.note->pitch);
     ln.graceXs.reserve(n.graces.size());
-    const double toHead = graceToHead(n);
     for (std::size_t k = 0; k < n.graces.size(); ++k)
-        ln.graceXs.push_back(ln.x - toHead - (n.g - 1 - static_cast<double>(k)) * graceStep);
+        ln.graceXs.push_back(ln.x - n.toHead - (n.g - 1 - static_cast<double>(k)) * graceStep);
     ln.graces = std::move(n.graces);
-    return ln;
 }
 
 }  // namespace
@@ -130,31 +127,36 @@ LayoutMeasure place(const Measure& measure, MeasureContent&& c, double x0, doubl
     lm.x0 = x0;
     lm.x1 = x0 + w;
     const double scale = slotScale(measure, c, w);
-    std::optional<std::vector<double>> heads;
+    std::optional<DurationHeads> byDuration;
     const double startRoom = measure.repeatStart ? repeatRoom : 0;
     if (c.byDuration) {
         const double left = x0 + durationLeft + startRoom;
         const double right = x0 + w - durationRight - (measure.repeatEnd ? repeatRoom : 0);
-        heads = alignedHeads(c.notes, c.minimums, left, right, c.missing);
+        byDuration = DurationHeads::of(c.notes, left, right, c.missing);
     }
     double cursor = x0 + slotLead + startRoom;
+    double head = 0;
     lm.notes.reserve(c.ownCount);
     std::optional<XSpan> copies;
     for (std::size_t i = 0; i < c.notes.size(); ++i) {
         SpacedNote& n = c.notes[i];
         const double s = slotWidth(n) * scale;
-        const double head =
-            heads ? (*heads)[i] : cursor + s - headBeforeSlotEnd - (n.note->dotted ? dotRoom : 0);
-        LayoutNote ln = placeNote(n, head, top);
+        if (byDuration)
+            head = i == 0 ? byDuration->first() : byDuration->next(head, i);
+        else
+            head = cursor + s - headBeforeSlotEnd - (n.note->dotted ? dotRoom : 0);
         cursor += s;
         if (i < c.ownCount) {
+            LayoutNote& ln = lm.notes.emplace_back();
+            placeNote(ln, n, head, top);
             ln.measure = c.index;
             ln.index = static_cast<std::int64_t>(i);
-            lm.notes.push_back(std::move(ln));
             continue;
         }
-        const double a = ln.graceXs.empty() ? ln.x : ln.graceXs.front();
-        copies = copies ? XSpan{std::min(copies->a, a), std::max(copies->b, ln.x)} : XSpan{a, ln.x};
+        LayoutNote copy;
+        placeNote(copy, n, head, top);
+        const double a = copy.graceXs.empty() ? copy.x : copy.graceXs.front();
+        copies = copies ? XSpan{std::min(copies->a, a), std::max(copies->b, copy.x)} : XSpan{a, copy.x};
     }
     if (copies) lm.tail2Placeholder = XSpan{copies->a - tailBefore, copies->b + tailAfter};
     return lm;

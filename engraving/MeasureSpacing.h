@@ -29,6 +29,7 @@ struct SpacedNote {
     const Note* note = nullptr;
     std::vector<Pitch> graces;  // Note::graces()
     int g = 0;                  // gracenote count, the spare free-gracenote slot included
+    double toHead = 0;          // graceToHead of the note
 };
 
 // Spaces notes for a layout run with these options. The results point at
@@ -37,14 +38,34 @@ SpacedNote spacedNote(const Note& note, LayoutOptions options);
 std::vector<SpacedNote> spaced(const std::vector<Note>& notes, LayoutOptions options);
 
 double slotWidth(const SpacedNote& n);
-double graceToHead(const SpacedNote& n);
+// Distance from the last gracenote to the head: 0 without gracenotes.
+double graceToHead(const Note& note, const std::vector<Pitch>& graces);
+// The fixed distances of duration spacing one by one: `first` and gaps[i]
+// of alignedMinimums (gapBefore gives 0 for note 0).
+double firstGap(const std::vector<SpacedNote>& notes);
+double gapBefore(const std::vector<SpacedNote>& notes, std::size_t i);
 ScoreLayout::AlignedMinimums alignedMinimums(const std::vector<SpacedNote>& notes);
 std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes, double left,
                                                 double right, std::int64_t missing);
-// The same with the notes' alignedMinimums already at hand.
-std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes,
-                                                const ScoreLayout::AlignedMinimums& minimums, double left,
-                                                double right, std::int64_t missing);
+
+// The heads of alignedHeads one after another, without a list: the first
+// head, then each head from the one before it.
+class DurationHeads {
+public:
+    // None where alignedHeads gives none. The notes must outlive the result.
+    static std::optional<DurationHeads> of(const std::vector<SpacedNote>& notes, double left, double right,
+                                           std::int64_t missing);
+    double first() const { return start_; }
+    // The head of note i >= 1, from the head of note i - 1.
+    double next(double previous, std::size_t i) const;
+
+private:
+    const std::vector<SpacedNote>* notes_ = nullptr;
+    double start_ = 0;
+    double squeeze_ = 1;
+    double spare_ = 0;
+    double total_ = 0;
+};
 
 // The pickup length a short measure i may lack: the next measure's pickup,
 // else the tune's first pickup; absent when the tune has none.
@@ -63,8 +84,7 @@ struct MeasureContent {
     std::vector<SpacedNote> notes;  // Measure::layoutNotes() order
     std::size_t ownCount = 0;       // notes[0 ..< ownCount] are the measure's own notes
     bool byDuration = false;
-    ScoreLayout::AlignedMinimums minimums;  // of `notes`, when spaced by duration
-    std::int64_t missing = 0;               // units short of the capacity (duration spacing), >= 0
+    std::int64_t missing = 0;  // units short of the capacity (duration spacing), >= 0
     double minimumWidth = 0;
 
     // SpacedNote pointers refer into `copies`, which a move keeps in place

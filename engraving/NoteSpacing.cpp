@@ -26,9 +26,7 @@ std::optional<std::vector<double>> ScoreLayout::alignedHeads(const std::vector<N
     return MeasureSpacing::alignedHeads(MeasureSpacing::spaced(notes, options), left, right, missing);
 }
 
-double Metrics::graceToHead(const Note& note) {
-    return MeasureSpacing::graceToHead(MeasureSpacing::spacedNote(note, {}));
-}
+double Metrics::graceToHead(const Note& note) { return MeasureSpacing::graceToHead(note, note.graces()); }
 
 namespace MeasureSpacing {
 
@@ -45,9 +43,10 @@ constexpr double noteGap = 16;  // between two heads of duration spacing, before
 }  // namespace
 
 SpacedNote spacedNote(const Note& note, LayoutOptions options) {
-    SpacedNote n{&note, note.graces(), 0};
+    SpacedNote n{&note, note.graces(), 0, 0};
     const bool spare = options.spareFreeGrace && note.ornament == Ornament::freeGrace;
     n.g = static_cast<int>(n.graces.size()) + (spare ? 1 : 0);
+    n.toHead = graceToHead(note, n.graces);
     return n;
 }
 
@@ -66,10 +65,10 @@ double slotWidth(const SpacedNote& n) {
     return width;
 }
 
-double graceToHead(const SpacedNote& n) {
-    if (n.graces.empty()) return 0;
-    const int d = rawValue(n.graces.back()) - rawValue(n.note->pitch);
-    switch (Ornaments::row(n.note->ornament).spacing) {
+double graceToHead(const Note& note, const std::vector<Pitch>& graces) {
+    if (graces.empty()) return 0;
+    const int d = rawValue(graces.back()) - rawValue(note.pitch);
+    switch (Ornaments::row(note.ornament).spacing) {
         case Ornaments::GraceSpacing::apart:
             return graceApart;
         case Ornaments::GraceSpacing::doubling:
@@ -83,23 +82,26 @@ double graceToHead(const SpacedNote& n) {
 
 // The room of the gracenotes before a head: distance to the last one plus a
 // step for each earlier one (spare slot included).
-static double graceRoom(const SpacedNote& n) { return graceToHead(n) + graceStep * (n.g - 1); }
+static double graceRoom(const SpacedNote& n) { return n.toHead + graceStep * (n.g - 1); }
+
+double firstGap(const std::vector<SpacedNote>& notes) {
+    if (!notes.empty() && notes.front().g > 0) return graceRoom(notes.front()) + 5;
+    return headClearance;
+}
+
+double gapBefore(const std::vector<SpacedNote>& notes, std::size_t i) {
+    if (i == 0 || i >= notes.size()) return 0;
+    double gap = noteGap;
+    if (notes[i].g > 0) gap += graceRoom(notes[i]);
+    if (notes[i - 1].note->dotted) gap += dotRoom;
+    return gap;
+}
 
 ScoreLayout::AlignedMinimums alignedMinimums(const std::vector<SpacedNote>& notes) {
     ScoreLayout::AlignedMinimums result;
-    result.gaps.reserve(notes.size() + 1);
-    for (std::size_t i = 0; i < notes.size(); ++i) {
-        if (i == 0) {
-            result.gaps.push_back(0);
-            continue;
-        }
-        double gap = noteGap;
-        if (notes[i].g > 0) gap += graceRoom(notes[i]);
-        if (notes[i - 1].note->dotted) gap += dotRoom;
-        result.gaps.push_back(gap);
-    }
-    result.first = headClearance;
-    if (!notes.empty() && notes.front().g > 0) result.first = graceRoom(notes.front()) + 5;
+    result.first = firstGap(notes);
+    result.gaps.reserve(notes.size());
+    for (std::size_t i = 0; i < notes.size(); ++i) result.gaps.push_back(gapBefore(notes, i));
     return result;
 }
 
@@ -107,34 +109,44 @@ ScoreLayout::AlignedMinimums alignedMinimums(const std::vector<SpacedNote>& note
 // carries a triplet id (valid group or not).
 static double weight(const Note& note) { return Durations::share(note, note.triplet.has_value()); }
 
-std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes, double left,
-                                                double right, std::int64_t missing) {
-    return alignedHeads(notes, alignedMinimums(notes), left, right, missing);
+std::optional<DurationHeads> DurationHeads::of(const std::vector<SpacedNote>& notes, double left,
+                                               double right, std::int64_t missing) {
+    if (notes.empty()) return std::nullopt;
+    DurationHeads heads;
+    heads.notes_ = &notes;
+    heads.start_ = left + firstGap(notes);
+    if (!(right > heads.start_)) return std::nullopt;
+    if (notes.size() == 1 && missing == 0) {
+        heads.start_ = (heads.start_ + right) / 2;
+        return heads;
+    }
+    // The gaps and a closing gap after the last head are fixed; the rest of
+    // the room is shared out after each note in proportion to its weight.
+    double fixed = 0;
+    for (std::size_t i = 0; i < notes.size(); ++i) fixed += gapBefore(notes, i);
+    fixed += headClearance + (notes.back().note->dotted ? dotRoom : 0);
+    const double room = right - heads.start_;
+    heads.squeeze_ = room < fixed ? room / fixed : 1;
+    heads.spare_ = std::max(room - fixed, 0.0);
+    heads.total_ = static_cast<double>(missing);
+    for (const SpacedNote& n : notes) heads.total_ += weight(*n.note);
+    if (!(heads.total_ > 0)) return std::nullopt;
+    return heads;
 }
 
-std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes,
-                                                const ScoreLayout::AlignedMinimums& minimums, double left,
+double DurationHeads::next(double previous, std::size_t i) const {
+    const std::vector<SpacedNote>& notes = *notes_;
+    return previous + gapBefore(notes, i) * squeeze_ + weight(*notes[i - 1].note) * spare_ / total_;
+}
+
+std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes, double left,
                                                 double right, std::int64_t missing) {
-    if (notes.empty() || minimums.gaps.size() != notes.size()) return std::nullopt;
-    const double start = left + minimums.first;
-    if (!(right > start)) return std::nullopt;
-    if (notes.size() == 1 && missing == 0) return std::vector<double>{(start + right) / 2};
-    const double closing = headClearance + (notes.back().note->dotted ? dotRoom : 0);
-    double fixed = 0;
-    for (double gap : minimums.gaps) fixed += gap;
-    fixed += closing;
-    const double room = right - start;
-    const double squeeze = room < fixed ? room / fixed : 1;
-    const double spare = std::max(room - fixed, 0.0);
-    double total = static_cast<double>(missing);
-    for (const SpacedNote& n : notes) total += weight(*n.note);
-    if (!(total > 0)) return std::nullopt;
+    const std::optional<DurationHeads> byDuration = DurationHeads::of(notes, left, right, missing);
+    if (!byDuration) return std::nullopt;
     std::vector<double> heads;
     heads.reserve(notes.size());
-    heads.push_back(start);
-    for (std::size_t i = 1; i < notes.size(); ++i)
-        heads.push_back(heads.back() + minimums.gaps[i] * squeeze +
-                        weight(*notes[i - 1].note) * spare / total);
+    heads.push_back(byDuration->first());
+    for (std::size_t i = 1; i < notes.size(); ++i) heads.push_back(byDuration->next(heads.back(), i));
     return heads;
 }
 

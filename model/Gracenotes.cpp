@@ -54,8 +54,8 @@ const GraceTemplate& pick(const GraceChoice& c, std::optional<Pitch> after) {
 
 std::vector<Pitch> Ornaments::graces(Ornament o, Pitch pitch, std::optional<Pitch> after) {
     const Embellishment& r = Ornaments::row(o);
-    // The full strike on E, F and high G is decided by its table alone.
-    if (!r.rule.leadFromAbove && !allows(o, pitch)) return {};
+    // The pitch rule; the full strike on E, F and high G is decided by its table alone.
+    if (!r.rule.leadFromAbove && !contains(r.rule.pitches, pitch)) return {};
     return expand(pick(r.sequence.on(pitch), after), pitch, after);
 }
 
