@@ -33,10 +33,10 @@ namespace MeasureSpacing {
 namespace {
 
 // The last gracenote's distance to the head, by how the embellishment is spaced.
-constexpr double graceApart = 15;     // single gracenotes and strikes
-constexpr double graceWellAbove = 7;  // two or more steps above the head: the stems do not collide
-constexpr double graceStepAbove = 11;
-constexpr double graceNotAbove = 12;
+constexpr double graceApart = 15;      // single gracenotes and strikes stand clear of the head
+constexpr double graceWellAbove = 7;   // two or more steps above the head: the stems do not collide
+constexpr double graceStepAbove = 11;  // one step above (a doubling: any height above)
+constexpr double graceNotAbove = 12;   // level with the head or below it, beside its stem
 
 constexpr double noteGap = 16;  // between two heads of duration spacing, before gracenotes and dots
 
