@@ -33,7 +33,7 @@ Score fourPageTune() { return drawing_test::richTune(false, 10); }
 void BM_PdfDataFourPages(benchmark::State& state) {
     ensureApplication();
     const Score score = fourPageTune();
-    const ScoreLayout layout = ScoreLayout::make(score, PageFrame::of(score).layoutWidth(), false);
+    const ScoreLayout layout = ScoreLayout::make(score, PageFrame::of(score).layoutWidth());
     if (Pagination::pages(score, layout).size() != 4) {
         state.SkipWithError("the tune does not fill four pages");
         return;
@@ -50,7 +50,7 @@ void BM_DrawFirstPage(benchmark::State& state) {
     ensureApplication();
     const Score score = fourPageTune();
     const PageFrame frame = PageFrame::of(score);
-    const ScoreLayout layout = ScoreLayout::make(score, frame.layoutWidth(), false);
+    const ScoreLayout layout = ScoreLayout::make(score, frame.layoutWidth());
     const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
     ScoreRenderer::PageOptions options;
     options.systems = pages.front().systems;

@@ -62,7 +62,8 @@ Score embellishedTune() {
 void layoutMake(benchmark::State& state) {
     const Score score = embellishedTune();
     const double width = PageFrame::of(score).layoutWidth();
-    for (auto _ : state) benchmark::DoNotOptimize(ScoreLayout::make(score, width, state.range(0) != 0));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ScoreLayout::make(score, width, {.spareFreeGrace = state.range(0) != 0}));
 }
 BENCHMARK(layoutMake)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -70,7 +71,7 @@ void layoutAndPages(benchmark::State& state) {
     const Score score = embellishedTune();
     const double width = PageFrame::of(score).layoutWidth();
     for (auto _ : state) {
-        const ScoreLayout layout = ScoreLayout::make(score, width, false);
+        const ScoreLayout layout = ScoreLayout::make(score, width);
         benchmark::DoNotOptimize(Pagination::pages(score, layout));
     }
 }
@@ -79,7 +80,7 @@ BENCHMARK(layoutAndPages)->Unit(benchmark::kMicrosecond);
 // A point on the last system: the worst case of the searches in layout order.
 void hitTests(benchmark::State& state) {
     const Score score = embellishedTune();
-    const ScoreLayout layout = ScoreLayout::make(score, PageFrame::of(score).layoutWidth(), false);
+    const ScoreLayout layout = ScoreLayout::make(score, PageFrame::of(score).layoutWidth());
     const LayoutNote& last = layout.systems.back().measures.back().notes.back();
     const QPointF point(last.x + 2, last.y + 2);
     for (auto _ : state) {
@@ -92,7 +93,7 @@ BENCHMARK(hitTests)->Unit(benchmark::kMicrosecond);
 
 void rubberBand(benchmark::State& state) {
     const Score score = embellishedTune();
-    const ScoreLayout layout = ScoreLayout::make(score, PageFrame::of(score).layoutWidth(), false);
+    const ScoreLayout layout = ScoreLayout::make(score, PageFrame::of(score).layoutWidth());
     const QRectF band(0, 0, layout.width, layout.systems.back().top + layout.systemHeight);
     for (auto _ : state) {
         benchmark::DoNotOptimize(layout.measureIndices(band));

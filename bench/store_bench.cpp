@@ -86,7 +86,7 @@ Score tuneWithRoom() {
 }
 
 ScoreLayout pageLayout(const Score& score) {
-    return ScoreLayout::make(score, PageFrame::of(score).layoutWidth(), false);
+    return ScoreLayout::make(score, PageFrame::of(score).layoutWidth());
 }
 
 // A point behind the last note of each measure, at the height of E.

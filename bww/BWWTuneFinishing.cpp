@@ -23,7 +23,7 @@ std::int64_t longestVersion(const Measure& measure) {
 // full (non-pickup) measures?
 bool needsLandscape(const Score& score) {
     const double width = (score.landscape ? 802.0 : 555.0) / score.zoom;
-    const ScoreLayout layout = ScoreLayout::make(score, width, false);
+    const ScoreLayout layout = ScoreLayout::make(score, width);
     for (std::size_t s = 0; s + 1 < layout.systems.size(); ++s) {
         const auto& placed = layout.systems[s].measures;
         const auto full = std::count_if(placed.begin(), placed.end(), [&](const LayoutMeasure& m) {

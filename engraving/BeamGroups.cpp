@@ -1,7 +1,11 @@
 #include "engraving/BeamGroups.h"
 
+#include <cassert>
 #include <cmath>
 #include <optional>
+#include <utility>
+
+#include "model/Durations.h"
 
 namespace skerrowin::BeamGroups {
 
@@ -9,19 +13,28 @@ namespace {
 
 bool isBeamable(Value value) { return rawValue(value) <= rawValue(Value::eighth); }
 
+// Notes join the open group one after another, so a group is a run.
 class Grouper {
 public:
-    std::vector<std::vector<std::size_t>> groups;
+    std::vector<NoteRun> groups;
 
     void close() {
-        if (!current_.empty()) groups.push_back(current_);
-        current_.clear();
+        if (current_.count > 0) groups.push_back(current_);
+        current_ = {};
     }
-    void add(std::size_t index) { current_.push_back(index); }
+    void add(std::size_t index) {
+        assert(current_.count == 0 || index == current_.end());
+        if (current_.count == 0) current_.first = index;
+        ++current_.count;
+    }
 
 private:
-    std::vector<std::size_t> current_;
+    NoteRun current_;
 };
+
+void markTriplets(std::vector<LayoutNote>& notes, const std::set<Uuid>& valid) {
+    for (LayoutNote& n : notes) n.inValidTriplet = n.note.triplet && valid.contains(*n.note.triplet);
+}
 
 }  // namespace
 
@@ -30,21 +43,15 @@ double beatLength(std::int64_t timeNumerator, std::int64_t timeDenominator) {
     return timeNumerator % 3 == 0 ? 12 : 4;
 }
 
-double groupingUnits(const Note& note, bool inValidTriplet) {
-    const int raw = rawValue(note.value);
-    const double units = raw + (note.dotted ? raw / 2 : 0);
-    return inValidTriplet ? units * 2.0 / 3.0 : units;
-}
-
-std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
-                                         const std::set<Uuid>& validTriplets, std::int64_t timeNumerator,
-                                         std::int64_t timeDenominator) {
+std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, std::int64_t timeNumerator,
+                          std::int64_t timeDenominator) {
     const double beat = beatLength(timeNumerator, timeDenominator);
     double position = 0;      // units since the measure start
     double variantStart = 0;  // where the current variant began
     std::int64_t variant = 0;
     std::optional<Uuid> previousTriplet;
     Grouper grouper;
+    grouper.groups.reserve(notes.size());
     for (std::size_t i = 0; i < notes.size(); ++i) {
         const Note& note = notes[i].note;
         const std::int64_t w = note.variant.value_or(0);
@@ -54,8 +61,7 @@ std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
             if (w == 2) position = variantStart;
             variant = w;
         }
-        std::optional<Uuid> triplet;
-        if (note.triplet && validTriplets.count(*note.triplet) > 0) triplet = note.triplet;
+        const std::optional<Uuid> triplet = notes[i].inValidTriplet ? note.triplet : std::nullopt;
         if (!isBeamable(note.value)) {
             grouper.close();
         } else {
@@ -64,12 +70,31 @@ std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
             if (onBeat && !(triplet && triplet == previousTriplet)) grouper.close();
             grouper.add(i);
         }
-        position += groupingUnits(note, triplet.has_value());
+        position += Durations::share(note, triplet.has_value());
         if (variant == 0) variantStart = position;
         previousTriplet = triplet;
     }
     grouper.close();
-    return grouper.groups;
+    return std::move(grouper.groups);
+}
+
+std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
+                                         const std::set<Uuid>& validTriplets, std::int64_t timeNumerator,
+                                         std::int64_t timeDenominator) {
+    std::vector<LayoutNote> marked = notes;
+    markTriplets(marked, validTriplets);
+    std::vector<std::vector<std::size_t>> groups;
+    for (const NoteRun& run : runs(marked, timeNumerator, timeDenominator)) {
+        groups.emplace_back();
+        for (std::size_t i = run.first; i < run.end(); ++i) groups.back().push_back(i);
+    }
+    return groups;
+}
+
+void assign(LayoutMeasure& laid, const Measure& measure, std::int64_t timeNumerator,
+            std::int64_t timeDenominator) {
+    markTriplets(laid.notes, Measure::validTriplets(measure.notes));
+    laid.beamGroups = runs(laid.notes, timeNumerator, timeDenominator);
 }
 
 }  // namespace skerrowin::BeamGroups

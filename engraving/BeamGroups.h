@@ -16,8 +16,13 @@ namespace skerrowin {
 // straddles a beat stays in one group.
 namespace BeamGroups {
 
-// Each group lists indices into `notes` in order; a group of one note gets a
-// flag instead of a beam. `validTriplets` are the measure's valid triplet ids.
+// The groups in order, each a run of neighbouring notes of `notes`; a group
+// of one note gets a flag instead of a beam. Triplets count as the notes'
+// inValidTriplet says.
+std::vector<NoteRun> runs(const std::vector<LayoutNote>& notes, std::int64_t timeNumerator,
+                          std::int64_t timeDenominator);
+// The groups as lists of indices into `notes`, with the measure's valid
+// triplet ids given apart.
 std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
                                          const std::set<Uuid>& validTriplets, std::int64_t timeNumerator,
                                          std::int64_t timeDenominator);
@@ -26,10 +31,11 @@ std::vector<std::vector<std::size_t>> of(const std::vector<LayoutNote>& notes,
 // divisible by 3) or 4.
 double beatLength(std::int64_t timeNumerator, std::int64_t timeDenominator);
 
-// A note's length in 32nds as the grouping counts it: value plus half of it
-// when dotted (integer halves, so a dotted thirty-second adds nothing), times
-// 2/3 for a valid triplet.
-double groupingUnits(const Note& note, bool inValidTriplet);
+// The layout step after placing a measure: marks its notes of valid
+// triplets (LayoutNote::inValidTriplet) and groups them for their beams
+// (LayoutMeasure::beamGroups). `measure` is the score's measure it lays out.
+void assign(LayoutMeasure& laid, const Measure& measure, std::int64_t timeNumerator,
+            std::int64_t timeDenominator);
 
 }  // namespace BeamGroups
 

@@ -46,23 +46,6 @@ std::optional<InsertionPoint> insertionAt(const ScoreLayout& layout, QPointF poi
 
 }  // namespace
 
-TailSpans LayoutMeasure::tailSpans() const {
-    TailSpans spans;
-    for (std::int64_t version : {1, 2}) {
-        const LayoutNote* first = nullptr;
-        const LayoutNote* last = nullptr;
-        for (const LayoutNote& n : notes) {
-            if (n.note.variant != version) continue;
-            if (first == nullptr) first = &n;
-            last = &n;
-        }
-        if (first == nullptr) continue;
-        const double a = (first->graceXs.empty() ? first->x : first->graceXs.front()) - 8;
-        (version == 1 ? spans.t1 : spans.t2) = XSpan{a, last->x + 9};
-    }
-    return spans;
-}
-
 std::optional<LayoutNote> ScoreLayout::hitNote(QPointF point) const {
     for (const LayoutSystem& system : systems)
         for (const LayoutMeasure& measure : system.measures)
@@ -76,11 +59,10 @@ std::optional<LayoutNote> ScoreLayout::hitFreeGrace(QPointF point) const {
         for (const LayoutMeasure& measure : system.measures)
             for (const LayoutNote& n : measure.notes) {
                 if (n.note.ornament != Ornament::freeGrace) continue;
-                const std::vector<Pitch> graces = n.note.graces();
-                const std::size_t count = std::min(graces.size(), n.graceXs.size());
+                const std::size_t count = std::min(n.graces.size(), n.graceXs.size());
                 for (std::size_t m = 0; m < count; ++m)
                     if (std::abs(n.graceXs[m] - point.x()) < 7 &&
-                        std::abs(Staff::pitchY(system.top, graces[m]) - point.y()) < 8)
+                        std::abs(Staff::pitchY(system.top, n.graces[m]) - point.y()) < 8)
                         return n;
             }
     return std::nullopt;
@@ -132,6 +114,17 @@ std::optional<InsertionPoint> ScoreLayout::insertionPoint(QPointF point) const {
 
 std::optional<InsertionPoint> ScoreLayout::insertionPoint(QPointF point, const Uuid& excluding) const {
     return insertionAt(*this, point, &excluding);
+}
+
+std::optional<LayoutBracket> ScoreLayout::bracketHandle(QPointF point) const {
+    constexpr double reach = 8;
+    for (const LayoutSystem& system : systems)
+        for (const LayoutBracket& bracket : system.brackets) {
+            if (!bracket.hasHandle()) continue;
+            const QPointF d = bracket.handle() - point;
+            if (std::hypot(d.x(), d.y()) <= reach) return bracket;
+        }
+    return std::nullopt;
 }
 
 }  // namespace skerrowin

@@ -10,8 +10,9 @@ namespace skerrowin::MeasureSpacing {
 
 namespace {
 
-std::int64_t longestVersion(const std::vector<Note>& notes) {
-    const std::vector<std::int64_t> units = Measure::versionUnits(notes);
+std::int64_t longestVersion(const Measure& m) {
+    if (!m.hasVersions()) return Measure::plainUnits(m.notes);
+    const std::vector<std::int64_t> units = Measure::versionUnits(m.notes);
     return units.empty() ? 0 : *std::max_element(units.begin(), units.end());
 }
 
@@ -23,7 +24,9 @@ std::int64_t shortfall(std::int64_t capacity, std::int64_t units) {
     return capacity - units;
 }
 
-double repeatRoom(const Measure& m) { return (m.repeatStart ? 10 : 0) + (m.repeatEnd ? 10 : 0); }
+double repeatsRoom(const Measure& m) {
+    return (m.repeatStart ? repeatRoom : 0) + (m.repeatEnd ? repeatRoom : 0);
+}
 
 }  // namespace
 
@@ -36,11 +39,12 @@ std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i) {
     return std::nullopt;
 }
 
-bool passesDurationTest(const Score& score, std::int64_t i) {
-    if (i < 0 || i >= static_cast<std::int64_t>(score.measures.size())) return false;
+namespace {
+
+// The duration test of measure i (a valid index) whose longest version
+// counts `units` of its `capacity`.
+bool passesDurationTest(const Score& score, std::int64_t i, std::int64_t units, std::int64_t capacity) {
     const Measure& m = score.measures[i];
-    const std::int64_t units = longestVersion(m.notes);
-    const std::int64_t capacity = score.capacity(i);
     if (units >= capacity) return true;
     if (m.pickup || m.notes.empty()) return false;
     const std::optional<std::int64_t> pickup = pickupAfter(score, i);
@@ -48,7 +52,14 @@ bool passesDurationTest(const Score& score, std::int64_t i) {
     return pickup && capacity - units == *pickup;
 }
 
-MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth) {
+}  // namespace
+
+bool passesDurationTest(const Score& score, std::int64_t i) {
+    if (i < 0 || i >= static_cast<std::int64_t>(score.measures.size())) return false;
+    return passesDurationTest(score, i, longestVersion(score.measures[i]), score.capacity(i));
+}
+
+MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options) {
     const Measure& m = score.measures[i];
     MeasureContent c;
     c.index = i;
@@ -58,87 +69,96 @@ MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth) {
         c.copies.assign(all.begin() + static_cast<std::ptrdiff_t>(std::min(all.size(), c.ownCount)),
                         all.end());
     }
-    c.notes = spaced(m.notes);
-    for (SpacedNote& n : spaced(c.copies)) c.notes.push_back(std::move(n));
-    c.byDuration = passesDurationTest(score, i);
-    if (c.byDuration) c.missing = shortfall(score.capacity(i), longestVersion(m.notes));
+    c.notes = spaced(m.notes, options);
+    for (SpacedNote& n : spaced(c.copies, options)) c.notes.push_back(std::move(n));
+    const std::int64_t units = longestVersion(m);
+    const std::int64_t capacity = score.capacity(i);
+    c.byDuration = passesDurationTest(score, i, units, capacity);
+    if (c.byDuration) c.missing = shortfall(capacity, units);
 
     if (m.notes.empty()) {
         c.minimumWidth = m.pickup ? 60 : (layoutWidth > 900 ? 80 : 105);
     } else if (c.byDuration) {
-        const ScoreLayout::AlignedMinimums a = alignedMinimums(c.notes);
-        c.minimumWidth = a.first + 6 + 14;
-        for (double gap : a.gaps) c.minimumWidth += gap;
+        c.minimumWidth = firstGap(c.notes) + durationLeft + durationRight;
+        for (std::size_t k = 0; k < c.notes.size(); ++k) c.minimumWidth += gapBefore(c.notes, k);
     } else {
-        c.minimumWidth = 18;
+        c.minimumWidth = slotMargins;
         for (const SpacedNote& n : c.notes) c.minimumWidth += slotWidth(n);
     }
-    c.minimumWidth += repeatRoom(m);
+    c.minimumWidth += repeatsRoom(m);
     return c;
 }
 
-double minimumWidth(const Score& score, std::int64_t i, double layoutWidth) {
-    return measure(score, i, layoutWidth).minimumWidth;
+double minimumWidth(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options) {
+    return measure(score, i, layoutWidth, options).minimumWidth;
 }
 
 namespace {
+
+constexpr double headBeforeSlotEnd = 14;  // a slot-spaced head stands this far before its slot's end
 
 // Slots only ever shrink: the factor that fits them into the measure.
 double slotScale(const Measure& m, const MeasureContent& c, double w) {
     if (c.notes.empty()) return 1;
     double slotSum = 0;
     for (const SpacedNote& n : c.notes) slotSum += slotWidth(n);
-    return std::min((w - 18 - repeatRoom(m)) / slotSum, 1.0);
+    return std::min((w - slotMargins - repeatsRoom(m)) / slotSum, 1.0);
 }
 
-LayoutNote placeNote(const SpacedNote& n, double head, double top) {
+// Places a note into `ln`; its gracenote list moves into the laid-out note.
+void placeNote(LayoutNote& ln, SpacedNote& n, double head, double top) {
     const double dx = n.note->dx.value_or(0);
-    LayoutNote ln;
     ln.note = *n.note;
     // A nudge from a document that is not a number would carry NaN into
     // every position drawn and hit-tested; it counts as no nudge.
     ln.x = head + (std::isfinite(dx) ? dx : 0);
     ln.y = Staff::pitchY(top, n.note->pitch);
     ln.graceXs.reserve(n.graces.size());
-    const double toHead = graceToHead(n);
     for (std::size_t k = 0; k < n.graces.size(); ++k)
-        ln.graceXs.push_back(ln.x - toHead - (n.g - 1 - static_cast<double>(k)) * 7.5);
-    return ln;
+        ln.graceXs.push_back(ln.x - n.toHead - (n.g - 1 - static_cast<double>(k)) * graceStep);
+    ln.graces = std::move(n.graces);
 }
 
 }  // namespace
 
-LayoutMeasure place(const Measure& measure, const MeasureContent& c, double x0, double w, double top) {
+LayoutMeasure place(const Measure& measure, MeasureContent&& c, double x0, double w, double top) {
     LayoutMeasure lm;
     lm.index = c.index;
     lm.x0 = x0;
     lm.x1 = x0 + w;
     const double scale = slotScale(measure, c, w);
-    std::optional<std::vector<double>> heads;
+    std::optional<DurationHeads> byDuration;
+    const double startRoom = measure.repeatStart ? repeatRoom : 0;
     if (c.byDuration) {
-        const double left = x0 + 6 + (measure.repeatStart ? 10 : 0);
-        const double right = x0 + w - 14 - (measure.repeatEnd ? 10 : 0);
-        heads = alignedHeads(c.notes, left, right, c.missing);
+        const double left = x0 + durationLeft + startRoom;
+        const double right = x0 + w - durationRight - (measure.repeatEnd ? repeatRoom : 0);
+        byDuration = DurationHeads::of(c.notes, left, right, c.missing);
     }
-    double cursor = x0 + 10 + (measure.repeatStart ? 10 : 0);
+    double cursor = x0 + slotLead + startRoom;
+    double head = 0;
     lm.notes.reserve(c.ownCount);
     std::optional<XSpan> copies;
     for (std::size_t i = 0; i < c.notes.size(); ++i) {
-        const SpacedNote& n = c.notes[i];
+        SpacedNote& n = c.notes[i];
         const double s = slotWidth(n) * scale;
-        const double head = heads ? (*heads)[i] : cursor + s - 14 - (n.note->dotted ? 6 : 0);
-        LayoutNote ln = placeNote(n, head, top);
+        if (byDuration)
+            head = i == 0 ? byDuration->first() : byDuration->next(head, i);
+        else
+            head = cursor + s - headBeforeSlotEnd - (n.note->dotted ? dotRoom : 0);
         cursor += s;
         if (i < c.ownCount) {
+            LayoutNote& ln = lm.notes.emplace_back();
+            placeNote(ln, n, head, top);
             ln.measure = c.index;
             ln.index = static_cast<std::int64_t>(i);
-            lm.notes.push_back(std::move(ln));
             continue;
         }
-        const double a = ln.graceXs.empty() ? ln.x : ln.graceXs.front();
-        copies = copies ? XSpan{std::min(copies->a, a), std::max(copies->b, ln.x)} : XSpan{a, ln.x};
+        LayoutNote copy;
+        placeNote(copy, n, head, top);
+        const double a = copy.graceXs.empty() ? copy.x : copy.graceXs.front();
+        copies = copies ? XSpan{std::min(copies->a, a), std::max(copies->b, copy.x)} : XSpan{a, copy.x};
     }
-    if (copies) lm.tail2Placeholder = XSpan{copies->a - 8, copies->b + 9};
+    if (copies) lm.tail2Placeholder = XSpan{copies->a - tailBefore, copies->b + tailAfter};
     return lm;
 }
 

@@ -11,24 +11,61 @@
 // placing of its notes once it has a place. Layout units throughout.
 namespace skerrowin::MeasureSpacing {
 
+// Distances that more than one step of the spacing uses.
+inline constexpr double graceStep = 7.5;     // from one gracenote to the next
+inline constexpr double dotRoom = 6;         // what a dot adds to the right of its head
+inline constexpr double headClearance = 8;   // from a duration-spaced measure's limits to a bare head
+inline constexpr double durationLeft = 6;    // left barline to the left limit of duration spacing
+inline constexpr double durationRight = 14;  // right limit of duration spacing to the right barline
+inline constexpr double slotMargins = 18;    // before the first slot (10) and after the last (8)
+inline constexpr double slotLead = 10;       // left barline to the first slot
+inline constexpr double repeatRoom = 10;     // taken by each repeat sign from a measure's room
+inline constexpr double tailBefore = 8;      // a tail bracket opens this far before its first note
+inline constexpr double tailAfter = 9;       // and closes this far after its last head
+
 // A note to be spaced, with its gracenotes computed once. `note` points into
 // the score or into the MeasureContent that owns the copy.
 struct SpacedNote {
     const Note* note = nullptr;
     std::vector<Pitch> graces;  // Note::graces()
     int g = 0;                  // gracenote count, the spare free-gracenote slot included
+    double toHead = 0;          // graceToHead of the note
 };
 
-// Spaces notes with the current spare-slot flag (ScoreLayout::spareFreeGrace()).
-// The results point at the notes, which must outlive them.
-SpacedNote spacedNote(const Note& note);
-std::vector<SpacedNote> spaced(const std::vector<Note>& notes);
+// Spaces notes for a layout run with these options. The results point at
+// the notes, which must outlive them.
+SpacedNote spacedNote(const Note& note, LayoutOptions options);
+std::vector<SpacedNote> spaced(const std::vector<Note>& notes, LayoutOptions options);
 
 double slotWidth(const SpacedNote& n);
-double graceToHead(const SpacedNote& n);
+// Distance from the last gracenote to the head: 0 without gracenotes.
+double graceToHead(const Note& note, const std::vector<Pitch>& graces);
+// The fixed distances of duration spacing one by one: `first` and gaps[i]
+// of alignedMinimums (gapBefore gives 0 for note 0).
+double firstGap(const std::vector<SpacedNote>& notes);
+double gapBefore(const std::vector<SpacedNote>& notes, std::size_t i);
 ScoreLayout::AlignedMinimums alignedMinimums(const std::vector<SpacedNote>& notes);
 std::optional<std::vector<double>> alignedHeads(const std::vector<SpacedNote>& notes, double left,
                                                 double right, std::int64_t missing);
+
+// The heads of alignedHeads one after another, without a list: the first
+// head, then each head from the one before it.
+class DurationHeads {
+public:
+    // None where alignedHeads gives none. The notes must outlive the result.
+    static std::optional<DurationHeads> of(const std::vector<SpacedNote>& notes, double left, double right,
+                                           std::int64_t missing);
+    double first() const { return start_; }
+    // The head of note i >= 1, from the head of note i - 1.
+    double next(double previous, std::size_t i) const;
+
+private:
+    const std::vector<SpacedNote>* notes_ = nullptr;
+    double start_ = 0;
+    double squeeze_ = 1;
+    double spare_ = 0;
+    double total_ = 0;
+};
 
 // The pickup length a short measure i may lack: the next measure's pickup,
 // else the tune's first pickup; absent when the tune has none.
@@ -60,15 +97,15 @@ struct MeasureContent {
 };
 
 // Measures measure i (a valid index) for a layout of the given width.
-// Must run while the spare-slot flag of the layout run is set.
-MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth);
+MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options = {});
 
 // The minimum width of measure i (a valid index) as the layout computes it.
-double minimumWidth(const Score& score, std::int64_t i, double layoutWidth);
+double minimumWidth(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options = {});
 
 // Places a measured measure with left edge x0 and width w (at least 40) in a
 // system whose top is `top`: heads by duration when it passes the test and
-// the room allows, else by slots shrunk to fit.
-LayoutMeasure place(const Measure& measure, const MeasureContent& content, double x0, double w, double top);
+// the room allows, else by slots shrunk to fit. Takes the content: its
+// gracenote lists move into the laid-out notes.
+LayoutMeasure place(const Measure& measure, MeasureContent&& content, double x0, double w, double top);
 
 }  // namespace skerrowin::MeasureSpacing

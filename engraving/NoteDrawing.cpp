@@ -1,7 +1,7 @@
 // Melody notes, gracenotes, beams and triplet marks of one measure.
 #include <algorithm>
+#include <span>
 
-#include "engraving/BeamGroups.h"
 #include "engraving/Glyphs.h"
 #include "engraving/RendererParts.h"
 
@@ -31,7 +31,7 @@ Stroke inkStroke(const NoteContext& ctx, double width) { return {ctx.ink, width,
 
 // Gracenotes: small heads with stems up, one flag or two beams.
 void drawGracenotes(Canvas& canvas, const LayoutNote& laid, const NoteContext& ctx) {
-    const std::vector<Pitch> graces = laid.note.graces();
+    const std::vector<Pitch>& graces = laid.graces;
     const std::size_t count = std::min(graces.size(), laid.graceXs.size());
     if (count == 0) return;
     double stemTop = Staff::pitchY(ctx.top, graces[0]);
@@ -111,34 +111,28 @@ void drawFlags(Canvas& canvas, const LayoutNote& laid, const NoteContext& ctx) {
     }
 }
 
-bool isValid(const Note& note, const std::set<Uuid>& valid) {
-    return note.triplet && valid.count(*note.triplet) > 0;
-}
+// Neighbouring notes of a measure: a beam group, or all of them.
+using NoteSpan = std::span<const LayoutNote>;
 
-// The ids of valid triplets among `indices`, in order of first appearance.
-std::vector<Uuid> tripletsAmong(const std::vector<LayoutNote>& notes, const std::vector<std::size_t>& indices,
-                                const std::set<Uuid>& valid) {
+// The ids of valid triplets among the notes, in order of first appearance.
+std::vector<Uuid> tripletsAmong(NoteSpan notes) {
     std::vector<Uuid> ids;
-    for (const std::size_t i : indices) {
-        const Note& note = notes[i].note;
-        if (isValid(note, valid) && std::find(ids.begin(), ids.end(), *note.triplet) == ids.end())
-            ids.push_back(*note.triplet);
-    }
+    for (const LayoutNote& laid : notes)
+        if (laid.inValidTriplet && std::find(ids.begin(), ids.end(), *laid.note.triplet) == ids.end())
+            ids.push_back(*laid.note.triplet);
     return ids;
 }
 
 // The numeral "3" under each valid triplet of a beam group.
-void drawTripletNumerals(Canvas& canvas, const std::vector<LayoutNote>& notes,
-                         const std::vector<std::size_t>& group, const std::set<Uuid>& valid,
-                         const NoteContext& ctx) {
-    for (const Uuid& id : tripletsAmong(notes, group, valid)) {
+void drawTripletNumerals(Canvas& canvas, NoteSpan group, const NoteContext& ctx) {
+    for (const Uuid& id : tripletsAmong(group)) {
         double low = 0;
         double high = 0;
         bool any = false;
-        for (const std::size_t i : group) {
-            if (notes[i].note.triplet != id) continue;
-            low = any ? std::min(low, notes[i].x) : notes[i].x;
-            high = any ? std::max(high, notes[i].x) : notes[i].x;
+        for (const LayoutNote& laid : group) {
+            if (laid.note.triplet != id) continue;
+            low = any ? std::min(low, laid.x) : laid.x;
+            high = any ? std::max(high, laid.x) : laid.x;
             any = true;
         }
         canvas.drawText(QStringLiteral("3"), tripletFont(), {(low + high) / 2 - 5, ctx.beam + 11},
@@ -148,50 +142,42 @@ void drawTripletNumerals(Canvas& canvas, const std::vector<LayoutNote>& notes,
 
 // Secondary beams of one level: segments between neighbouring qualifying
 // stems, a stub of 10 for a qualifying note between others.
-void drawBeamLevel(Canvas& canvas, const std::vector<LayoutNote>& notes,
-                   const std::vector<std::size_t>& group, int maxValue, double y, const NoteContext& ctx) {
-    const auto qualifies = [&](std::size_t j) { return rawValue(notes[group[j]].note.value) <= maxValue; };
+void drawBeamLevel(Canvas& canvas, NoteSpan group, int maxValue, double y, const NoteContext& ctx) {
+    const auto qualifies = [&](std::size_t j) { return rawValue(group[j].note.value) <= maxValue; };
     for (std::size_t j = 0; j < group.size(); ++j) {
         if (!qualifies(j)) continue;
-        const double stem = notes[group[j]].x - 5;
+        const double stem = group[j].x - 5;
         if (j + 1 < group.size() && qualifies(j + 1)) {
-            canvas.strokeLine(stem, y, notes[group[j + 1]].x - 5, y, inkStroke(ctx, 3));
+            canvas.strokeLine(stem, y, group[j + 1].x - 5, y, inkStroke(ctx, 3));
         } else if (j == 0 || !qualifies(j - 1)) {
-            const bool left = j + 1 == group.size() || (j > 0 && notes[group[j - 1]].note.dotted);
+            const bool left = j + 1 == group.size() || (j > 0 && group[j - 1].note.dotted);
             canvas.strokeLine(stem, y, left ? stem - 10 : stem + 10, y, inkStroke(ctx, 3));
         }
     }
 }
 
 // Stems, then a flag or the beams, triplet numerals and secondary beams.
-void drawBeamGroup(Canvas& canvas, const std::vector<LayoutNote>& notes,
-                   const std::vector<std::size_t>& group, const std::set<Uuid>& valid,
-                   const NoteContext& ctx) {
+void drawBeamGroup(Canvas& canvas, NoteSpan group, const NoteContext& ctx) {
     const bool beamed = group.size() >= 2;
-    for (const std::size_t i : group) {
-        const LayoutNote& laid = notes[i];
+    for (const LayoutNote& laid : group) {
         const double end = beamed ? ctx.beam : laid.y + 32;
         canvas.strokeLine(laid.x - 5, laid.y + 1, laid.x - 5, end, {ctx.colorOf(laid.note), 1.1, {}, 10});
     }
     if (!beamed) {
-        drawFlags(canvas, notes[group[0]], ctx);
+        drawFlags(canvas, group.front(), ctx);
     } else {
-        canvas.strokeLine(notes[group.front()].x - 5, ctx.beam, notes[group.back()].x - 5, ctx.beam,
-                          inkStroke(ctx, 3));
+        canvas.strokeLine(group.front().x - 5, ctx.beam, group.back().x - 5, ctx.beam, inkStroke(ctx, 3));
     }
-    drawTripletNumerals(canvas, notes, group, valid, ctx);
+    drawTripletNumerals(canvas, group, ctx);
     // A lone note shows its shorter value by its flags; beams would double them.
     if (!beamed) return;
-    drawBeamLevel(canvas, notes, group, rawValue(Value::sixteenth), ctx.beam - 6, ctx);
-    drawBeamLevel(canvas, notes, group, rawValue(Value::thirtysecond), ctx.beam - 12, ctx);
+    drawBeamLevel(canvas, group, rawValue(Value::sixteenth), ctx.beam - 6, ctx);
+    drawBeamLevel(canvas, group, rawValue(Value::thirtysecond), ctx.beam - 12, ctx);
 }
 
 // A bracket with "3" under each valid triplet of unbeamed notes.
-void drawTripletBrackets(Canvas& canvas, const std::vector<LayoutNote>& notes, const std::set<Uuid>& valid,
-                         const NoteContext& ctx) {
-    std::vector<std::size_t> all(notes.size());
-    for (std::size_t i = 0; i < notes.size(); ++i) all[i] = i;
-    for (const Uuid& id : tripletsAmong(notes, all, valid)) {
+void drawTripletBrackets(Canvas& canvas, const std::vector<LayoutNote>& notes, const NoteContext& ctx) {
+    for (const Uuid& id : tripletsAmong(notes)) {
         std::vector<const LayoutNote*> members;
         for (const LayoutNote& laid : notes)
             if (laid.note.triplet == id) members.push_back(&laid);
@@ -228,15 +214,16 @@ void ScoreRenderer::drawNotes(Canvas& canvas, const LayoutMeasure& measure, cons
                               const Score& score, const QColor& ink, const std::optional<Uuid>& selection,
                               const std::vector<Uuid>& markedNotes) {
     if (measure.index < 0 || measure.index >= static_cast<std::int64_t>(score.measures.size())) return;
-    const std::set<Uuid> valid =
-        Measure::validTriplets(score.measures[static_cast<std::size_t>(measure.index)].notes);
     const NoteContext ctx{ink, selection, markedNotes, system.top, system.top + Staff::beamLine};
     const std::vector<LayoutNote>& notes = measure.notes;
     for (const LayoutNote& laid : notes) drawGracenotes(canvas, laid, ctx);
     for (const LayoutNote& laid : notes) drawHead(canvas, laid, ctx);
-    for (const auto& group : BeamGroups::of(notes, valid, score.timeNumerator, score.timeDenominator))
-        drawBeamGroup(canvas, notes, group, valid, ctx);
-    drawTripletBrackets(canvas, notes, valid, ctx);
+    for (const NoteRun& group : measure.beamGroups) {
+        // Records made by hand may name notes the measure does not hold.
+        if (group.count > 0 && group.end() <= notes.size())
+            drawBeamGroup(canvas, NoteSpan(notes).subspan(group.first, group.count), ctx);
+    }
+    drawTripletBrackets(canvas, notes, ctx);
     for (const LayoutNote& laid : notes) {
         if (laid.note.value != Value::half && laid.note.value != Value::quarter) continue;
         canvas.strokeLine(laid.x - 5, laid.y + 1, laid.x - 5, laid.y + 28,

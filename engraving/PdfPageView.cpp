@@ -33,7 +33,7 @@ void PDFPageView::draw(Canvas& canvas) const {
 PDFPages PDFPages::of(const Score& score) {
     PDFPages result;
     result.frame = PageFrame::of(score);
-    result.layout = ScoreLayout::make(score, result.frame.layoutWidth(), false);
+    result.layout = ScoreLayout::make(score, result.frame.layoutWidth());
     result.pages = Pagination::pages(score, result.layout);
     return result;
 }

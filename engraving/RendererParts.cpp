@@ -1,30 +1,10 @@
 #include "engraving/RendererParts.h"
 
 #include <QTransform>
-#include <cmath>
 
-#include "engraving/ClefOutline.h"
 #include "engraving/Glyphs.h"
 
 namespace skerrowin {
-
-QColor ScoreRenderer::accentColor() { return QColor(0, 122, 255); }
-
-QColor ScoreRenderer::placeholderColor() {
-    QColor gray(142, 142, 147);
-    gray.setAlphaF(0.55);
-    return gray;
-}
-
-QColor ScoreRenderer::warningColor() { return QColor(255, 59, 48); }
-
-const std::optional<QPainterPath>& ScoreRenderer::clefPath() {
-    static const std::optional<QPainterPath> path = [] {
-        QPainterPath outline = fallbackClefOutline();
-        return outline.isEmpty() ? std::nullopt : std::optional<QPainterPath>(outline);
-    }();
-    return path;
-}
 
 namespace RendererParts {
 
@@ -67,8 +47,6 @@ QPainterPath tiltedEllipse(const QPointF& centre, double w, double h) {
     turn.rotateRadians(-0.35);
     return turn.map(ellipse);
 }
-
-double liftOf(const std::optional<double>& lift) { return lift && std::isfinite(*lift) ? *lift : 0.0; }
 
 }  // namespace RendererParts
 

@@ -24,13 +24,10 @@ QFont tripletFont();
 // An ellipse w x h centred on `centre`, turned by -0.35 radians like a notehead.
 QPainterPath tiltedEllipse(const QPointF& centre, double w, double h);
 
-// A lift of a bracket in layout units; absent or not finite counts as 0.
-double liftOf(const std::optional<double>& lift);
-
-// First- and second-time brackets over the measures of one system.
+// First- and second-time brackets over the measures of one system, from its records.
 void drawEndings(Canvas& canvas, const Score& score, const LayoutSystem& system,
                  const ScoreRenderer::PageOptions& options);
-// The brackets of in-measure variants (tails) of one system.
+// The brackets of in-measure variants (tails) of one system, from its records.
 void drawTails(Canvas& canvas, const Score& score, const LayoutSystem& system,
                const ScoreRenderer::PageOptions& options);
 // Highlight, repeat signs and closing barline of the system's measure at `position`.

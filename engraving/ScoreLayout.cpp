@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engraving/BeamGroups.h"
+#include "engraving/BracketLayout.h"
 #include "engraving/MeasureSpacing.h"
 #include "engraving/SystemBreaking.h"
 
@@ -15,33 +17,35 @@ namespace {
 
 using MeasureSpacing::MeasureContent;
 
-constexpr double leftEdge = 20;  // a system spans x = 20 ... 20 + usable
 constexpr double minimumUsable = 200;
 
 double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
 
 // After it: every measure knows its layout notes, duration test and minimum width.
-std::vector<MeasureContent> measureAll(const Score& score, double width) {
+std::vector<MeasureContent> measureAll(const Score& score, double width, LayoutOptions options) {
     std::vector<MeasureContent> contents;
     contents.reserve(score.measures.size());
     for (std::size_t i = 0; i < score.measures.size(); ++i)
-        contents.push_back(MeasureSpacing::measure(score, static_cast<std::int64_t>(i), width));
+        contents.push_back(MeasureSpacing::measure(score, static_cast<std::int64_t>(i), width, options));
     return contents;
 }
 
 // After it: the system's measures stand side by side from x = 20 + indent,
-// each at least 40 wide, with their notes placed.
-LayoutSystem placeSystem(const Score& score, const std::vector<MeasureContent>& contents, std::int64_t s,
+// each at least 40 wide, with their notes placed and grouped for beams (the
+// measures' contents are taken).
+LayoutSystem placeSystem(const Score& score, std::vector<MeasureContent>& contents, std::int64_t s,
                          const std::vector<double>& widths, double indent, double top, bool isFirst) {
     LayoutSystem system;
     system.top = top;
     system.isFirst = isFirst;
     system.measures.reserve(widths.size());
-    double x = leftEdge + indent;
+    double x = Staff::leftEdge + indent;
     for (std::size_t k = 0; k < widths.size(); ++k) {
         const auto i = s + static_cast<std::int64_t>(k);
-        const double w = std::max(40.0, widths[k]);
-        system.measures.push_back(MeasureSpacing::place(score.measures[i], contents[i], x, w, top));
+        const double w = std::max(narrowestMeasure, widths[k]);
+        LayoutMeasure laid = MeasureSpacing::place(score.measures[i], std::move(contents[i]), x, w, top);
+        BeamGroups::assign(laid, score.measures[i], score.timeNumerator, score.timeDenominator);
+        system.measures.push_back(std::move(laid));
         x += w;
     }
     return system;
@@ -49,19 +53,18 @@ LayoutSystem placeSystem(const Score& score, const std::vector<MeasureContent>& 
 
 }  // namespace
 
-ScoreLayout ScoreLayout::make(const Score& score, double width, bool freeGraceSpace) {
-    const SpareFreeGraceScope spare(freeGraceSpace);
+ScoreLayout ScoreLayout::make(const Score& score, double width, LayoutOptions options) {
     ScoreLayout layout;
     // Documents may hold anything: a gap or offset that is not a finite
     // number counts as 0, and so does a width (the usable floor then applies).
-    layout.width = finiteOr(width, leftEdge * 2 + minimumUsable);
+    layout.width = finiteOr(width, Staff::leftEdge * 2 + minimumUsable);
     layout.systemHeight = finiteOr(score.systemGap, 0) + Staff::baseSystemHeight;
     layout.topOffset = finiteOr(score.topOffset, 0);
     if (score.measures.empty()) return layout;
 
-    const double usable = std::max(layout.width - 2 * leftEdge, minimumUsable);
+    const double usable = std::max(layout.width - 2 * Staff::leftEdge, minimumUsable);
     // After it: every measure's notes are measured and its minimum width known.
-    std::vector<MeasureContent> contents = measureAll(score, layout.width);
+    std::vector<MeasureContent> contents = measureAll(score, layout.width, options);
     std::vector<double> minimums;
     minimums.reserve(contents.size());
     for (const MeasureContent& c : contents) minimums.push_back(c.minimumWidth);
@@ -76,7 +79,10 @@ ScoreLayout ScoreLayout::make(const Score& score, double width, bool freeGraceSp
         const std::vector<double> widths = breaker.widths(s, line, indent);
         const double top =
             static_cast<double>(k) * layout.systemHeight + Staff::firstSystemTop + layout.topOffset;
-        layout.systems.push_back(placeSystem(score, contents, s, widths, indent, top, k == 0));
+        LayoutSystem system = placeSystem(score, contents, s, widths, indent, top, k == 0);
+        // After it: the brackets over the system's measures stand in its records.
+        system.brackets = BracketLayout::of(score, system);
+        layout.systems.push_back(std::move(system));
         s = line.end;
     }
     return layout;

@@ -7,9 +7,7 @@
 
 namespace skerrowin {
 
-namespace {
-constexpr double narrowest = 40;  // no measure is placed narrower
-}
+namespace {}
 
 LineBreaker::LineBreaker(const Score& score, std::vector<double> minimums, double usable)
     : score_(score),
@@ -105,14 +103,14 @@ std::vector<double> LineBreaker::widths(std::int64_t s, const SystemLine& line, 
     double narrowCount = 0;
     double wide = 0;
     for (double w : result) {
-        if (w < narrowest)
+        if (w < narrowestMeasure)
             ++narrowCount;
         else
             wide += w;
     }
-    const double room = usable_ - indent - narrowest * narrowCount;
+    const double room = usable_ - indent - narrowestMeasure * narrowCount;
     if (narrowCount > 0 && wide > room && wide > 0)
-        for (double& w : result) w = w < narrowest ? narrowest : w * room / wide;
+        for (double& w : result) w = w < narrowestMeasure ? narrowestMeasure : w * room / wide;
     return result;
 }
 

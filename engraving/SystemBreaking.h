@@ -10,6 +10,9 @@
 // only, so each step can be tried with made-up widths. Layout units.
 namespace skerrowin {
 
+// No measure is placed narrower than this, whatever share it gets.
+inline constexpr double narrowestMeasure = 40;
+
 // One system's measures: s ..< end, and how its width is shared.
 struct SystemLine {
     std::int64_t end = 0;  // first measure not on the line (exclusive)

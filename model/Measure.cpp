@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
+#include <utility>
 
+#include "model/Durations.h"
 #include "model/UnitMath.h"
 
 namespace skerrowin {
@@ -18,12 +19,6 @@ constexpr std::array<std::pair<Barline, std::string_view>, 4> barlineNames{{
 }};
 
 bool hasVariant(const Note& note) { return note.variant.has_value(); }
-
-std::int64_t unitSum(const std::vector<Note>& notes) {
-    std::int64_t sum = 0;
-    for (const Note& note : notes) sum = saturatingAdd(sum, note.units());
-    return sum;
-}
 
 }  // namespace
 
@@ -44,37 +39,25 @@ Measure::Measure(std::vector<Note> notes) : id(Uuid::make()), notes(std::move(no
 bool Measure::hasVersions() const { return std::any_of(notes.begin(), notes.end(), hasVariant); }
 
 std::set<Uuid> Measure::validTriplets(const std::vector<Note>& notes) {
-    struct Group {
-        std::size_t count = 0;
-        std::size_t first = 0;
-        std::size_t last = 0;
-    };
-    std::map<Uuid, Group> groups;
-    for (std::size_t position = 0; position < notes.size(); ++position) {
-        if (!notes[position].triplet) continue;
-        auto [it, fresh] = groups.try_emplace(*notes[position].triplet);
-        if (fresh) it->second.first = position;
-        it->second.last = position;
-        ++it->second.count;
-    }
+    // (id, position) of every note in a group, sorted: each group's members
+    // stand together, in list order.
+    std::vector<std::pair<Uuid, std::size_t>> members;
+    const auto grouped = std::count_if(notes.begin(), notes.end(), [](const Note& n) { return n.triplet; });
+    if (grouped == 0) return {};
+    members.reserve(static_cast<std::size_t>(grouped));
+    for (std::size_t position = 0; position < notes.size(); ++position)
+        if (notes[position].triplet) members.emplace_back(*notes[position].triplet, position);
+    std::sort(members.begin(), members.end());
     std::set<Uuid> valid;
-    for (const auto& [id, group] : groups)
-        if (group.count == 3 && group.last - group.first == 2) valid.insert(id);
+    for (std::size_t i = 0, end = 0; i < members.size(); i = end) {
+        end = i + 1;
+        while (end < members.size() && members[end].first == members[i].first) ++end;
+        if (end - i == 3 && members[i + 2].second - members[i].second == 2) valid.insert(members[i].first);
+    }
     return valid;
 }
 
-std::int64_t Measure::plainUnits(const std::vector<Note>& notes) {
-    std::int64_t total = unitSum(notes);
-    // A valid group sounds in two thirds of its written length: 3 eighths
-    // (12) count 12 - 12 / 3 = 8, a quarter; the third is rounded down.
-    for (const Uuid& group : validTriplets(notes)) {
-        std::int64_t groupSum = 0;
-        for (const Note& note : notes)
-            if (note.triplet == group) groupSum = saturatingAdd(groupSum, note.units());
-        total = saturatingAdd(total, -(groupSum / 3));
-    }
-    return total;
-}
+std::int64_t Measure::plainUnits(const std::vector<Note>& notes) { return Durations::counted(notes); }
 
 std::vector<std::int64_t> Measure::versionUnits(const std::vector<Note>& notes) {
     if (std::none_of(notes.begin(), notes.end(), hasVariant)) return {plainUnits(notes)};
@@ -92,7 +75,7 @@ std::vector<Note> Measure::layoutNotes() const {
     if (!hasVersions()) return notes;
     std::int64_t secondLength = 0;
     for (const Note& note : notes)
-        if (note.variant == 2) secondLength = saturatingAdd(secondLength, note.units());
+        if (note.variant == 2) secondLength = saturatingAdd(secondLength, Durations::written(note));
 
     // First-time notes that end within the second version's own length are
     // covered by it; the rest are mirrored so both versions take one width.
@@ -101,7 +84,7 @@ std::vector<Note> Measure::layoutNotes() const {
     bool copying = false;
     for (const Note& note : notes) {
         if (note.variant != 1) continue;
-        running = saturatingAdd(running, note.units());
+        running = saturatingAdd(running, Durations::written(note));
         copying = copying || running > secondLength;
         if (!copying) continue;
         Note copy = note;
@@ -109,6 +92,14 @@ std::vector<Note> Measure::layoutNotes() const {
         copy.variant = 2;
         result.push_back(std::move(copy));
     }
+    return result;
+}
+
+std::vector<Note> Measure::playNotes(std::int64_t pass) const {
+    std::vector<Note> result = hasVersions() ? notesOf(notes, pass < 2 ? 1 : 2) : notes;
+    const std::set<Uuid> valid = validTriplets(result);
+    for (Note& note : result)
+        if (note.triplet && !valid.contains(*note.triplet)) note.triplet.reset();
     return result;
 }
 

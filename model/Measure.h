@@ -46,7 +46,7 @@ struct Measure {
     // Ids of the triplet groups that are valid in this list: exactly three
     // notes carrying the id, standing next to each other.
     static std::set<Uuid> validTriplets(const std::vector<Note>& notes);
-    // Counted length of a list in 32nds: valid triplets count two thirds.
+    // Counted length of a list in 32nds (Durations::counted): valid triplets count two thirds.
     static std::int64_t plainUnits(const std::vector<Note>& notes);
     // One entry for a list without variants; else the lengths of version 1 and 2.
     static std::vector<std::int64_t> versionUnits(const std::vector<Note>& notes);

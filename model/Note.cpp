@@ -1,20 +1,16 @@
 #include "model/Note.h"
 
-#include <array>
-
 namespace skerrowin {
 
 Note::Note(Pitch pitch, Value value, bool dotted, Ornament ornament)
     : id(Uuid::make()), pitch(pitch), value(value), dotted(dotted), ornament(ornament) {}
 
 std::int64_t Note::units() const {
-    // Indexed by the value's position in allValues. A dotted thirty-second
-    // stays 1: every length is a whole number of 32nds.
-    static constexpr std::array<std::int64_t, 6> plain{32, 16, 8, 4, 2, 1};
-    static constexpr std::array<std::int64_t, 6> withDot{48, 24, 12, 6, 3, 1};
-    for (std::size_t i = 0; i < allValues.size(); ++i)
-        if (allValues[i] == value) return dotted ? withDot[i] : plain[i];
-    return 0;
+    // Half as long again when dotted, in whole 32nds: a dotted thirty-second
+    // stays 1, since 1 / 2 rounds down. A value outside the six counts 0.
+    const std::int64_t raw = rawValue(value);
+    if (!valueFromRaw(raw)) return 0;
+    return dotted ? raw + raw / 2 : raw;
 }
 
 bool Note::offersDoubleStrikeChoice() const {

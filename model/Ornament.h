@@ -43,7 +43,8 @@ std::string_view rawValue(Ornament o);
 // Exactly the 21 case names, case-sensitive.
 std::optional<Ornament> ornamentFromRaw(std::string_view raw);
 
-// Rules, display names, menu order and keys of the embellishments.
+// Rules, display names, menu order and keys of the embellishments, answered
+// from their table (model/EmbellishmentTable.h).
 namespace Ornaments {
 
 // The pitch rule: may the ornament stand on this pitch at all.

@@ -224,14 +224,6 @@ private:
 
 std::vector<Note> Score::playbackNotes() const { return PlayingOrder(*this).run(); }
 
-std::vector<Note> Measure::playNotes(std::int64_t pass) const {
-    std::vector<Note> result = hasVersions() ? notesOf(notes, pass < 2 ? 1 : 2) : notes;
-    const std::set<Uuid> valid = validTriplets(result);
-    for (Note& note : result)
-        if (note.triplet && !valid.contains(*note.triplet)) note.triplet.reset();
-    return result;
-}
-
 std::vector<Score::SharedEnding> Score::sharedEndings() const {
     std::vector<SharedEnding> result;
     for (std::size_t i = 0; i < measures.size(); ++i) {

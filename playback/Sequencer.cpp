@@ -6,22 +6,11 @@
 #include <cmath>
 #include <string>
 
+#include "model/Durations.h"
+#include "model/EmbellishmentTable.h"
 #include "model/UnitMath.h"
 
 namespace skerrowin {
-
-namespace Beat {
-
-bool isCompound(std::int64_t numerator, std::int64_t denominator) {
-    return denominator == 8 && numerator >= 6 && numerator % 3 == 0;
-}
-
-std::int64_t units(std::int64_t numerator, std::int64_t denominator) {
-    if (denominator == 2) return 16;
-    return isCompound(numerator, denominator) ? 12 : 8;
-}
-
-}  // namespace Beat
 
 namespace Sequencer {
 
@@ -32,7 +21,6 @@ constexpr double graceLength = 0.045;
 constexpr double beatGraceLength = 0.072;
 constexpr double startOffset = 0.3;
 constexpr double repeatGap = 0.02;
-constexpr double tripletFactor = 2.0 / 3;
 constexpr double gripFloor = 0.4;
 constexpr double introPitch = 705;
 // Times this close count as the same instant.
@@ -97,8 +85,8 @@ double layOut(std::vector<Timed>& notes, double unit) {
     double time = startOffset + graceLength * static_cast<double>(notes.front().lead);
     for (Timed& t : notes) {
         t.start = time;
-        const double length = static_cast<double>(t.note.units()) * unit;
-        time += t.note.triplet ? length * tripletFactor : length;
+        // The played notes carry triplet ids of valid groups only.
+        time += Durations::time(t.note, t.note.triplet.has_value(), unit);
     }
     return time;
 }
@@ -135,7 +123,7 @@ void swing(std::vector<Timed>& notes, double lengthening, double unit) {
 void compressGrips(std::vector<Timed>& notes) {
     for (std::size_t i = 0; i + 1 < notes.size(); ++i) {
         Timed& next = notes[i + 1];
-        if (next.note.ornament != Ornament::grip) continue;
+        if (!Ornaments::row(next.note.ornament).play.squeezedAfterShortNote) continue;
         const double graces = graceLength * static_cast<double>(next.lead);
         const double onBeat = static_cast<double>(notes[i].graces.size() - notes[i].lead);
         const double room = std::max(0.0, next.start - notes[i].start - graceLength * onBeat);
@@ -167,12 +155,10 @@ void strike(std::vector<Event>& events, double time, double freq, const Uuid& id
     events.push_back({time, freq, id});
 }
 
-// The on-beat gracenote of a throw on D and of a high-G doubling is held longer.
-bool holdsBeatGrace(const Timed& t) {
-    const Ornament o = t.note.ornament;
-    if (o == Ornament::throwD || o == Ornament::closeThrowD) return true;
-    return o == Ornament::doubling && t.note.pitch == Pitch::highG &&
-           t.graces == std::vector<Pitch>{Pitch::highG, Pitch::f};
+// The gracenote on the beat of a throw on D and of a high-G doubling is held
+// longer: the embellishments that hold it, whenever gracenotes sound before it.
+bool holdsBeatGrace(const Timed& t, std::optional<std::int64_t> beatIndex) {
+    return Ornaments::row(t.note.ornament).play.holdsBeatGrace && beatIndex && *beatIndex > 0;
 }
 
 void noteEvents(std::vector<Event>& events, const Timed& t, const Timed* previous) {
@@ -182,11 +168,11 @@ void noteEvents(std::vector<Event>& events, const Timed& t, const Timed* previou
         return;
     }
     const std::optional<std::int64_t> beatIndex = t.note.beatIndex();
-    const bool holds = holdsBeatGrace(t);
+    const bool holds = holdsBeatGrace(t, beatIndex);
     double time = t.start - static_cast<double>(t.lead) * graceLength * t.squeeze;
     for (std::size_t j = 0; j < t.graces.size(); ++j) {
         strike(events, time, frequency(t.graces[j]), t.note.id);
-        const bool held = holds && beatIndex && static_cast<std::int64_t>(j) == *beatIndex;
+        const bool held = holds && static_cast<std::int64_t>(j) == *beatIndex;
         time += (held ? beatGraceLength : graceLength) * t.squeeze;
     }
     strike(events, time, pitch, t.note.id);

@@ -7,6 +7,7 @@
 #include "model/Pitch.h"
 #include "model/Score.h"
 #include "model/Uuid.h"
+#include "playback/Beat.h"
 
 namespace skerrowin {
 
@@ -34,16 +35,6 @@ struct SequencedTune {
 
     bool operator==(const SequencedTune&) const = default;
 };
-
-// The beat definition shared by playback, the metronome and tempo displays.
-namespace Beat {
-
-// 6/8, 9/8, 12/8...: denominator 8 and a numerator of 6 or more divisible by 3.
-bool isCompound(std::int64_t numerator, std::int64_t denominator);
-// 32nds per beat: a half note over 2, a dotted quarter in compound time, else a quarter.
-std::int64_t units(std::int64_t numerator, std::int64_t denominator);
-
-}  // namespace Beat
 
 namespace Sequencer {
 

@@ -13,7 +13,7 @@ namespace {
 // zoom that is not a positive number counts as the default), without the
 // spare free-gracenote room.
 ScoreLayout pageLayout(const Score& score) {
-    return ScoreLayout::make(score, PageFrame::of(score).layoutWidth(), false);
+    return ScoreLayout::make(score, PageFrame::of(score).layoutWidth());
 }
 
 // Turns the line breaks that counting by measuresPerLine produced into

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DrawingFixtures.h"
+#include "engraving/BracketLayout.h"
 
 namespace skerrowin {
 namespace {
@@ -111,8 +112,11 @@ struct TailFixture {
 
     RecordingCanvas draw(ScoreRenderer::PageOptions options = {}) const {
         options.systems = {0, 1};
+        // The brackets are laid out from the score as the test has left it.
+        ScoreLayout bracketed = layout;
+        for (LayoutSystem& system : bracketed.systems) system.brackets = BracketLayout::of(score, system);
         RecordingCanvas canvas;
-        ScoreRenderer::draw(canvas, score, layout, options);
+        ScoreRenderer::draw(canvas, score, bracketed, options);
         return canvas;
     }
 };
@@ -179,6 +183,34 @@ TEST(TailBrackets, APlaceholderAreaGetsTheSecondBracketAndASelectedTailFillsEver
     EXPECT_EQ(std::count_if(rings.begin(), rings.end(),
                             [](const DrawItem& d) { return d.kind == DrawItem::Kind::fillPath; }),
               1);
+}
+
+TEST(EndingBrackets, TheDrawingFollowsTheBracketRecords) {
+    const LaidOut laid = layOut(plainScore(2));
+    ScoreLayout layout = laid.layout;
+    LayoutBracket piece;
+    piece.measure = 1;
+    piece.a = 100;
+    piece.b = 180;
+    piece.y = 30;
+    piece.hookBottom = 60;
+    piece.hookAtB = true;
+    piece.label = "x.";
+    layout.systems.at(0).brackets = {piece};
+    ScoreRenderer::PageOptions options = pageOptions(laid, 0);
+    options.placeholders = true;
+    options.selectedEnding = laid.score.measures[1].id;
+    RecordingCanvas canvas;
+    ScoreRenderer::draw(canvas, laid.score, layout, options);
+    EXPECT_EQ(linesAt(canvas, 100, 30, 180, 30).size(), 1u);
+    EXPECT_TRUE(linesAt(canvas, 100, 30, 100, 60).empty()) << "no hook where the record has none";
+    EXPECT_EQ(linesAt(canvas, 180, 30, 180, 60).size(), 1u);
+    ASSERT_EQ(canvas.texts(QStringLiteral("x.")).size(), 1u);
+    EXPECT_EQ(canvas.texts(QStringLiteral("x."))[0].origin, QPointF(104, 37));
+    const auto marks = handles(canvas);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0].kind, DrawItem::Kind::fillPath) << "its measure is the selected one";
+    EXPECT_EQ(marks[0].bounds().center(), QPointF(100, 30));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engraving/BeamGroups.h"
+#include "engraving/BracketLayout.h"
+
 namespace skerrowin::drawing_test {
 
 Score scoreWith(std::vector<Note> notes, std::int64_t numerator, std::int64_t denominator) {
@@ -29,13 +32,16 @@ LayoutSystem systemOf(const Score& score) {
         laid.index = static_cast<std::int64_t>(i);
         laid.x = 60.0 * static_cast<double>(i + 1);
         laid.y = Staff::pitchY(top, notes[i].pitch);
-        const std::size_t g = notes[i].graces().size();
+        laid.graces = notes[i].graces();
+        const std::size_t g = laid.graces.size();
         for (std::size_t m = 0; m < g; ++m)
             laid.graceXs.push_back(laid.x - 15 - 7.5 * static_cast<double>(g - 1 - m));
         measure.notes.push_back(laid);
     }
     measure.x1 = 40 + 60.0 * static_cast<double>(std::max<std::size_t>(notes.size(), 1));
+    BeamGroups::assign(measure, score.measures[0], score.timeNumerator, score.timeDenominator);
     system.measures.push_back(measure);
+    system.brackets = BracketLayout::of(score, system);
     return system;
 }
 
@@ -81,7 +87,7 @@ LaidOut layOut(Score score) {
     score.refreshContext();
     LaidOut laid;
     laid.frame = PageFrame::of(score);
-    laid.layout = ScoreLayout::make(score, laid.frame.layoutWidth(), false);
+    laid.layout = ScoreLayout::make(score, laid.frame.layoutWidth());
     laid.pages = Pagination::pages(score, laid.layout);
     laid.score = std::move(score);
     return laid;

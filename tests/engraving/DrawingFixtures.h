@@ -17,7 +17,8 @@ Score scoreWith(std::vector<Note> notes, std::int64_t numerator = 4, std::int64_
 
 // A hand-made system at `top` holding measure 0 of the score from x0 = 40 to
 // x1 = 40 + 60 * count: heads at 60, 120, 180 ...; each gracenote m of a note
-// at x - 15 - 7.5 * (g - 1 - m).
+// at x - 15 - 7.5 * (g - 1 - m). Gracenotes, beam groups and brackets are
+// filled in by the layout's own steps.
 LayoutSystem systemOf(const Score& score);
 
 // drawNotes of measure 0 into a fresh recording.

@@ -33,29 +33,25 @@ TEST(PdfOutput, OneA4PagePerLayoutPage) {
         const char* file;
         Score score;
         QSizeF size;
+        int pages;
     };
     Score shortLandscape = plainScore(2);
     shortLandscape.landscape = true;
     const Case cases[] = {
-        {"short-portrait.pdf", plainScore(2), {595, 842}},
-        {"short-landscape.pdf", shortLandscape, {842, 595}},
-        {"rich-portrait.pdf", richTune(false, 3), {595, 842}},
-        {"rich-landscape.pdf", richTune(true, 2), {842, 595}},
-        {"empty.pdf",
-         [] {
-             Score s = plainScore(0);
-             return s;
-         }(),
-         {595, 842}},
+        {"short-portrait.pdf", plainScore(2), {595, 842}, 1},
+        {"short-landscape.pdf", shortLandscape, {842, 595}, 1},
+        {"rich-portrait.pdf", richTune(false, 3), {595, 842}, 2},
+        {"rich-landscape.pdf", richTune(true, 2), {842, 595}, 2},
+        {"empty.pdf", plainScore(0), {595, 842}, 1},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
         const QByteArray bytes = Exporter::pdfData(c.score);
-        ASSERT_TRUE(bytes.startsWith("%PDF")) << c.file;
+        ASSERT_TRUE(bytes.startsWith("%PDF"));
         const PdfInfo info = pdfInfo(writeScratch(bytes, QString::fromLatin1(c.file)));
-        EXPECT_EQ(info.pages, static_cast<int>(layOut(c.score).pages.size())) << c.file;
-        EXPECT_EQ(info.pageSize, c.size) << c.file;
+        EXPECT_EQ(info.pages, c.pages);
+        EXPECT_EQ(info.pageSize, c.size);
     }
-    EXPECT_GE(layOut(richTune(false, 3)).pages.size(), 2u) << "the rich tune must span pages";
 }
 
 TEST(PdfOutput, PageTextsComeOutAsTextWithoutPlaceholders) {

@@ -19,10 +19,12 @@ TEST(Glyphs, StandardCodePointsAndSizes) {
     for (const auto& c : codePoints)
         EXPECT_EQ(c.constant, c.codePoint) << std::hex << static_cast<unsigned>(c.codePoint);
     const struct {
+        const char* name;
         double constant, size;
-    } sizes[] = {{Glyphs::clefSize, 40},      {Glyphs::timeSigSize, 40}, {Glyphs::headSize, 40},
-                 {Glyphs::graceHeadSize, 20}, {Glyphs::flagSize, 30},    {Glyphs::graceFlagSize, 20}};
-    for (const auto& s : sizes) EXPECT_EQ(s.constant, s.size);
+    } sizes[] = {{"clef", Glyphs::clefSize, 40}, {"time signature", Glyphs::timeSigSize, 40},
+                 {"head", Glyphs::headSize, 40}, {"gracenote head", Glyphs::graceHeadSize, 20},
+                 {"flag", Glyphs::flagSize, 30}, {"gracenote flag", Glyphs::graceFlagSize, 20}};
+    for (const auto& s : sizes) EXPECT_EQ(s.constant, s.size) << s.name;
 }
 
 TEST(Glyphs, EveryGlyphTheDrawingUsesHasAnOutlineAndAnAdvance) {

@@ -71,6 +71,7 @@ TEST_F(HitTest, FreeGracenotes) {
     n.note.ornament = Ornament::freeGrace;
     n.note.gracePitch = Pitch::e;
     n.note.moreGraces = std::vector<Pitch>{Pitch::highA};
+    n.graces = n.note.graces();
     n.graceXs = {230, 237.5};
     const double eY = Staff::pitchY(56, Pitch::e), highAY = Staff::pitchY(56, Pitch::highA);
     EXPECT_TRUE(layout.hitFreeGrace(QPointF(236.9, eY + 7.9)).has_value());
@@ -187,7 +188,7 @@ TEST_F(HitTest, TailSpansAndPlaceholder) {
 
 TEST(HitTestOnALayout, ClickingWhereANoteWasLaidOutFindsIt) {
     Score score = test::fullMeasures(12);
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     for (const LayoutSystem& s : layout.systems)
         for (const LayoutMeasure& m : s.measures)
             for (const LayoutNote& n : m.notes) {

@@ -61,7 +61,7 @@ TEST(DurationTest, AbsurdPickupsDoNotOverflow) {
     EXPECT_FALSE(MeasureSpacing::passesDurationTest(score, 0));
     score.measures[1].pickup = std::numeric_limits<std::int64_t>::min();
     EXPECT_TRUE(MeasureSpacing::passesDurationTest(score, 1));  // over its (negative) capacity
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     EXPECT_EQ(layout.systems.size(), 1u);
 }
 
@@ -97,8 +97,8 @@ TEST(MeasureSpacing, MinimumWidths) {
 
 // A 4/4 measure placed so that its duration room runs from 100 to 300.
 LayoutMeasure placeFirst(const Score& score, double x0 = 94, double w = 220) {
-    const MeasureSpacing::MeasureContent content = MeasureSpacing::measure(score, 0, 740);
-    return MeasureSpacing::place(score.measures[0], content, x0, w, 100);
+    MeasureSpacing::MeasureContent content = MeasureSpacing::measure(score, 0, 740);
+    return MeasureSpacing::place(score.measures[0], std::move(content), x0, w, 100);
 }
 
 std::vector<double> headXs(const LayoutMeasure& m) {

@@ -273,5 +273,31 @@ TEST(NoteDrawing, TheSelectedNoteIsDrawnInTheAccentColourWithAFrame) {
     EXPECT_NEAR(frames[0].color.alphaF(), 0.5, 0.01);
 }
 
+TEST(NoteDrawing, DrawsTheGracenotesAndBeamGroupsTheLayoutRecorded) {
+    // Four plain eighths in 4/4 would pair by beats; the records say one
+    // group of four, and a high A gracenote before the first note.
+    const Score score = scoreWith(std::vector<Note>(4, eighth(Pitch::d)));
+    LayoutSystem system = systemOf(score);
+    LayoutMeasure& measure = system.measures[0];
+    ASSERT_EQ(measure.beamGroups.size(), 2u) << "the layout's own grouping";
+    measure.beamGroups = {NoteRun{0, 4}};
+    measure.notes[0].graces = {Pitch::highA};
+    measure.notes[0].graceXs = {45};
+    RecordingCanvas canvas;
+    ScoreRenderer::drawNotes(canvas, measure, system, score, Qt::black, std::nullopt, {});
+    const auto beams = horizontalsAt(canvas, beamY);
+    ASSERT_EQ(beams.size(), 1u);
+    EXPECT_TRUE(sameLine(beams[0], 55, beamY, 235, beamY));
+    EXPECT_EQ(linesAt(canvas, 45 - 6, top + 18, 45 + 6, top + 18).size(), 1u)
+        << "the gracenote's ledger line";
+    EXPECT_EQ(canvas.glyphs(Glyphs::flag16thUp).size(), 1u);
+
+    // Groups that name notes the measure does not hold are left out.
+    measure.beamGroups = {NoteRun{2, 5}};
+    RecordingCanvas none;
+    ScoreRenderer::drawNotes(none, measure, system, score, Qt::black, std::nullopt, {});
+    EXPECT_TRUE(horizontalsAt(none, beamY).empty());
+}
+
 }  // namespace
 }  // namespace skerrowin

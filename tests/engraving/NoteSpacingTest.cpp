@@ -20,19 +20,20 @@ TEST(NoteSpacing, SlotWidths) {
     Note threeGraces = note(Pitch::c, Value::half, false, Ornament::grip);  // G, D, G
     ASSERT_EQ(threeGraces.graces().size(), 3u);
     const struct {
+        const char* name;
         Note n;
         double width;
     } cases[] = {
-        {note(Pitch::b, Value::quarter), 32},
-        {note(Pitch::b, Value::quarter, true), 38},
-        {note(Pitch::b, Value::whole), 56},
-        {note(Pitch::b, Value::half, true), 50},
-        {note(Pitch::b, Value::thirtysecond), 32},
-        {threeGraces, 7.5 * 3 + 32 + 12},
-        {note(Pitch::d, Value::eighth, false, Ornament::graceG), 39.5},
-        {note(Pitch::d, Value::eighth, false, Ornament::gde), 32},  // no gracenotes of its own
+        {"quarter", note(Pitch::b, Value::quarter), 32},
+        {"dotted quarter", note(Pitch::b, Value::quarter, true), 38},
+        {"whole", note(Pitch::b, Value::whole), 56},
+        {"dotted half", note(Pitch::b, Value::half, true), 50},
+        {"thirty-second", note(Pitch::b, Value::thirtysecond), 32},
+        {"half with a grip", threeGraces, 7.5 * 3 + 32 + 12},
+        {"eighth with a G gracenote", note(Pitch::d, Value::eighth, false, Ornament::graceG), 39.5},
+        {"G D E: no gracenotes of its own", note(Pitch::d, Value::eighth, false, Ornament::gde), 32},
     };
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ScoreLayout::slotWidth(c.n), c.width);
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ScoreLayout::slotWidth(c.n), c.width) << c.name;
 }
 
 TEST(NoteSpacing, GraceToHead) {
@@ -63,7 +64,8 @@ TEST(NoteSpacing, GraceToHead) {
         {note(Pitch::b, Value::quarter, false, Ornament::highADoubling), 7},  // A b d: exactly two steps
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(rawValue(c.n.ornament)));
+        SCOPED_TRACE(std::string(rawValue(c.n.ornament)) + " on " + std::string(caseName(c.n.pitch)) +
+                     " after " + (c.n.prevPitch ? std::string(caseName(*c.n.prevPitch)) : "nothing"));
         EXPECT_EQ(Metrics::graceToHead(c.n), c.distance);
     }
 }
@@ -82,6 +84,7 @@ TEST(NoteSpacing, AlignedMinimums) {
 
 TEST(NoteSpacing, HeadsByDurationWorkedExamples) {
     struct Case {
+        const char* name;
         std::vector<Note> notes;
         double left, right;
         std::int64_t missing;
@@ -92,17 +95,27 @@ TEST(NoteSpacing, HeadsByDurationWorkedExamples) {
                                  note(Pitch::d, Value::eighth), note(Pitch::e, Value::quarter)};
     for (int i = 0; i < 3; ++i) triplet[i].triplet = Uuid::make();
     const Case cases[] = {
-        {test::quarters(4), 100, 300, 0, {108, 158, 208, 258}},
-        {test::quarters(3), 100, 300, 8, {108, 162, 216}},
-        {{whole}, 100, 300, 0, {(108 + 300) / 2.0}},           // a lone full note stands midway
-        {{note(Pitch::b, Value::half)}, 100, 300, 16, {108}},  // a lone note of a short measure does not
-        // A dotted last note closes with 14 instead of 8: fixed 30, spare 162, total 32.
-        {{test::quarter(), note(Pitch::c, Value::half, true)}, 100, 300, 0, {108, 108 + 16 + 8 * 162 / 32.0}},
-        // Triplet eighths weigh 8/3 each: three of them share out what one quarter does.
-        // fixed 8*4 = 56... gaps 0,16,16,16 + closing 8; room 192; spare 136; total 8+8 = 16.
-        {triplet, 100, 300, 0, {108, 108 + 16 + 136 / 6.0, 108 + 32 + 136 / 3.0, 108 + 48 + 136 / 2.0}},
+        {"four quarters", test::quarters(4), 100, 300, 0, {108, 158, 208, 258}},
+        {"three quarters, a quarter missing", test::quarters(3), 100, 300, 8, {108, 162, 216}},
+        {"a lone full note stands midway", {whole}, 100, 300, 0, {(108 + 300) / 2.0}},
+        {"a lone note of a short measure does not", {note(Pitch::b, Value::half)}, 100, 300, 16, {108}},
+        // Fixed 30, spare 162, total 32.
+        {"a dotted last note closes with 14 instead of 8",
+         {test::quarter(), note(Pitch::c, Value::half, true)},
+         100,
+         300,
+         0,
+         {108, 108 + 16 + 8 * 162 / 32.0}},
+        // Gaps 0, 16, 16, 16 and the closing 8: fixed 56; room 192; spare 136; total 8 + 8 = 16.
+        {"triplet eighths weigh 8/3 each: three of them share what one quarter does",
+         triplet,
+         100,
+         300,
+         0,
+         {108, 108 + 16 + 136 / 6.0, 108 + 32 + 136 / 3.0, 108 + 48 + 136 / 2.0}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const auto heads = ScoreLayout::alignedHeads(c.notes, c.left, c.right, c.missing);
         ASSERT_TRUE(heads.has_value());
         ASSERT_EQ(heads->size(), c.heads.size());
@@ -126,26 +139,13 @@ TEST(NoteSpacing, SpareFreeGraceSlot) {
     Note free = note(Pitch::b, Value::quarter, false, Ornament::freeGrace);
     free.gracePitch = Pitch::e;
     free.moreGraces = std::vector<Pitch>{Pitch::d};  // two gracenotes
-    EXPECT_FALSE(ScoreLayout::spareFreeGrace());
+    const LayoutOptions spare{.spareFreeGrace = true};
     EXPECT_EQ(ScoreLayout::slotWidth(free), 7.5 * 2 + 32);
-    {
-        const SpareFreeGraceScope spare(true);
-        EXPECT_TRUE(ScoreLayout::spareFreeGrace());
-        EXPECT_EQ(ScoreLayout::slotWidth(free), 7.5 * 3 + 32);
-        EXPECT_EQ(ScoreLayout::slotWidth(note(Pitch::b, Value::quarter, false, Ornament::graceG)), 39.5);
-        EXPECT_EQ(ScoreLayout::alignedMinimums({free}).first, 15 + 15 + 5);
-        EXPECT_EQ(Metrics::graceToHead(free), 15);  // the spare slot is not a gracenote
-        {
-            const SpareFreeGraceScope inner(false);
-            EXPECT_FALSE(ScoreLayout::spareFreeGrace());
-        }
-        EXPECT_TRUE(ScoreLayout::spareFreeGrace());
-        // A layout run on another thread keeps its own flag.
-        bool elsewhere = true;
-        std::thread([&] { elsewhere = ScoreLayout::spareFreeGrace(); }).join();
-        EXPECT_FALSE(elsewhere);
-    }
-    EXPECT_FALSE(ScoreLayout::spareFreeGrace());
+    EXPECT_EQ(ScoreLayout::slotWidth(free, spare), 7.5 * 3 + 32);
+    EXPECT_EQ(ScoreLayout::slotWidth(note(Pitch::b, Value::quarter, false, Ornament::graceG), spare), 39.5);
+    EXPECT_EQ(ScoreLayout::alignedMinimums({free}).first, 15 + 7.5 + 5);
+    EXPECT_EQ(ScoreLayout::alignedMinimums({free}, spare).first, 15 + 15 + 5);
+    EXPECT_EQ(Metrics::graceToHead(free), 15);  // the spare slot is not a gracenote
 }
 
 TEST(NoteSpacing, SpareSlotMovesTheGracenotesLeftInALayout) {
@@ -153,14 +153,23 @@ TEST(NoteSpacing, SpareSlotMovesTheGracenotesLeftInALayout) {
     free.gracePitch = Pitch::e;
     free.moreGraces = std::vector<Pitch>{Pitch::d};
     const Score score = test::tune(2, 4, {test::measure({free, test::quarter()})});
-    for (bool spare : {false, true}) {
-        const ScoreLayout layout = ScoreLayout::make(score, 740, spare);
+    const auto graceXs = [&](bool spare) {
+        const ScoreLayout layout = ScoreLayout::make(score, 740, {.spareFreeGrace = spare});
         const LayoutNote& n = layout.systems.at(0).measures.at(0).notes.at(0);
         const std::vector<double> expected = spare ? std::vector<double>{n.x - 15 - 15, n.x - 15 - 7.5}
                                                    : std::vector<double>{n.x - 15 - 7.5, n.x - 15};
-        EXPECT_EQ(n.graceXs, expected);
-    }
-    EXPECT_FALSE(ScoreLayout::spareFreeGrace());  // cleared once the run is over
+        EXPECT_EQ(n.graceXs, expected) << (spare ? "with" : "without") << " the spare slot";
+        return n.graceXs;
+    };
+    const std::vector<double> plain = graceXs(false);
+    const std::vector<double> spared = graceXs(true);
+    // Runs at the same time on two threads, one with the slot and one
+    // without, each space by their own options.
+    std::vector<double> fromThread;
+    std::thread other([&] { fromThread = graceXs(true); });
+    EXPECT_EQ(graceXs(false), plain);
+    other.join();
+    EXPECT_EQ(fromThread, spared);
 }
 
 }  // namespace

@@ -73,6 +73,7 @@ TEST(PageTextFields, AnchorsWithOffsets) {
         {F::footerLeft, 20, 1086, -1}, {F::footerRight, 715, 1089, 1},  // (740 - 20 - 5, height - 10 + 3)
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(PageTextFields::key(c.field)));
         const PageTextFields::Anchor a = PageTextFields::anchor(c.field, width, height, score);
         EXPECT_EQ(a.x, c.x);
         EXPECT_EQ(a.y, c.y);
@@ -104,6 +105,7 @@ TEST(PageTextFields, Placeholders) {
         {F::footerRight, "Testo a destra", "Right text"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.english);
         EXPECT_EQ(PageTextFields::placeholder(c.field), c.italian);
         EXPECT_EQ(Translations::translate(PageTextFields::placeholder(c.field), "en"), c.english);
     }

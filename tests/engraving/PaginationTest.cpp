@@ -46,22 +46,24 @@ TEST(Pagination, Ranges) {
 
 TEST(PageFrame, PortraitAndLandscapeWithAndWithoutFooter) {
     struct Case {
+        const char* name;
         bool landscape;
         double zoom;
         double width, height, withFooter;
     };
     const Case cases[] = {
-        {false, 0.75, 740, 1096, 1072},
-        {true, 0.75, 802 / 0.75, 575 / 0.75, 575 / 0.75 - 24},
-        {false, 1, 555, 822, 798},
-        {true, 0.5, 1604, 1150, 1126},
+        {"portrait at 100 %", false, 0.75, 740, 1096, 1072},
+        {"landscape at 100 %", true, 0.75, 802 / 0.75, 575 / 0.75, 575 / 0.75 - 24},
+        {"portrait, zoom 1", false, 1, 555, 822, 798},
+        {"landscape, zoom 0.5", true, 0.5, 1604, 1150, 1126},
         // A zoom that would divide by zero or by something unusable is the default 0.75.
-        {false, 0, 740, 1096, 1072},
-        {false, -2, 740, 1096, 1072},
-        {false, std::nan(""), 740, 1096, 1072},
-        {false, HUGE_VAL, 740, 1096, 1072},
+        {"zoom 0", false, 0, 740, 1096, 1072},
+        {"negative zoom", false, -2, 740, 1096, 1072},
+        {"zoom not a number", false, std::nan(""), 740, 1096, 1072},
+        {"infinite zoom", false, HUGE_VAL, 740, 1096, 1072},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         const PageFrame frame = PageFrame::a4(c.landscape, c.zoom);
         EXPECT_EQ(frame.pageWidth, c.landscape ? 842 : 595);
         EXPECT_EQ(frame.pageHeight, c.landscape ? 595 : 842);
@@ -76,6 +78,7 @@ TEST(Pagination, PagesOfATuneInBothOrientations) {
     Score score = test::fullMeasures(30);
     score.measuresPerLine = 1;
     struct Case {
+        const char* name;
         bool landscape, footer;
         std::vector<std::int64_t> perPage;
     };
@@ -83,21 +86,22 @@ TEST(Pagination, PagesOfATuneInBothOrientations) {
     // with the footer 1072: 11.8 and 12.5. Landscape: 766.7 gives 8 and 8,
     // with the footer 742.7: 7 and 8.
     const Case cases[] = {
-        {false, false, {12, 12, 6}},
-        {false, true, {11, 12, 7}},
-        {true, false, {8, 8, 8, 6}},
-        {true, true, {7, 8, 8, 7}},
+        {"portrait", false, false, {12, 12, 6}},
+        {"portrait with footer", false, true, {11, 12, 7}},
+        {"landscape", true, false, {8, 8, 8, 6}},
+        {"landscape with footer", true, true, {7, 8, 8, 7}},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
         score.landscape = c.landscape;
         score.footerEnabled = c.footer;
         const PageFrame frame = PageFrame::of(score);
-        const ScoreLayout layout = ScoreLayout::make(score, frame.layoutWidth(), false);
+        const ScoreLayout layout = ScoreLayout::make(score, frame.layoutWidth());
         ASSERT_EQ(layout.systems.size(), 30u);
         const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
         std::vector<std::int64_t> perPage;
         for (const LayoutPage& p : pages) perPage.push_back(p.systems.count());
-        EXPECT_EQ(perPage, c.perPage) << c.landscape << c.footer;
+        EXPECT_EQ(perPage, c.perPage);
         EXPECT_EQ(pages.front().yOffset, 0);
         for (std::size_t k = 1; k < pages.size(); ++k) {
             EXPECT_EQ(pages[k].index, static_cast<std::int64_t>(k));
@@ -112,7 +116,7 @@ TEST(Pagination, LaterPagesStartTheirFirstSystemAtTheTopOffset) {
     score.measuresPerLine = 1;
     score.topOffset = 10;
     score.systemGap = 14;  // systemHeight 100
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
     // Footer on: 1072 high; (1072 - 56 - 10) / 100 gives 10 systems, then 1062 / 100 gives 10.
     ASSERT_EQ(pages.size(), 3u);
@@ -127,7 +131,7 @@ TEST(Pagination, AbsurdDocumentsStayBounded) {
     score.measuresPerLine = 1;
     for (double gap : {-86.0, -200.0, 1e300}) {
         score.systemGap = gap;
-        const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+        const ScoreLayout layout = ScoreLayout::make(score, 740);
         const std::vector<LayoutPage> pages = Pagination::pages(score, layout);
         EXPECT_LE(pages.size(), layout.systems.size()) << gap;
         std::int64_t next = 0;
@@ -140,13 +144,13 @@ TEST(Pagination, AbsurdDocumentsStayBounded) {
     }
     score.topOffset = -1e308;  // counts far beyond any integer
     score.systemGap = 0;
-    EXPECT_EQ(Pagination::pages(score, ScoreLayout::make(score, 740, false)).size(), 1u);
+    EXPECT_EQ(Pagination::pages(score, ScoreLayout::make(score, 740)).size(), 1u);
 }
 
 TEST(Pagination, BlankTuneHasOnePage) {
     Score score;
     score.measures.clear();
-    const std::vector<LayoutPage> pages = Pagination::pages(score, ScoreLayout::make(score, 740, false));
+    const std::vector<LayoutPage> pages = Pagination::pages(score, ScoreLayout::make(score, 740));
     ASSERT_EQ(pages.size(), 1u);
     EXPECT_EQ(pages[0].systems, (SystemRange{0, 0}));
     EXPECT_EQ(pages[0].yOffset, 0);

@@ -45,6 +45,7 @@ class LineBreaking : public testing::TestWithParam<BreakCase> {};
 
 TEST_P(LineBreaking, ChoosesTheLineAndSharesItsWidth) {
     const BreakCase& c = GetParam();
+    SCOPED_TRACE(c.name);
     Score score = emptyMeasures(static_cast<int>(c.minimums.size()));
     score.measuresPerLine = c.perLine;
     for (int i : c.breaksAfter) score.measures[i].breakAfter = true;
@@ -229,7 +230,7 @@ TEST(SystemLayout, EmptyScoreHasNoSystems) {
     Score score;
     score.measures.clear();
     score.systemGap = 14;
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     EXPECT_TRUE(layout.systems.empty());
     EXPECT_EQ(layout.systemHeight, 100);
     EXPECT_EQ(layout.width, 740);
@@ -242,7 +243,7 @@ TEST(SystemLayout, IndentsAndTops) {
     score.measures[12].repeatStart = true;
     score.measures[11].breakAfter = true;
     score.measures[5].breakAfter = true;
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     ASSERT_GE(layout.systems.size(), 3u);
     EXPECT_EQ(layout.systemHeight, 106);
     EXPECT_EQ(layout.topOffset, 10);
@@ -259,7 +260,7 @@ TEST(SystemLayout, IndentsAndTops) {
 
 TEST(SystemLayout, FillingByWidthStretchesEverySystemToTheEdge) {
     const Score score = test::fullMeasures(30);
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     // A full 4/4 measure of four quarters needs 76: (700 - 70) / 76 = 8.3 on
     // the first system, (700 - 12) / 76 = 9.05 on the others.
     EXPECT_EQ(lines(layout).front().size(), 8u);
@@ -280,7 +281,7 @@ TEST(SystemLayout, MeasuresPerLineWithAPickup) {
     for (int i = 0; i < 8; ++i) measures.push_back(measure(quarters(4)));
     Score score = tune(4, 4, std::move(measures));
     score.measuresPerLine = 4;
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     EXPECT_EQ(lines(layout), (std::vector<std::vector<std::int64_t>>{{0, 1, 2, 3, 4}, {5, 6, 7, 8}}));
     for (const LayoutSystem& s : layout.systems) EXPECT_NEAR(s.measures.back().x1, 720, 1e-9);
 }
@@ -291,14 +292,14 @@ TEST(SystemLayout, ABreakFillsTheLineExactlyWhateverTheWidths) {
         for (int i = 0; i < 5; ++i) measures.push_back(measure(test::quarters(notesPerMeasure)));
         Score score = tune(4, 4, std::move(measures));
         score.measures[2].breakAfter = true;
-        const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+        const ScoreLayout layout = ScoreLayout::make(score, 740);
         ASSERT_EQ(lines(layout).front(), (std::vector<std::int64_t>{0, 1, 2})) << notesPerMeasure;
         EXPECT_NEAR(layout.systems[0].measures.back().x1, 720, 1e-9) << notesPerMeasure;
     }
 }
 
 TEST(SystemLayout, TinyWidthsStillGetTheUsableFloor) {
-    const ScoreLayout narrow = ScoreLayout::make(emptyMeasures(3), 10, false);  // usable floors at 200
+    const ScoreLayout narrow = ScoreLayout::make(emptyMeasures(3), 10);  // usable floors at 200
     EXPECT_EQ(narrow.width, 10);
     EXPECT_EQ(lines(narrow).size(), 3u);
     EXPECT_EQ(narrow.systems.front().measures.front().x0, 90);
@@ -312,7 +313,7 @@ TEST(SystemLayout, NarrowMeasuresOfARuleLineArePlacedAtForty) {
     Score score = emptyMeasures(25);
     for (Measure& m : score.measures) m.pickup = 8;
     score.measures[24].breakAfter = true;
-    const ScoreLayout layout = ScoreLayout::make(score, 740, false);
+    const ScoreLayout layout = ScoreLayout::make(score, 740);
     ASSERT_EQ(lines(layout).size(), 1u);
     for (const LayoutMeasure& m : layout.systems[0].measures) EXPECT_EQ(m.x1 - m.x0, 40);
 }
@@ -322,7 +323,7 @@ TEST(SystemLayout, DocumentValuesThatAreNotNumbersAreGuarded) {
     score.systemGap = std::nan("");
     score.topOffset = HUGE_VAL;
     for (double width : {std::nan(""), HUGE_VAL, -HUGE_VAL, 0.0, -50.0}) {
-        const ScoreLayout layout = ScoreLayout::make(score, width, false);
+        const ScoreLayout layout = ScoreLayout::make(score, width);
         EXPECT_TRUE(std::isfinite(layout.width));
         EXPECT_EQ(layout.systemHeight, 86);
         EXPECT_EQ(layout.topOffset, 0);
@@ -340,7 +341,7 @@ TEST(SystemLayout, EveryMeasureIsPlacedOnceInOrder) {
     score.measures[7].breakAfter = true;
     score.measures[20].repeatStart = true;
     std::vector<std::int64_t> seen;
-    for (const auto& line : lines(ScoreLayout::make(score, 740, false)))
+    for (const auto& line : lines(ScoreLayout::make(score, 740)))
         seen.insert(seen.end(), line.begin(), line.end());
     std::vector<std::int64_t> expected(40);
     std::iota(expected.begin(), expected.end(), 0);

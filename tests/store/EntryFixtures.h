@@ -11,7 +11,7 @@
 namespace skerrowin::store_test {
 
 // The one place these tests lay a tune out, at a page width of 740 units.
-inline ScoreLayout layoutOf(const Score& score) { return ScoreLayout::make(score, 740, false); }
+inline ScoreLayout layoutOf(const Score& score) { return ScoreLayout::make(score, 740); }
 
 // A tune in the given time whose measures hold these notes.
 inline Score tuneOf(std::int64_t numerator, std::int64_t denominator,

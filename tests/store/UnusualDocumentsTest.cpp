@@ -50,7 +50,7 @@ TEST(UnusualDocuments, OpenLayOutPlayAndSaveWithoutFault) {
         ASSERT_TRUE(s.load(path));
         EXPECT_FALSE(s.isDirty());
 
-        const ScoreLayout layout = ScoreLayout::make(s.score(), 555, false);
+        const ScoreLayout layout = ScoreLayout::make(s.score(), 555);
         EXPECT_EQ(layout.systems.empty(), s.score().measures.empty());
         const SequencedTune tune = Sequencer::segments(s.score(), std::nullopt, s.tempo(), 44100, 1, true);
         s.player().start(tune.segments, tune.total, true, true, tune.firstBeat, 1000, 4, std::nullopt);
