@@ -162,6 +162,32 @@ TEST(EndingDrag, TheHandleFollowsThePointerWithinLimitsInOneUndoStep) {
     EXPECT_EQ(t.s.score(), before);
 }
 
+// Staff spacing and top margin are stored as given; the layout counts values
+// that are not finite as 0, so handles are found and lifts stay finite.
+TEST(EndingDrag, UnusableSpacingStillGivesHandlesAndFiniteLifts) {
+    const double nan = std::nan("");
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [gap, top] : {std::pair{nan, inf}, std::pair{-inf, nan}, std::pair{0.0, -5000.0}}) {
+        SCOPED_TRACE(testing::Message() << gap << " " << top);
+        StoreFixture f;
+        ScoreStore& s = *f.store;
+        Score tune = formTune({"-", "1'1.':|", "2'2.'"});
+        tune.systemGap = gap;
+        tune.topOffset = top;
+        tune.zoom = 0;
+        openTune(s, tune);
+        const ScoreLayout layout = layoutOf(s.score());
+        const QPointF handle = layout.systems.at(0).brackets.at(0).handle();
+        const std::optional<EndingHit> hit = s.endingHitInfo(handle, layout);
+        ASSERT_TRUE(hit);
+        s.beginEndingDrag(hit->id);
+        s.dragEnding(handle - QPointF(0, 20), layout);
+        EXPECT_EQ(s.score().measures[1].endingLift, 20.0);
+        s.dragEnding({0, -inf}, layout);
+        EXPECT_EQ(s.score().measures[1].endingLift, 150.0);
+    }
+}
+
 TEST(EndingDrag, ATailHandleMovesTheTailLift) {
     StoreFixture f;
     Score tune = tuneOf(2, 4, {{quarterNote(Pitch::b), quarterNote(Pitch::c)}});
