@@ -47,25 +47,30 @@ void addRange(std::pair<std::int64_t, std::int64_t> range, std::set<std::int64_t
 // The selected measures and the brackets linked to them: a second-time
 // bracket with the first-time bracket just before it, a first-time bracket
 // with the second-time bracket just after it, and the second-time bracket
-// that follows a selected repeat end.
+// that follows a selected repeat end. A selected measure inside a bracket
+// already collected links nothing new and is passed over, so a long
+// selection inside one long bracket is walked once.
 std::set<std::int64_t> linkedMeasures(const Score& score, const std::vector<std::int64_t>& selected) {
     std::set<std::int64_t> affected(selected.begin(), selected.end());
+    std::set<std::int64_t> inBrackets;
     for (std::int64_t j : selected) {
+        if (inBrackets.contains(j)) continue;
         const std::int64_t e = endingAt(score, j);
         if (e == 2) {
             const auto second = bracketAround(score, j, 2);
-            addRange(second, affected);
+            addRange(second, inBrackets);
             if (endingAt(score, second.first - 1) == 1)
-                addRange(bracketAround(score, second.first - 1, 1), affected);
+                addRange(bracketAround(score, second.first - 1, 1), inBrackets);
         } else if (e == 1) {
             const auto first = bracketAround(score, j, 1);
-            addRange(first, affected);
+            addRange(first, inBrackets);
             if (endingAt(score, first.second + 1) == 2)
-                addRange(bracketAround(score, first.second + 1, 2), affected);
+                addRange(bracketAround(score, first.second + 1, 2), inBrackets);
         } else if (score.measures[static_cast<std::size_t>(j)].repeatEnd && endingAt(score, j + 1) == 2) {
-            addRange(bracketAround(score, j + 1, 2), affected);
+            addRange(bracketAround(score, j + 1, 2), inBrackets);
         }
     }
+    affected.insert(inBrackets.begin(), inBrackets.end());
     return affected;
 }
 
