@@ -48,6 +48,12 @@ int AppDelegate::visibleWindowCount() {
 }
 
 bool AppDelegate::eventFilter(QObject* watched, QEvent* event) {
+    // Qt's own quit (the session's end, QCoreApplication::quit) would close
+    // every window without a word; it takes the quit confirmation instead.
+    if (event->type() == QEvent::Quit && watched == QCoreApplication::instance()) {
+        app_.requestQuit();
+        return true;
+    }
     if (event->type() == QEvent::Hide && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->isWindow()) {
         // Once the current work is done: a window that closes may just have

@@ -15,7 +15,8 @@ namespace skerrowin {
 // The windowed application's answers to the desktop: the launch (files
 // handed over on the command line, then the new-tune window when none
 // opened), quitting when the last window closes, and the session's logout
-// going through the quit confirmation. Main thread only; `app` must outlive it.
+// and Qt's own quit requests going through the quit confirmation. Main
+// thread only; `app` must outlive it.
 class AppDelegate final : public QObject {
 public:
     // The new-tune window opens this long after the launch step when no file

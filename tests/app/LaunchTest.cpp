@@ -100,5 +100,18 @@ TEST_F(Launch, AWindowThatOpensTheNextOneAsItClosesKeepsTheApplication) {
     EXPECT_EQ(f.host->quits, 0);
 }
 
+TEST_F(Launch, QtsOwnQuitRequestTakesTheQuitConfirmation) {
+    const auto changed = f.tune();
+    change(*changed);
+    f.openWindow(changed);
+    f.alerts->answers = {2, 1};  // "Annulla", then "Non salvare"
+    QEvent quit(QEvent::Quit);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_EQ(f.host->quits, 0);
+    QCoreApplication::sendEvent(qApp, &quit);
+    EXPECT_EQ(f.host->quits, 1);
+    EXPECT_EQ(f.alerts->asked.size(), 2u);
+}
+
 }  // namespace
 }  // namespace skerrowin::app_test
