@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -19,5 +20,21 @@ std::optional<QString> chooseSavePath(QWidget* parent, const QString& title, con
 // A warning with a message and an informative text, both shown as plain
 // text (never as markup), and one default button.
 void showWarning(QWidget* parent, const QString& message, const QString& informative);
+
+// The buttons of a question, in order: the one Return presses, the one
+// Escape presses (-1: none) and the one drawn as losing the user's work
+// (-1: none).
+struct Choices {
+    QStringList buttons;
+    int defaultButton = 0;
+    int cancelButton = -1;
+    int destructiveButton = -1;
+};
+
+// A question with a message and an informative text, shown as plain text
+// like showWarning's; the index of the button chosen, or nothing when the
+// box ended otherwise.
+std::optional<int> ask(QWidget* parent, const QString& message, const QString& informative,
+                       const Choices& choices);
 
 }  // namespace skerrowin::platform::WidgetDialogs

@@ -34,4 +34,20 @@ std::optional<ModeRun> choose(const std::vector<std::string>& arguments, const s
     return std::nullopt;
 }
 
+std::vector<std::string> operands(const std::vector<std::string>& arguments,
+                                  const std::vector<Option>& table) {
+    std::vector<std::string> found;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const auto row = std::find_if(table.begin(), table.end(),
+                                      [&](const Option& option) { return option.name == arguments[i]; });
+        if (row == table.end()) {
+            found.push_back(arguments[i]);
+            continue;
+        }
+        // Skips the option's arguments; written so that it cannot wrap around.
+        i += std::min(row->argumentCount, arguments.size() - 1 - i);
+    }
+    return found;
+}
+
 }  // namespace skerrowin::CommandLine

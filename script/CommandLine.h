@@ -43,4 +43,11 @@ std::optional<Invocation> find(const std::vector<std::string>& arguments, std::s
 // The run of the first row in table order that applies; nothing when none does.
 std::optional<ModeRun> choose(const std::vector<std::string>& arguments, const std::vector<Option>& table);
 
+// The elements after the program path that are neither the name of an option
+// of `table` nor one of the elements that follow such a name as its arguments
+// (as many as it takes, fewer at the end of the list), in their order: the
+// files the desktop hands to the windowed application.
+std::vector<std::string> operands(const std::vector<std::string>& arguments,
+                                  const std::vector<Option>& table);
+
 }  // namespace skerrowin::CommandLine

@@ -1,23 +1,36 @@
 #include "script/WindowedStart.h"
 
 #include <QApplication>
-#include <QObject>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QProxyStyle>
+#include <QTranslator>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "app/AppDelegate.h"
+#include "app/AppModel.h"
+#include "app/DocumentWindow.h"
+#include "model/Translations.h"
 #include "platform/LocalizedBundle.h"
+#include "platform/PortAudioOutput.h"
+#include "platform/SystemClipboard.h"
+#include "platform/TimerScheduler.h"
+#include "platform/WidgetStorePrompts.h"
+#include "platform/shell/DesktopWindowHost.h"
+#include "platform/shell/DialogFilePanels.h"
+#include "platform/shell/MessageBoxAlerts.h"
+#include "platform/shell/ProcessRelauncher.h"
+#include "platform/shell/UserShellSettings.h"
+#include "script/CommandLine.h"
+#include "script/CommandLineOptions.h"
 #include "script/MarvolenApp.h"
 
 namespace skerrowin {
 
 namespace {
-
-// The application's delegate, installed before launch and owned by the
-// application object. Its launch, file-opening and termination callbacks come
-// with the application shell; it keeps no state.
-class AppDelegate final : public QObject {
-public:
-    using QObject::QObject;
-};
 
 // Qt's widgets wait SH_ToolTip_WakeUpDelay before showing a tooltip; the
 // setting stands in for it.
@@ -35,14 +48,72 @@ private:
     int delay_;
 };
 
+// Qt's own texts (file panels, standard buttons, the text fields' menu) in
+// Italian when the interface is; English needs none.
+void installQtTranslation(QApplication& application) {
+    if (Translations::language() != "it") return;
+    auto* qtTexts = new QTranslator(&application);
+    if (qtTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+}
+
+ShellServices desktopServices(const std::shared_ptr<platform::ProcessRelauncher>& relauncher) {
+    ShellServices services;
+    services.host = std::make_shared<platform::DesktopWindowHost>();
+    services.alerts = std::make_shared<platform::MessageBoxAlerts>();
+    services.panels = std::make_shared<platform::DialogFilePanels>();
+    services.settings = std::make_shared<platform::UserShellSettings>();
+    services.relauncher = relauncher;
+    services.scheduler = std::make_shared<platform::TimerScheduler>();
+    services.store.scheduler = services.scheduler;
+    services.store.beep = std::make_shared<platform::WidgetBeep>();
+    services.store.dialogs = std::make_shared<platform::WidgetDocumentDialogs>();
+    services.store.clipboard = std::make_shared<platform::SystemClipboard>();
+    services.store.audioOutput = [] { return std::make_unique<PortAudioOutput>(); };
+    return services;
+}
+
+// The files the desktop hands over (Exec=skerrowin %F): the arguments that
+// Qt left and that are no option, as absolute paths.
+std::vector<QString> launchFiles() {
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
+    std::vector<QString> files;
+    for (const std::string& operand : CommandLine::operands(arguments, commandLineOptions()))
+        files.push_back(QDir::current().absoluteFilePath(QString::fromStdString(operand)));
+    return files;
+}
+
 }  // namespace
 
 int startWindowed(int& argc, char** argv) {
     QApplication application(argc, argv);
-    new AppDelegate(&application);
     platform::LocalizedBundle::install(application);
+    installQtTranslation(application);
     QApplication::setStyle(new ToolTipDelayStyle(MarvolenApp::toolTipDelay()));
-    return 0;
+    // No display name: Qt would append it to every window title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("skerrowin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKERROWIN_VERSION));
+
+    const auto relauncher = std::make_shared<platform::ProcessRelauncher>();
+    int exitCode = 0;
+    {
+        AppModel model(desktopServices(relauncher));
+        model.makeShared();
+        AppDelegate delegate(model, application, [&model](std::shared_ptr<ScoreStore> store) {
+            DocumentWindow::open(model, store);
+        });
+        delegate.launch(launchFiles());
+        exitCode = QApplication::exec();
+        // The windows go while the model they report to still exists; a
+        // window with a parent goes with it.
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+        for (const QPointer<QWidget>& window : windows)
+            if (window && window->parentWidget() == nullptr) delete window.data();
+    }
+    relauncher->startPending();
+    return exitCode;
 }
 
 }  // namespace skerrowin

@@ -9,6 +9,10 @@ packages=(
   portaudio19-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core poppler-utils
+  # Qt's own texts in Italian (qtbase_it.qm).
+  qt6-translations-l10n
+  # The desktop tests: a virtual X display, and typing into its windows.
+  xvfb xauth xdotool x11-utils
 )
 
 missing=()

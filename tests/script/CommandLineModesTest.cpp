@@ -31,46 +31,33 @@ void expectCleanEnd(const ProgramResult& result) {
 using OptionRules = ProgramRun;
 
 TEST_F(OptionRules, FirstApplyingOptionInTableOrderRunsAndTheRestIsIgnored) {
+    // The runs where no option applies start the windowed application:
+    // tests/script/WindowedStartTest.cpp.
     struct Case {
         const char* what;
         QStringList arguments;
-        bool windowed;        // no option applies
         std::string out;      // what is printed
         QStringList written;  // files that appear in the working directory
     };
     const QString missing = QStringLiteral("missing.skwin");
     const std::vector<Case> cases{
-        {"no arguments: windowed start", {}, true, "", {}},
-        {"an option without its argument is skipped", {"--demo-pdf"}, true, "", {}},
-        {"another option serves as the argument",
-         {"--demo-pdf", "--demo-order"},
-         false,
-         "",
-         {"--demo-order"}},
-        {"table order, not list order", {"--demo-order", "--demo-pdf", "demo.pdf"}, false, "", {"demo.pdf"}},
+        {"another option serves as the argument", {"--demo-pdf", "--demo-order"}, "", {"--demo-order"}},
+        {"table order, not list order", {"--demo-order", "--demo-pdf", "demo.pdf"}, "", {"demo.pdf"}},
         {"short of arguments, the next option applies",
          {"--demo-order", "--score-pdf", missing},
-         false,
          demoOrderOutput,
          {}},
         {"an applying option takes what follows even when it is unusable",
          {"--score-pdf", missing, "--demo-order"},
-         false,
          "",
          {}},
         {"arguments that are no option are ignored",
          {"stray", "--DEMO-ORDER", "--demo-order=1", "--demo-order", "--Demo-Pdf", "x.pdf"},
-         false,
          demoOrderOutput,
-         {}},
-        {"other letter case or a joined argument matches nothing",
-         {"--DEMO-ORDER", "--demo-pdf=x.pdf"},
-         true,
-         "",
          {}},
     };
     for (const Case& c : cases) {
-        const ProgramResult result = run(c.arguments, c.windowed);
+        const ProgramResult result = run(c.arguments);
         expectCleanEnd(result);
         EXPECT_EQ(result.out, c.out) << c.what;
         for (const QString& name : c.written) {
@@ -92,13 +79,11 @@ TEST_F(OptionRules, OnlyTheFirstOccurrenceOfAnOptionCounts) {
     EXPECT_FALSE(exists("out.pdf"));
 }
 
-TEST_F(OptionRules, EveryStartWritesTheTooltipDelay) {
-    for (const bool windowed : {true, false}) {
-        QFile::remove(path("config/skerrowin/skerrowin.conf"));
-        const ProgramResult result = run(windowed ? QStringList{} : QStringList{"--demo-order"}, windowed);
-        expectCleanEnd(result);
-        EXPECT_EQ(setting("NSInitialToolTipDelay"), "150") << (windowed ? "windowed" : "command line");
-    }
+// The windowed start writes it too: tests/script/WindowedStartTest.cpp.
+TEST_F(OptionRules, EveryModeWritesTheTooltipDelay) {
+    const ProgramResult result = run({"--demo-order"});
+    expectCleanEnd(result);
+    EXPECT_EQ(setting("NSInitialToolTipDelay"), "150");
 }
 
 using DemoModes = ProgramRun;

@@ -96,6 +96,27 @@ TEST_F(Dispatch, AnArgumentCountBeyondTheListNeverWrapsAround) {
     EXPECT_FALSE(CommandLine::find({}, "--one", 0));
 }
 
+TEST_F(Dispatch, OperandsAreTheArgumentsOfNoOption) {
+    using Texts = std::vector<std::string>;
+    struct Case {
+        const char* what;
+        Texts arguments;
+        Texts expected;
+    };
+    const std::vector<Case> cases{
+        {"nothing but the program", {"prog"}, {}},
+        {"files in their order", {"prog", "b.skwin", "a.skwin"}, {"b.skwin", "a.skwin"}},
+        {"the program path is never a file", {"prog.skwin"}, {}},
+        {"an option's arguments are not files", {"prog", "--one", "x", "y"}, {"y"}},
+        {"an option short of arguments takes what there is", {"prog", "a", "--two", "b"}, {"a"}},
+        {"an option taken as another's argument", {"prog", "--one", "--two", "a"}, {"a"}},
+        {"a repeated option takes its arguments again", {"prog", "--one", "x", "--one", "y", "z"}, {"z"}},
+        {"what no row names is a file", {"prog", "--ONE", "--one=x"}, {"--ONE", "--one=x"}},
+        {"an option without arguments", {"prog", "--none", "a"}, {"a"}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(CommandLine::operands(c.arguments, table()), c.expected) << c.what;
+}
+
 TEST(CommandLineOptions, TestsTheOptionsInTheirOrderWithTheirArgumentCounts) {
     std::vector<std::pair<std::string, std::size_t>> rows;
     for (const Option& row : commandLineOptions())

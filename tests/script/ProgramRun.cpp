@@ -27,11 +27,10 @@ void ProgramRun::SetUpTestSuite() {
     (void)application;
 }
 
-ProgramResult ProgramRun::run(const QStringList& arguments, bool windowed) const {
+ProgramResult ProgramRun::run(const QStringList& arguments) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
-    if (windowed) environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
 
     QProcess process;

@@ -32,9 +32,9 @@ class ProgramRun : public ::testing::Test {
 protected:
     static void SetUpTestSuite();
 
-    // `windowed`: the run is expected to reach the windowed start, which
-    // needs a display platform; it is then given the offscreen one.
-    ProgramResult run(const QStringList& arguments, bool windowed = false) const;
+    // A run that selects no mode reaches the windowed start, which finds no
+    // display here and fails: tests/script/WindowedStartTest.cpp runs those.
+    ProgramResult run(const QStringList& arguments) const;
 
     // A path in the working directory.
     QString path(const QString& name) const { return work_.filePath(name); }

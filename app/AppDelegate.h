@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <vector>
+
+#include "app/AppModel.h"
+#include "app/DeferredSteps.h"
+
+class QGuiApplication;
+class QSessionManager;
+
+namespace skerrowin {
+
+// The windowed application's answers to the desktop: the launch (files
+// handed over on the command line, then the new-tune window when none
+// opened), quitting when the last window closes, and the session's logout
+// and Qt's own quit requests going through the quit confirmation. Main
+// thread only; `app` must outlive it.
+class AppDelegate final : public QObject {
+public:
+    // The new-tune window opens this long after the launch step when no file
+    // opened.
+    static constexpr std::chrono::milliseconds setupDelay{250};
+
+    // Watches `application`'s windows and session; `openWindow` opens a
+    // document window (DocumentWindow::open in the application).
+    AppDelegate(AppModel& app, QGuiApplication& application, AppModel::OpenWindowAction openWindow);
+
+    // Queues `files` (opened in this order) and runs the launch step once
+    // the event loop runs: it hands the model its open-window action and
+    // opens the files; when none opened, the new-tune window follows after
+    // setupDelay unless a file opened meanwhile or that window is shown.
+    void launch(const std::vector<QString>& files);
+
+    // Top-level windows a user can see and reach: every visible window but
+    // menus, pop-ups and tooltips, floating ones included.
+    static int visibleWindowCount();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void launchStep();
+    void quitWithoutWindows();
+    void commitData(QSessionManager& manager);
+
+    AppModel& app_;
+    AppModel::OpenWindowAction openWindow_;
+    DeferredSteps deferred_;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,148 @@
+// The application model's state, tunes and tab lists.
+#include "app/AppModel.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "app/DocTabs.h"
+
+namespace skerrowin {
+
+namespace {
+
+AppModel* sharedModel = nullptr;
+
+bool windowShown(const ScoreStore& store) {
+    const auto* window = qobject_cast<const QWidget*>(store.window.data());
+    return window != nullptr && window->isVisible();
+}
+
+template <typename T>
+void pruneGone(std::vector<std::weak_ptr<T>>& entries) {
+    entries.erase(
+        std::remove_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.expired(); }),
+        entries.end());
+}
+
+}  // namespace
+
+AppModel::AppModel(ShellServices services)
+    : services_(std::move(services)), windows_(*services_.host, [this] { requestQuit(); }) {}
+
+AppModel::~AppModel() {
+    if (sharedModel == this) sharedModel = nullptr;
+}
+
+AppModel* AppModel::shared() { return sharedModel; }
+
+void AppModel::makeShared() { sharedModel = this; }
+
+std::shared_ptr<ScoreStore> AppModel::makeStore() const {
+    return std::make_shared<ScoreStore>(services_.store);
+}
+
+void AppModel::setActiveStore(const std::shared_ptr<ScoreStore>& store) {
+    activeStore_ = store;
+    publish(Field::activeStore);
+}
+
+void AppModel::setPaletteVisible(bool visible) {
+    paletteVisible_ = visible;
+    publish(Field::paletteVisible);
+}
+
+void AppModel::setValuesVisible(bool visible) {
+    valuesVisible_ = visible;
+    publish(Field::valuesVisible);
+}
+
+void AppModel::setBarlinesVisible(bool visible) {
+    barlinesVisible_ = visible;
+    publish(Field::barlinesVisible);
+}
+
+void AppModel::observe(std::function<void(Field)> observer) { observers_.push_back(std::move(observer)); }
+
+void AppModel::publish(Field field) {
+    const auto observers = observers_;
+    for (const auto& observer : observers) observer(field);
+}
+
+void AppModel::track(const std::shared_ptr<ScoreStore>& store) {
+    pruneGone(liveStores_);
+    if (!store) return;
+    const bool known = std::any_of(liveStores_.begin(), liveStores_.end(),
+                                   [&](const auto& entry) { return entry.lock() == store; });
+    if (!known) liveStores_.push_back(store);
+}
+
+void AppModel::addHost(const std::shared_ptr<DocTabs>& tabs) {
+    pruneGone(hosts_);
+    hosts_.push_back(tabs);
+}
+
+std::vector<std::shared_ptr<ScoreStore>> AppModel::liveStores() const {
+    std::vector<std::shared_ptr<ScoreStore>> live;
+    for (const auto& entry : liveStores_)
+        if (auto store = entry.lock()) live.push_back(std::move(store));
+    return live;
+}
+
+std::vector<std::shared_ptr<DocTabs>> AppModel::visibleHosts() const {
+    std::vector<std::shared_ptr<DocTabs>> visible;
+    for (const auto& entry : hosts_) {
+        std::shared_ptr<DocTabs> tabs = entry.lock();
+        if (!tabs) continue;
+        const auto& stores = tabs->stores();
+        if (std::any_of(stores.begin(), stores.end(),
+                        [](const auto& store) { return store->hasScore() && windowShown(*store); }))
+            visible.push_back(std::move(tabs));
+    }
+    return visible;
+}
+
+void AppModel::open(std::shared_ptr<ScoreStore> store) {
+    if (!store) return;
+    const std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
+    if (hosts.empty()) {
+        if (openAction) openAction(std::move(store));
+        return;
+    }
+    std::shared_ptr<DocTabs> target = hosts.back();
+    if (const std::shared_ptr<ScoreStore> active = activeStore()) {
+        const auto holding = std::find_if(hosts.begin(), hosts.end(),
+                                          [&](const auto& tabs) { return tabs->contains(*active); });
+        if (holding != hosts.end()) target = *holding;
+    }
+    target->add(store);
+    // Read again: showing the new tab in the active window made it active.
+    if (const std::shared_ptr<ScoreStore> active = activeStore(); active && active->window)
+        bringToFront(active->window);
+    else
+        bringToFront(store->window);
+}
+
+bool AppModel::flushPendingFiles() {
+    if (!openAction || pendingFiles.empty()) return false;
+    const std::vector<QString> files = std::exchange(pendingFiles, {});
+    const bool noneShown = visibleHosts().empty();
+    bool opened = false;
+    for (const QString& file : files) {
+        std::shared_ptr<ScoreStore> store = makeStore();
+        if (!store->load(file)) continue;
+        open(std::move(store));
+        opened = true;
+    }
+    if (!noneShown || !opened) return opened;
+    fileOpenedAtLaunch = true;
+    // After the current work, like the new-tune window's own closing; the
+    // window is found by identity, so a document titled "Nuovo brano" stays.
+    deferred_.later(std::chrono::milliseconds(0), [this] { windows_.dismiss(Scene::setup); });
+    return true;
+}
+
+void AppModel::bringToFront(QObject* window) {
+    if (auto* widget = qobject_cast<QWidget*>(window)) services_.host->present(*widget);
+}
+
+}  // namespace skerrowin

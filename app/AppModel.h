@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/DeferredSteps.h"
+#include "app/ShellServices.h"
+#include "app/WindowRegistry.h"
+#include "store/NewDocument.h"
+#include "store/ScoreStore.h"
+
+namespace skerrowin {
+
+class DocTabs;
+
+// The state that every window of the application shares: the open tunes and
+// the tab lists of the document windows (both known weakly: the windows own
+// them), the active document, the palette flags, the files handed over at
+// launch, the single windows, and the decisions that span windows: where a
+// tune goes (open), the save prompt (askSave), the quit confirmation
+// (confirmQuit) and the language change with its restart. One instance lives
+// for the windowed application (shared()); tests make their own. Main thread
+// only; it must outlive the windows that use it.
+class AppModel {
+public:
+    // Opens a new document window holding `store` as its only tab.
+    using OpenWindowAction = std::function<void(std::shared_ptr<ScoreStore> store)>;
+
+    // The published values; observers hear which one was assigned.
+    enum class Field : std::uint8_t { activeStore, paletteVisible, valuesVisible, barlinesVisible };
+
+    // Every service must be given.
+    explicit AppModel(ShellServices services);
+    ~AppModel();
+    AppModel(const AppModel&) = delete;
+    AppModel& operator=(const AppModel&) = delete;
+
+    // The instance of the windowed application; null before it made one.
+    static AppModel* shared();
+    // Makes this the shared instance for the rest of its life.
+    void makeShared();
+
+    const ShellServices& services() const { return services_; }
+    WindowRegistry& windows() { return windows_; }
+    // A new store without a tune, with the application's store services.
+    std::shared_ptr<ScoreStore> makeStore() const;
+
+    // ---- State (the fields of the model). The new-tune window's values,
+    // kept while that window closes and opens again.
+    NewTuneSetup setup;
+    // Set only by the language restart, just before it quits.
+    bool quitConfirmed = false;
+    // Files handed over and not yet opened, in arrival order.
+    std::vector<QString> pendingFiles;
+    // A flush opened a file while no document window was shown.
+    bool fileOpenedAtLaunch = false;
+    // Document windows on screen that show a tune (kept by the windows).
+    int docCount = 0;
+    // Set by the launch step; until then no document window can open.
+    OpenWindowAction openAction;
+
+    // The store of the document window that last became active; null when
+    // none is, or when that window has closed.
+    std::shared_ptr<ScoreStore> activeStore() const { return activeStore_.lock(); }
+    void setActiveStore(const std::shared_ptr<ScoreStore>& store);
+    bool paletteVisible() const { return paletteVisible_; }
+    bool valuesVisible() const { return valuesVisible_; }
+    bool barlinesVisible() const { return barlinesVisible_; }
+    void setPaletteVisible(bool visible);
+    void setValuesVisible(bool visible);
+    void setBarlinesVisible(bool visible);
+    void observe(std::function<void(Field)> observer);
+
+    // ---- Tunes and tab lists (AppModel.cpp).
+    // Registers a store once; stores that are gone are dropped first.
+    void track(const std::shared_ptr<ScoreStore>& store);
+    // Registers the tab list of a new document window (DocTabs::make).
+    void addHost(const std::shared_ptr<DocTabs>& tabs);
+    // The stores that still exist, in order of first registration.
+    std::vector<std::shared_ptr<ScoreStore>> liveStores() const;
+    // The tab lists on screen: some tab holds a tune and has a visible
+    // window. In order of creation.
+    std::vector<std::shared_ptr<DocTabs>> visibleHosts() const;
+    // Shows `store`: as the new current tab of the visible document window
+    // of the active store, else of the last visible one, then brings the
+    // active store's window forward; a new document window when none is
+    // visible.
+    void open(std::shared_ptr<ScoreStore> store);
+    // Opens the pending files in order, each in a new store; a file that
+    // cannot be read is skipped without a word. True when one opened. When
+    // one opened while no document window was shown, the new-tune window
+    // closes afterwards. False, keeping the files, before the launch step.
+    bool flushPendingFiles();
+
+    // ---- Save prompts, quitting and the language (SavePrompts.cpp).
+    // Asks whether to save `store`'s changes; true when closing may go on
+    // (saved, or not to be saved), false when the user cancels or saving
+    // failed. Does not test whether the store is dirty.
+    bool askSave(ScoreStore& store);
+    // Asks about every dirty tune in order of first registration, showing
+    // each first; false as soon as one answer stops the quit.
+    bool confirmQuit();
+    // Quits when confirmQuit() allows it.
+    void requestQuit();
+    // After the user agrees and every tune is safe: writes the language
+    // setting, asks for a new instance and quits. Nothing for the language
+    // in force or one the application does not have.
+    void requestLanguageChange(const std::string& code);
+    // Brings a document window (a store's window) forward; nothing for null.
+    void bringToFront(QObject* window);
+
+private:
+    void publish(Field field);
+
+    ShellServices services_;
+    WindowRegistry windows_;
+    std::weak_ptr<ScoreStore> activeStore_;
+    bool paletteVisible_ = false;
+    bool valuesVisible_ = false;
+    bool barlinesVisible_ = false;
+    std::vector<std::weak_ptr<DocTabs>> hosts_;
+    std::vector<std::weak_ptr<ScoreStore>> liveStores_;
+    std::vector<std::function<void(Field)>> observers_;
+    DeferredSteps deferred_{services_.scheduler};
+};
+
+}  // namespace skerrowin

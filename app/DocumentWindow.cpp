@@ -1,0 +1,159 @@
+#include "app/DocumentWindow.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/AppModel.h"
+#include "app/QuitShortcut.h"
+#include "app/Titles.h"
+
+namespace skerrowin {
+
+DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first)
+    : app_(app), tabs_(DocTabs::make(app, std::move(first))) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(smallestSize);
+    resize(unsizedSize);
+    // Until the score pages exist, the view of a tab is its name.
+    view_ = new QLabel(this);
+    view_->setTextFormat(Qt::PlainText);
+    view_->setAlignment(Qt::AlignCenter);
+    setCentralWidget(view_);
+    addQuitShortcut(*this, [&app] { app.requestQuit(); });
+    tabs_->observe([this] {
+        if (tabs_->current() != shown_) showCurrent();
+    });
+    showCurrent();
+}
+
+DocumentWindow::~DocumentWindow() { letGo(); }
+
+void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store) {
+    auto* window = new DocumentWindow(app, std::move(store));
+    app.services().host->present(*window);
+}
+
+void DocumentWindow::showCurrent() {
+    letGo();
+    shown_ = tabs_->current();
+    shown_->window = this;
+    shownHasScore_ = shown_->hasScore();
+    if (shownHasScore_) {
+        ++app_.docCount;
+        shown_->counted = true;
+        app_.track(shown_);
+    }
+    observer_ = shown_->observe([this](StoreField field) { storeChanged(field); });
+    refreshTitle();
+    if (isActiveWindow()) activate();
+}
+
+void DocumentWindow::letGo() {
+    if (!shown_) return;
+    if (observer_) shown_->stopObserving(*observer_);
+    observer_.reset();
+    if (shown_->counted) {
+        shown_->counted = false;
+        --app_.docCount;
+    }
+    shown_.reset();
+}
+
+void DocumentWindow::refreshTitle() {
+    const QString name = Titles::documentName(shown_->score().title);
+    setWindowTitle(Titles::windowTitle(name));
+    view_->setText(name);
+}
+
+void DocumentWindow::storeChanged(StoreField field) {
+    if (field == StoreField::score) refreshTitle();
+    if (field != StoreField::hasScore || shown_->hasScore() == shownHasScore_) return;
+    shownHasScore_ = shown_->hasScore();
+    if (shownHasScore_) return;
+    // Once the store's own operation has finished: the rule may drop the
+    // tab, and with it the store that is telling its observers.
+    QMetaObject::invokeMethod(
+        this, [this, store = shown_] { closingRule(store); }, Qt::QueuedConnection);
+}
+
+void DocumentWindow::closingRule(const std::shared_ptr<ScoreStore>& store) {
+    if (store->hasScore() || !tabs_->contains(*store)) return;
+    if (tabs_->stores().size() >= 2) {
+        tabs_->remove(*store);
+        return;
+    }
+    if (app_.docCount <= 1) {
+        // Back to the start: no playback or keys window, no palettes, the
+        // new-tune window.
+        app_.windows().dismiss(Scene::playback);
+        app_.windows().dismiss(Scene::keys);
+        app_.setPaletteVisible(false);
+        app_.setValuesVisible(false);
+        app_.setBarlinesVisible(false);
+        app_.windows().show(Scene::setup);
+    }
+    closingByRule_ = true;
+    close();
+}
+
+void DocumentWindow::closeClicked() {
+    // Held here: discarding the tune may remove the tab that owns the store.
+    const std::shared_ptr<ScoreStore> store = shown_;
+    if (!store || !store->hasScore()) return;
+    if (store->isDirty() && !app_.askSave(*store)) return;
+    store->discardScore();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    // Every close but the closing rule's takes the close button's road, so
+    // that no way of closing the window loses a tune without asking.
+    if (!closingByRule_) {
+        event->ignore();
+        closeClicked();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (app_.activeStore() == shown_) app_.setActiveStore(nullptr);
+    letGo();
+}
+
+void DocumentWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!sized_) {
+        // First sight only: a tab switch or the user's own size is never undone.
+        sized_ = true;
+        if (const std::optional<QRect> area = app_.services().host->availableGeometry(*this))
+            setGeometry(*area);
+    }
+    if (!screenObserved_ && windowHandle() != nullptr) {
+        screenObserved_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { screenMoved(); });
+    }
+    lastScreen_ = screen();
+}
+
+void DocumentWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+void DocumentWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    screenMoved();
+}
+
+void DocumentWindow::activate() {
+    app_.setActiveStore(shown_);
+    lastScreen_ = screen();
+}
+
+void DocumentWindow::screenMoved() {
+    QScreen* now = screen();
+    if (now == nullptr || now == lastScreen_) return;
+    lastScreen_ = now;
+    if (isActiveWindow()) app_.windows().follow(*now);
+}
+
+}  // namespace skerrowin

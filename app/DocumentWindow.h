@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "app/DocTabs.h"
+#include "store/ScoreStore.h"
+
+class QLabel;
+class QScreen;
+
+namespace skerrowin {
+
+class AppModel;
+
+// A document window: its tab list and the view of the current tab. It keeps
+// the application model told which store is active and how many documents are
+// shown, fills the available area of its screen the first time it is shown,
+// lets its close button discard the current tune after the save prompt, and
+// closes itself when its last tune goes (returning to the new-tune window
+// when that was the last document). Deletes itself when closed; `app` must
+// outlive it.
+class DocumentWindow final : public QMainWindow {
+public:
+    // The smallest size of a document window, and its size before first sight.
+    static constexpr QSize smallestSize{820, 520};
+    static constexpr QSize unsizedSize{1000, 820};
+
+    DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first);
+    ~DocumentWindow() override;
+
+    // Opens a new document window for `store` and presents it: the model's
+    // open-window action.
+    static void open(AppModel& app, std::shared_ptr<ScoreStore> store);
+
+    DocTabs& tabs() { return *tabs_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // Shows the current tab afresh: the previous tab's store is let go
+    // (uncounted, unobserved), the new one is counted, tracked and observed.
+    void showCurrent();
+    void letGo();
+    void refreshTitle();
+    void storeChanged(StoreField field);
+    // The active store is this window's when the window is the active one.
+    void activate();
+    void screenMoved();
+    // The close button: discards the current tune after the save prompt when
+    // it has changes; the closing rule then removes the tab or the window.
+    void closeClicked();
+    // The tune of `store` is gone: its tab goes, or with it the window.
+    void closingRule(const std::shared_ptr<ScoreStore>& store);
+
+    AppModel& app_;
+    std::shared_ptr<DocTabs> tabs_;
+    // The store of the view shown, and its observation.
+    std::shared_ptr<ScoreStore> shown_;
+    std::optional<StoreNotifier::ObserverId> observer_;
+    bool shownHasScore_ = false;
+    // The closing rule is closing the window; any other close is the user's.
+    bool closingByRule_ = false;
+    bool sized_ = false;
+    bool screenObserved_ = false;
+    QPointer<QScreen> lastScreen_;
+    QLabel* view_ = nullptr;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,81 @@
+// The save prompt, the quit confirmation and the language change.
+#include <QWidget>
+
+#include "app/AppModel.h"
+#include "app/DocTabs.h"
+#include "app/Titles.h"
+#include "model/Translations.h"
+
+namespace skerrowin {
+
+namespace {
+
+using Titles::translated;
+
+enum SaveButton { save, dontSave, cancel };
+
+Alert savePrompt(const QString& name) {
+    Alert alert;
+    alert.message = Titles::withName(translated("Vuoi salvare le modifiche a “%@”?"), name);
+    alert.informative = translated("Se non salvi, le modifiche andranno perse.");
+    alert.buttons = {translated("Salva…"), translated("Non salvare"), translated("Annulla")};
+    alert.defaultButton = save;
+    alert.destructiveButton = dontSave;
+    alert.cancelButton = cancel;
+    return alert;
+}
+
+Alert restartPrompt() {
+    Alert alert;
+    alert.message = translated("Per cambiare lingua è necessario riavviare Skerrowin.");
+    alert.informative = translated("Vuoi riavviare ora?");
+    alert.buttons = {translated("Riavvia"), translated("Annulla")};
+    alert.defaultButton = 0;
+    alert.cancelButton = 1;
+    return alert;
+}
+
+}  // namespace
+
+bool AppModel::askSave(ScoreStore& store) {
+    const Alert alert = savePrompt(Titles::documentName(store.score().title));
+    const std::optional<int> answer =
+        services_.alerts->choose(qobject_cast<QWidget*>(store.window.data()), alert);
+    if (answer == save) {
+        if (store.writeToCurrentFile() || store.runSavePanel()) return !store.isDirty();
+        return false;
+    }
+    return answer == dontSave;
+}
+
+bool AppModel::confirmQuit() {
+    if (quitConfirmed) return true;
+    for (const std::shared_ptr<ScoreStore>& store : liveStores()) {
+        if (!store->isDirty()) continue;
+        for (const auto& entry : hosts_) {
+            const std::shared_ptr<DocTabs> tabs = entry.lock();
+            if (!tabs || !tabs->contains(*store)) continue;
+            tabs->setCurrent(*store);
+            break;
+        }
+        bringToFront(store->window);
+        if (!askSave(*store)) return false;
+    }
+    return true;
+}
+
+void AppModel::requestQuit() {
+    if (confirmQuit()) services_.host->quit();
+}
+
+void AppModel::requestLanguageChange(const std::string& code) {
+    if (code == Translations::language() || (code != "it" && code != "en")) return;
+    if (services_.alerts->choose(windows_.window(Scene::setup), restartPrompt()) != 0) return;
+    if (!confirmQuit()) return;
+    services_.settings->setValue(QStringLiteral("language"), QString::fromStdString(code));
+    services_.relauncher->relaunch();
+    quitConfirmed = true;
+    requestQuit();
+}
+
+}  // namespace skerrowin

@@ -1,0 +1,88 @@
+#include "app/WindowRegistry.h"
+
+#include <QScreen>
+
+#include "app/QuitShortcut.h"
+#include "app/Titles.h"
+#include "app/WindowPlacement.h"
+
+namespace skerrowin {
+
+namespace {
+
+Qt::WindowFlags flagsOf(SceneKind kind) {
+    switch (kind) {
+        case SceneKind::auxiliaryWithKeys:
+            return Qt::Tool | Qt::WindowStaysOnTopHint;
+        case SceneKind::auxiliary:
+            return Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
+        case SceneKind::regular:
+            break;
+    }
+    return Qt::Window;
+}
+
+bool floats(SceneKind kind) { return kind != SceneKind::regular; }
+
+// The empty window of a scene, with its identity, title, size and manner;
+// its content comes from the window that the scene stands for.
+QWidget* makeWindow(const SceneRow& row, const std::function<void()>& quit) {
+    auto* window = new QWidget(nullptr, flagsOf(row.kind));
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(
+        QString::fromUtf8(row.identifier.data(), static_cast<qsizetype>(row.identifier.size())));
+    window->setWindowTitle(Titles::windowTitle(Titles::translated(row.title)));
+    if (row.resizable) {
+        window->resize(row.size);
+        window->setMinimumSize(row.minimum);
+    } else {
+        window->setFixedSize(row.size);
+    }
+    if (row.kind == SceneKind::auxiliary)
+        window->setAttribute(Qt::WA_ShowWithoutActivating);
+    else
+        addQuitShortcut(*window, quit);
+    return window;
+}
+
+}  // namespace
+
+WindowRegistry::WindowRegistry(WindowHost& host, std::function<void()> quit)
+    : host_(host), quit_(std::move(quit)) {}
+
+WindowRegistry::~WindowRegistry() {
+    for (QPointer<QWidget>& window : windows_) delete window.data();
+}
+
+QWidget& WindowRegistry::show(Scene scene) {
+    QPointer<QWidget>& window = windows_[static_cast<std::size_t>(scene)];
+    if (window.isNull()) window = makeWindow(Scenes::row(scene), quit_);
+    host_.present(*window);
+    return *window;
+}
+
+void WindowRegistry::dismiss(Scene scene) {
+    if (QWidget* window = this->window(scene)) window->close();
+}
+
+bool WindowRegistry::isShown(Scene scene) const {
+    const QWidget* window = this->window(scene);
+    return window != nullptr && window->isVisible();
+}
+
+QWidget* WindowRegistry::window(Scene scene) const {
+    return windows_[static_cast<std::size_t>(scene)].data();
+}
+
+void WindowRegistry::follow(QScreen& screen) {
+    for (const SceneRow& row : Scenes::table()) {
+        QWidget* window = this->window(row.scene);
+        if (window == nullptr || !floats(row.kind) || !window->isVisible()) continue;
+        QScreen* from = window->screen();
+        if (from == nullptr || from == &screen) continue;
+        window->move(WindowPlacement::moved(window->frameGeometry(), from->availableGeometry(),
+                                            screen.availableGeometry()));
+    }
+}
+
+}  // namespace skerrowin

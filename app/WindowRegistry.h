@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/Scenes.h"
+#include "app/ShellServices.h"
+
+class QScreen;
+
+namespace skerrowin {
+
+// The single windows of the application, kept by their scene and found by
+// identity, never by title: a document whose tune is titled "Nuovo brano" is
+// never taken for the new-tune window. A window is made when first shown and
+// deleted when closed; showing it again makes a fresh one. Each carries its
+// identifier as objectName. Main thread only.
+class WindowRegistry {
+public:
+    // `quit` is the quit command that the windows taking keys offer as Ctrl+Q.
+    WindowRegistry(WindowHost& host, std::function<void()> quit);
+    ~WindowRegistry();
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // Makes the window when it does not exist, then shows it, raises it and
+    // activates it (the floating windows that never take keys stay inactive).
+    QWidget& show(Scene scene);
+    // Closes the window when it exists; nothing otherwise.
+    void dismiss(Scene scene);
+    // The window exists and is visible.
+    bool isShown(Scene scene) const;
+    // The window, or null when it does not exist.
+    QWidget* window(Scene scene) const;
+
+    // Moves every visible floating window that stands on another screen onto
+    // `screen`, keeping its place relative to the screens' available areas.
+    void follow(QScreen& screen);
+
+private:
+    WindowHost& host_;
+    std::function<void()> quit_;
+    std::array<QPointer<QWidget>, Scenes::sceneCount> windows_;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,213 @@
+// Where a tune goes, the files handed over at launch and the tab lists.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ShellFakes.h"
+
+namespace skerrowin::app_test {
+namespace {
+
+// The titles of a tab list's tunes, in tab order.
+std::vector<std::string> titles(const DocTabs& tabs) {
+    std::vector<std::string> result;
+    for (const auto& store : tabs.stores()) result.push_back(store->score().title);
+    return result;
+}
+
+TEST(OpenTune, GoesToTheActiveWindowElseTheLastVisibleOneElseANewWindow) {
+    struct Case {
+        const char* what;
+        // Arranges the document windows; the tune "New" is opened afterwards.
+        std::function<void(ShellFixture&)> arrange;
+        // The window (by order of creation) that gets the tune; -1: a new one.
+        int target;
+    };
+    const std::vector<Case> cases{
+        {"no document window", [](ShellFixture&) {}, -1},
+        {"only a hidden document window", [](ShellFixture& f) { f.openWindow(f.tune("A")).window.hide(); },
+         -1},
+        {"only a window whose tune is gone",
+         [](ShellFixture& f) { f.openWindow(f.tune("A")).tabs->current()->discardScore(); }, -1},
+        {"two visible windows, none active: the one made last",
+         [](ShellFixture& f) {
+             f.openWindow(f.tune("A"));
+             f.openWindow(f.tune("B"));
+         },
+         1},
+        {"the active store's window, whatever the order of creation",
+         [](ShellFixture& f) {
+             const auto a = f.tune("A");
+             f.openWindow(a);
+             f.openWindow(f.tune("B"));
+             f.app->setActiveStore(a);
+         },
+         0},
+        {"the active store in a hidden window: the last visible one",
+         [](ShellFixture& f) {
+             f.openWindow(f.tune("A"));
+             f.openWindow(f.tune("B"));
+             f.openWindow(f.tune("C")).window.hide();
+             f.app->setActiveStore(f.windows[2]->tabs->current());
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellFixture f;
+        c.arrange(f);
+        const std::size_t before = f.windows.size();
+        const auto tune = f.tune("New");
+        f.app->open(tune);
+        if (c.target < 0) {
+            ASSERT_EQ(f.windows.size(), before + 1);
+            EXPECT_EQ(f.windows.back()->tabs->current(), tune);
+            continue;
+        }
+        ASSERT_EQ(f.windows.size(), before);
+        const DocTabs& target = *f.windows[static_cast<std::size_t>(c.target)]->tabs;
+        EXPECT_EQ(target.current(), tune);
+        EXPECT_EQ(titles(target).back(), "New");
+        // The active store's window comes forward, else the tune's own.
+        ASSERT_FALSE(f.host->presented.empty());
+        const auto active = f.app->activeStore();
+        EXPECT_EQ(f.host->presented.back(), active ? active->window.data() : tune->window.data());
+    }
+}
+
+TEST(OpenTune, EveryOpenedTuneIsTrackedOnceInOrder) {
+    ShellFixture f;
+    const auto a = f.tune("A");
+    const auto b = f.tune("B");
+    f.app->open(a);
+    f.app->open(b);
+    f.app->track(a);
+    EXPECT_EQ(f.app->liveStores(), (std::vector<std::shared_ptr<ScoreStore>>{a, b}));
+}
+
+class FlushFiles : public ::testing::Test {
+protected:
+    ShellFixture f;
+    Scratch scratch;
+};
+
+TEST_F(FlushFiles, OpensTheReadableFilesInOrderAndSkipsTheOthers) {
+    struct Case {
+        const char* what;
+        std::vector<QString> files;
+        bool opened;
+        std::vector<std::string> tabs;  // of the one document window
+    };
+    const QString reel = scratch.document(QStringLiteral("reel.skwin"), "Reel");
+    const QString jig = scratch.document(QStringLiteral("jig.skwin"), "Jig");
+    const QString missing = scratch.path(QStringLiteral("missing.skwin"));
+    const QString notATune = scratch.path(QStringLiteral("folder.skwin"));
+    QDir().mkpath(notATune);
+    const std::vector<Case> cases{
+        {"none queued", {}, false, {}},
+        {"one file", {reel}, true, {"Reel"}},
+        {"several, in order", {jig, reel}, true, {"Jig", "Reel"}},
+        {"a bad file skipped", {missing, reel, notATune}, true, {"Reel"}},
+        {"only bad files", {missing, notATune}, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellFixture fixture;
+        fixture.app->pendingFiles = c.files;
+        EXPECT_EQ(fixture.app->flushPendingFiles(), c.opened);
+        EXPECT_TRUE(fixture.app->pendingFiles.empty());
+        EXPECT_EQ(fixture.app->fileOpenedAtLaunch, c.opened);
+        ASSERT_EQ(fixture.windows.size(), c.tabs.empty() ? 0u : 1u);
+        if (!c.tabs.empty()) {
+            EXPECT_EQ(titles(*fixture.windows[0]->tabs), c.tabs);
+        }
+    }
+}
+
+TEST_F(FlushFiles, BeforeTheLaunchStepTheFilesWait) {
+    f.app->openAction = nullptr;
+    f.app->pendingFiles = {scratch.document(QStringLiteral("reel.skwin"), "Reel")};
+    EXPECT_FALSE(f.app->flushPendingFiles());
+    EXPECT_EQ(f.app->pendingFiles.size(), 1u);
+    EXPECT_TRUE(f.windows.empty());
+}
+
+TEST_F(FlushFiles, ClosesTheNewTuneWindowByIdentityNeverADocumentOfThatTitle) {
+    // A document titled like the new-tune window, opened at launch while
+    // that window is shown: only the new-tune window may close.
+    QWidget& setup = f.app->windows().show(Scene::setup);
+    ASSERT_EQ(setup.windowTitle(), QStringLiteral("Nuovo brano"));
+    f.app->pendingFiles = {scratch.document(QStringLiteral("nuovo.skwin"), "Nuovo brano")};
+    ASSERT_TRUE(f.app->flushPendingFiles());
+    EXPECT_TRUE(f.app->windows().isShown(Scene::setup)) << "closed after the current work, not at once";
+    f.clock->advance(std::chrono::milliseconds(0));
+    QApplication::processEvents();
+    EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
+    ASSERT_EQ(f.windows.size(), 1u);
+    EXPECT_TRUE(f.windows[0]->window.isVisible());
+    EXPECT_EQ(f.windows[0]->tabs->current()->score().title, "Nuovo brano");
+}
+
+TEST_F(FlushFiles, AFileOpenedBesideAShownDocumentLeavesTheLaunchAlone) {
+    f.openWindow(f.tune("A"));
+    f.app->windows().show(Scene::setup);
+    f.app->pendingFiles = {scratch.document(QStringLiteral("reel.skwin"), "Reel")};
+    EXPECT_TRUE(f.app->flushPendingFiles());
+    EXPECT_FALSE(f.app->fileOpenedAtLaunch);
+    f.clock->advance(std::chrono::milliseconds(0));
+    EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
+    EXPECT_EQ(titles(*f.windows[0]->tabs), (std::vector<std::string>{"A", "Reel"}));
+}
+
+TEST(TabList, RemovingATabShowsItsNeighbourAndNeverRemovesTheLast) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> tabs;
+        std::string current;
+        std::string removed;
+        std::vector<std::string> expectedTabs;
+        std::string expectedCurrent;
+    };
+    const std::vector<Case> cases{
+        {"the only tab stays", {"A"}, "A", "A", {"A"}, "A"},
+        {"a tab that is not shown", {"A", "B", "C"}, "B", "C", {"A", "B"}, "B"},
+        {"the shown last tab: the new last one", {"A", "B", "C"}, "C", "C", {"A", "B"}, "B"},
+        {"the shown middle tab: the one to its right", {"A", "B", "C"}, "B", "B", {"A", "C"}, "C"},
+        {"the shown first tab", {"A", "B"}, "A", "A", {"B"}, "B"},
+        {"a store that is no tab", {"A", "B"}, "A", "X", {"A", "B"}, "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellFixture f;
+        std::map<std::string, std::shared_ptr<ScoreStore>> stores;
+        for (const char* title : {"A", "B", "C", "X"}) stores[title] = f.tune(title);
+        const auto tabs = DocTabs::make(*f.app, stores[c.tabs.front()]);
+        for (std::size_t i = 1; i < c.tabs.size(); ++i) tabs->add(stores[c.tabs[i]]);
+        tabs->setCurrent(*stores[c.current]);
+        int heard = 0;
+        tabs->observe([&heard] { ++heard; });
+        tabs->remove(*stores[c.removed]);
+        EXPECT_EQ(titles(*tabs), c.expectedTabs);
+        EXPECT_EQ(tabs->current()->score().title, c.expectedCurrent);
+        EXPECT_EQ(heard, c.expectedTabs == c.tabs ? 0 : 1);
+    }
+}
+
+TEST(TabList, TheModelKnowsTabListsAndStoresOnlyWhileTheyLive) {
+    ShellFixture f;
+    const auto a = f.tune("A");
+    f.openWindow(a);
+    f.openWindow(f.tune("B"));
+    EXPECT_EQ(f.app->visibleHosts().size(), 2u);
+    f.windows.pop_back();
+    EXPECT_EQ(f.app->visibleHosts().size(), 1u);
+    EXPECT_EQ(f.app->liveStores(), (std::vector<std::shared_ptr<ScoreStore>>{a}));
+}
+
+}  // namespace
+}  // namespace skerrowin::app_test

@@ -1,0 +1,153 @@
+#pragma once
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/AppModel.h"
+#include "app/DocTabs.h"
+#include "store/HeadlessPrompts.h"
+#include "store/ManualScheduler.h"
+
+namespace skerrowin::app_test {
+
+// Windows shown without a desktop: present() shows the window and, unless it
+// never takes focus, activates it; the available area is a fixed rectangle
+// away from the origin; quitting is counted.
+struct FakeHost final : WindowHost {
+    std::vector<QWidget*> presented;
+    QRect area{40, 30, 1200, 760};
+    int quits = 0;
+
+    void present(QWidget& window) override {
+        presented.push_back(&window);
+        window.show();
+        if (!window.testAttribute(Qt::WA_ShowWithoutActivating)) window.activateWindow();
+    }
+    std::optional<QRect> availableGeometry(const QWidget&) const override { return area; }
+    void quit() override { ++quits; }
+};
+
+// Alerts answered in advance, in order; with no answer left the alert ends
+// without a button. Every alert asked and its parent are kept.
+struct FakeAlerts final : Alerts {
+    std::deque<std::optional<int>> answers;
+    std::vector<Alert> asked;
+    std::vector<QWidget*> parents;
+
+    std::optional<int> choose(QWidget* parent, const Alert& alert) override {
+        asked.push_back(alert);
+        parents.push_back(parent);
+        if (answers.empty()) return std::nullopt;
+        const std::optional<int> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+};
+
+struct FakePanels final : FilePanels {
+    std::optional<QString> chooseDocument(QWidget*) override { return std::nullopt; }
+};
+
+struct FakeSettings final : ShellSettings {
+    std::map<QString, QString> values;
+    void setValue(const QString& key, const QString& value) override { values[key] = value; }
+};
+
+struct FakeRelauncher final : Relauncher {
+    int relaunches = 0;
+    void relaunch() override { ++relaunches; }
+};
+
+// A document window reduced to what the model sees of one: a tab list and a
+// visible window that every tab's store names as its window.
+struct FakeDocumentWindow {
+    QWidget window;
+    std::shared_ptr<DocTabs> tabs;
+
+    FakeDocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first) : tabs(DocTabs::make(app, first)) {
+        first->window = &window;
+        tabs->observe([this] { tabs->current()->window = &window; });
+        window.show();
+    }
+};
+
+// An application model with fakes for every service; its open-window action
+// makes FakeDocumentWindows.
+struct ShellFixture {
+    std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
+    std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
+    std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
+    std::shared_ptr<FakeRelauncher> relauncher = std::make_shared<FakeRelauncher>();
+    std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
+    // The save panel of every store: answers setSavePath(...), else cancels.
+    std::shared_ptr<HeadlessDocumentDialogs> savePanel = std::make_shared<HeadlessDocumentDialogs>();
+    std::unique_ptr<AppModel> app = std::make_unique<AppModel>(services());
+    std::vector<std::unique_ptr<FakeDocumentWindow>> windows;
+
+    ShellFixture() {
+        app->openAction = [this](std::shared_ptr<ScoreStore> store) { openWindow(std::move(store)); };
+    }
+    ~ShellFixture() {
+        windows.clear();
+        app.reset();
+    }
+
+    ShellServices services() {
+        ShellServices s;
+        s.host = host;
+        s.alerts = alerts;
+        s.panels = std::make_shared<FakePanels>();
+        s.settings = settings;
+        s.relauncher = relauncher;
+        s.scheduler = clock;
+        s.store.scheduler = clock;
+        s.store.dialogs = savePanel;
+        return s;
+    }
+
+    FakeDocumentWindow& openWindow(std::shared_ptr<ScoreStore> store) {
+        windows.push_back(std::make_unique<FakeDocumentWindow>(*app, std::move(store)));
+        return *windows.back();
+    }
+
+    // A new store holding a fresh tune titled `title`, unchanged.
+    std::shared_ptr<ScoreStore> tune(const std::string& title = "Reel") {
+        std::shared_ptr<ScoreStore> store = app->makeStore();
+        NewTuneSetup setup;
+        setup.title = title;
+        store->startNewScore(setup);
+        return store;
+    }
+};
+
+// Changes the tune so that it has unsaved changes.
+inline void change(ScoreStore& store) {
+    Score changed = store.score();
+    changed.composer += "x";
+    store.score = std::move(changed);
+}
+
+// A folder of its own for each test's files, removed afterwards.
+struct Scratch {
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+    // A document file holding a new tune titled `title`.
+    QString document(const QString& name, const std::string& title) const {
+        ScoreStore store;
+        NewTuneSetup setup;
+        setup.title = title;
+        store.startNewScore(setup);
+        QFile file(path(name));
+        if (file.open(QIODevice::WriteOnly)) file.write(*store.fileData());
+        return path(name);
+    }
+};
+
+}  // namespace skerrowin::app_test
