@@ -217,6 +217,25 @@ TEST_F(ArrangeModes, ArrangeTestWorksOnTheDocumentOrTheEmptyTune) {
     EXPECT_EQ(output({"--arrange-test", fixture("note-without-dotted.skwin"), "2", "0", "0"}),
               "prima: [[0]]\ndopo:  [[0]]\n");
     EXPECT_EQ(output({"--arrange-test", "missing.skwin", "2", "0", "1"}), "");
+}
+
+TEST_F(ArrangeModes, AZoomOfZeroOrBelowLaysOutAsTheDefault) {
+    // At the default 0.75 twelve measures stand on one line; a width divided
+    // by such a zoom would give the narrowest layout, three lines, as at zoom 3.
+    QByteArray measures;
+    for (int m = 0; m < 12; ++m)
+        measures += QByteArray(m == 0 ? "" : ",") + R"({"notes":[{"id":"0B7A4C1E-0004-4000-8000-0000000000)" +
+                    QByteArray::number(m + 10) +
+                    R"(","pitch":4,"value":16,"dotted":false,"ornament":"none"}]})";
+    const std::string oneLine = "[[0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11]]";
+    const std::string threeLines = "[[0, 1, 2, 3], [4, 5, 6, 7, 8, 9], [10, 11]]";
+    for (const auto& [zoom, systems] : std::vector<std::pair<QByteArray, std::string>>{
+             {"0.75", oneLine}, {"0", oneLine}, {"-2", oneLine}, {"3", threeLines}}) {
+        writeFile("zoom.skwin", R"({"zoom":)" + zoom + R"(,"measures":[)" + measures + "]}");
+        EXPECT_EQ(output({"--arrange-test", "zoom.skwin", "0", "0", "11"}),
+                  "prima: " + systems + "\ndopo:  " + systems + "\n")
+            << zoom.toStdString();
+    }
     EXPECT_EQ(output({"--arrange-test", fixture("two-measure-repeat.skwin"), "x", "0", "1"}), "");
 }
 
