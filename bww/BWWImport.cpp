@@ -6,6 +6,7 @@
 #include "bww/BWWImporter.h"
 #include "engraving/UserFiles.h"
 #include "model/Translations.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::BWWImporter {
 

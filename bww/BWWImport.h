@@ -9,10 +9,11 @@
 #include <string>
 #include <string_view>
 
-#include "store/ScoreStore.h"
 #include "store/StoreServices.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // What the BWW import command asks of the user, behind one interface so that
 // the command runs without windows in the tests; the application's is

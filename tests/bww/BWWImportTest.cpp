@@ -9,6 +9,7 @@
 
 #include "BWWTestSupport.h"
 #include "bww/BWWImport.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin {
 namespace {
