@@ -1,11 +1,14 @@
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
+#include "GuiApplication.h"
 #include "bww/BWWImporter.h"
+#include "script/BWWModes.h"
 
 namespace skerrowin {
 namespace {
@@ -81,6 +84,40 @@ void parsePickupMeasures(benchmark::State& state) {
     parseText(state, shortMeasures(static_cast<std::size_t>(state.range(0)), " I! LA_8 !"));
 }
 BENCHMARK(parsePickupMeasures)->RangeMultiplier(2)->Range(16 << 10, 64 << 10)->Unit(benchmark::kMillisecond);
+
+// The whole "--bww-pdf" path in process: read, decode and parse the file,
+// adopt the first tune in a store, lay it out, draw its pages and write the PDF.
+void writePdf(benchmark::State& state, const std::string& bwwPath) {
+    bench::ensureGuiApplication();
+    const QTemporaryDir folder;
+    const std::string pdfPath = folder.filePath(QStringLiteral("tune.pdf")).toStdString();
+    for (auto _ : state) BWWModes::bwwPdf(bwwPath, pdfPath, false);
+    if (!std::filesystem::exists(pdfPath)) state.SkipWithError("no PDF was written");
+}
+
+void bwwPdfLargestRealFile(benchmark::State& state) {
+    if (!std::filesystem::exists(largestRealFile)) {
+        state.SkipWithError("the collection of real BWW files is not beside the project");
+        return;
+    }
+    writePdf(state, largestRealFile);
+}
+BENCHMARK(bwwPdfLargestRealFile)->Unit(benchmark::kMillisecond);
+
+// A second-time ending of 2 000 notes shared by `parts` repeated parts: the
+// playing order would multiply it, but nothing on the way to the PDF plays
+// the tune, so the cost follows the file's size.
+void bwwPdfSharedEndingBlowUp(benchmark::State& state) {
+    const QTemporaryDir folder;
+    const std::string bwwPath = folder.filePath(QStringLiteral("blow-up.bww")).toStdString();
+    std::string text = "& 2_4 '21";
+    for (int n = 0; n < 2000; ++n) text += " LA_8";
+    text += " !I\n";
+    for (std::int64_t part = 0; part < state.range(0); ++part) text += "B_4 B_4 ''! ";
+    std::ofstream(bwwPath, std::ios::binary) << text;
+    writePdf(state, bwwPath);
+}
+BENCHMARK(bwwPdfSharedEndingBlowUp)->Arg(500)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void decodeLatin1(benchmark::State& state) {
     std::string bytes = longTune(1 << 20);

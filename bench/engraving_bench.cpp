@@ -77,6 +77,46 @@ void layoutAndPages(benchmark::State& state) {
 }
 BENCHMARK(layoutAndPages)->Unit(benchmark::kMicrosecond);
 
+// Long tunes of one kind of measure each, four measures a line, as the BWW
+// reader lays a tune out to choose its orientation. Time per measure stays
+// flat from 4 000 to 16 000 measures when layout is linear in the measure count.
+enum class LongShape : std::int64_t {
+    shortMeasures,  // one eighth each after a full first measure: none passes without a pickup
+    pickups,        // each a pickup of one eighth: none counts towards measuresPerLine
+    oneEnding,      // full measures under one second-time bracket from the second on
+};
+
+Score longTune(LongShape shape, std::int64_t count) {
+    Score score;
+    score.measuresPerLine = 4;
+    score.measures.assign(1, Measure({Note(Pitch::lowA, Value::quarter), Note(Pitch::b, Value::quarter)}));
+    for (std::int64_t i = 1; i < count; ++i) {
+        if (shape == LongShape::oneEnding) {
+            Measure full({Note(Pitch::c, Value::quarter), Note(Pitch::d, Value::quarter)});
+            full.ending = 2;
+            score.measures.push_back(std::move(full));
+            continue;
+        }
+        Measure eighth({Note(Pitch::e, Value::eighth)});
+        if (shape == LongShape::pickups) eighth.pickup = 4;
+        score.measures.push_back(std::move(eighth));
+    }
+    while (score.refreshContext()) {
+    }
+    return score;
+}
+
+void layoutLongTune(benchmark::State& state) {
+    const Score score = longTune(static_cast<LongShape>(state.range(0)), state.range(1));
+    const double width = PageFrame::of(score).layoutWidth();
+    for (auto _ : state) benchmark::DoNotOptimize(ScoreLayout::make(score, width));
+    state.SetItemsProcessed(state.iterations() * state.range(1));
+}
+BENCHMARK(layoutLongTune)
+    ->ArgsProduct({{0, 1, 2}, {4000, 8000, 16000}})
+    ->ArgNames({"shape", "measures"})
+    ->Unit(benchmark::kMillisecond);
+
 // A point on the last system: the worst case of the searches in layout order.
 void hitTests(benchmark::State& state) {
     const Score score = embellishedTune();

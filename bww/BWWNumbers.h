@@ -6,15 +6,18 @@
 #include <optional>
 #include <string_view>
 
-// Numbers inside BWW lines and tokens: read without exceptions or overflow,
-// and only when the whole text is the number.
+// Numbers inside BWW lines and tokens, and in the arguments of the
+// command-line modes: read without exceptions or overflow, and only when the
+// whole text is the number.
 namespace skerrowin::BWWNumbers {
 
-// The whole text as one number of type T, with an optional leading sign.
+// The whole text as one number of type T, with an optional leading sign
+// (one only: "+-5" is no number).
 template <typename T>
 std::optional<T> whole(std::string_view text) {
-    if (text.starts_with('+')) text.remove_prefix(1);
-    if (text.empty() || text.front() == '+') return std::nullopt;
+    const bool plus = text.starts_with('+');
+    if (plus) text.remove_prefix(1);
+    if (text.empty() || text.front() == '+' || (plus && text.front() == '-')) return std::nullopt;
     T value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;

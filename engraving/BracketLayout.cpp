@@ -31,15 +31,14 @@ bool hasEnding(const Score& score, std::int64_t index, std::int64_t ending) {
 
 // One measure's piece of a first- or second-time bracket. A bracket that
 // continues from the system before starts at the measure's x0, without hook
-// or label; its height is that of the bracket's first measure.
-LayoutBracket endingPiece(const Score& score, const LayoutSystem& system, std::size_t position) {
+// or label; its height is that of the bracket's first measure (`first`).
+LayoutBracket endingPiece(const Score& score, const LayoutSystem& system, std::size_t position,
+                          std::int64_t first) {
     const LayoutMeasure& laid = system.measures[position];
     const Measure& m = *scoreMeasure(score, laid.index);
     const std::int64_t e = m.ending;
     const bool joinsPrev = hasEnding(score, laid.index - 1, e);
     const bool joinsNext = hasEnding(score, laid.index + 1, e);
-    std::int64_t first = laid.index;
-    while (hasEnding(score, first - 1, e)) --first;
     const double startX = position == 0 ? Staff::leftEdge : laid.x0 + barInset;
     LayoutBracket piece;
     piece.kind = LayoutBracket::Kind::ending;
@@ -94,13 +93,30 @@ void addTails(std::vector<LayoutBracket>& brackets, const Measure& m, const Layo
 
 double liftOf(const std::optional<double>& lift) { return lift && std::isfinite(*lift) ? *lift : 0.0; }
 
+std::vector<std::int64_t> bracketStarts(const Score& score) {
+    std::vector<std::int64_t> starts(score.measures.size());
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::int64_t e = score.measures[i].ending;
+        const bool joins = i > 0 && e != 0 && score.measures[i - 1].ending == e;
+        starts[i] = joins ? starts[i - 1] : static_cast<std::int64_t>(i);
+    }
+    return starts;
+}
+
 std::vector<LayoutBracket> of(const Score& score, const LayoutSystem& system) {
+    return of(score, system, bracketStarts(score));
+}
+
+std::vector<LayoutBracket> of(const Score& score, const LayoutSystem& system,
+                              const std::vector<std::int64_t>& starts) {
     std::vector<LayoutBracket> brackets;
     for (std::size_t position = 0; position < system.measures.size(); ++position) {
         const LayoutMeasure& laid = system.measures[position];
         const Measure* m = scoreMeasure(score, laid.index);
         if (m == nullptr) continue;
-        if (m->ending > 0) brackets.push_back(endingPiece(score, system, position));
+        const auto index = static_cast<std::size_t>(laid.index);
+        const std::int64_t first = index < starts.size() ? starts[index] : laid.index;
+        if (m->ending > 0) brackets.push_back(endingPiece(score, system, position, first));
         if (m->hasVersions()) addTails(brackets, *m, laid, system);
     }
     return brackets;

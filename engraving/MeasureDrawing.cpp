@@ -34,9 +34,8 @@ void drawRepeats(Canvas& canvas, const Measure& m, const LayoutMeasure& laid, do
 // The closing barline at x1 by the measure's style; `nextOpensRepeat` when
 // the next measure of the same system starts with a repeat sign.
 void drawBarline(Canvas& canvas, const Score& score, std::size_t i, const LayoutMeasure& laid, double top,
-                 bool nextOpensRepeat, const QColor& ink) {
+                 bool nextOpensRepeat, const QColor& ink, bool flagged) {
     const Measure& m = score.measures[i];
-    const bool flagged = lengthWarning(score, static_cast<std::int64_t>(i));
     const Stroke line{flagged ? ScoreRenderer::warningColor() : ink, flagged ? 1.6 : 1.0, {}, 10};
     const double upper = top + Staff::topLine;
     const double lower = top + Staff::bottomLine;
@@ -67,21 +66,22 @@ void drawBarline(Canvas& canvas, const Score& score, std::size_t i, const Layout
 
 }  // namespace
 
-bool lengthWarning(const Score& score, std::int64_t index) {
+bool lengthWarning(const Score& score, std::int64_t index, std::optional<std::int64_t> firstPickup) {
     const std::int64_t n = static_cast<std::int64_t>(score.measures.size());
     // The last two measures of a tune often close a part with a partial bar.
     if (index < 0 || index >= n - 2) return false;
     const Measure& m = score.measures[static_cast<std::size_t>(index)];
     if (m.notes.empty()) return false;
     const std::int64_t expected = score.capacity(index);
-    const std::int64_t pickup = m.pickup ? 0 : MeasureSpacing::pickupAfter(score, index).value_or(0);
+    const std::int64_t pickup =
+        m.pickup ? 0 : MeasureSpacing::pickupAfter(score, index, firstPickup).value_or(0);
     for (const std::int64_t units : Measure::versionUnits(m.notes))
         if (units != expected && saturatingAdd(units, pickup) != expected) return true;
     return false;
 }
 
 void drawMeasureFrame(Canvas& canvas, const Score& score, const LayoutSystem& system, std::size_t position,
-                      const ScoreRenderer::PageOptions& options) {
+                      const ScoreRenderer::PageOptions& options, std::optional<std::int64_t> firstPickup) {
     const LayoutMeasure& laid = system.measures[position];
     if (laid.index < 0 || laid.index >= static_cast<std::int64_t>(score.measures.size())) return;
     const std::size_t i = static_cast<std::size_t>(laid.index);
@@ -100,7 +100,8 @@ void drawMeasureFrame(Canvas& canvas, const Score& score, const LayoutSystem& sy
         nextOpensRepeat = next >= 0 && next < static_cast<std::int64_t>(score.measures.size()) &&
                           score.measures[static_cast<std::size_t>(next)].repeatStart;
     }
-    drawBarline(canvas, score, i, laid, system.top, nextOpensRepeat, options.ink);
+    drawBarline(canvas, score, i, laid, system.top, nextOpensRepeat, options.ink,
+                lengthWarning(score, laid.index, firstPickup));
 }
 
 }  // namespace RendererParts

@@ -30,24 +30,34 @@ double repeatsRoom(const Measure& m) {
 
 }  // namespace
 
-std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i) {
-    const auto& measures = score.measures;
-    if (i + 1 < static_cast<std::int64_t>(measures.size()) && measures[i + 1].pickup)
-        return measures[i + 1].pickup;
-    for (const Measure& m : measures)
+std::optional<std::int64_t> firstPickup(const Score& score) {
+    for (const Measure& m : score.measures)
         if (m.pickup) return m.pickup;
     return std::nullopt;
+}
+
+std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i,
+                                        std::optional<std::int64_t> first) {
+    const auto& measures = score.measures;
+    if (i >= 0 && i + 1 < static_cast<std::int64_t>(measures.size()) && measures[i + 1].pickup)
+        return measures[i + 1].pickup;
+    return first;
+}
+
+std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i) {
+    return pickupAfter(score, i, firstPickup(score));
 }
 
 namespace {
 
 // The duration test of measure i (a valid index) whose longest version
-// counts `units` of its `capacity`.
-bool passesDurationTest(const Score& score, std::int64_t i, std::int64_t units, std::int64_t capacity) {
+// counts `units` of its `capacity`, in a tune whose first pickup is `first`.
+bool passesDurationTest(const Score& score, std::int64_t i, std::int64_t units, std::int64_t capacity,
+                        std::optional<std::int64_t> first) {
     const Measure& m = score.measures[i];
     if (units >= capacity) return true;
     if (m.pickup || m.notes.empty()) return false;
-    const std::optional<std::int64_t> pickup = pickupAfter(score, i);
+    const std::optional<std::int64_t> pickup = pickupAfter(score, i, first);
     // units < capacity here, so the difference cannot overflow.
     return pickup && capacity - units == *pickup;
 }
@@ -56,10 +66,16 @@ bool passesDurationTest(const Score& score, std::int64_t i, std::int64_t units, 
 
 bool passesDurationTest(const Score& score, std::int64_t i) {
     if (i < 0 || i >= static_cast<std::int64_t>(score.measures.size())) return false;
-    return passesDurationTest(score, i, longestVersion(score.measures[i]), score.capacity(i));
+    return passesDurationTest(score, i, longestVersion(score.measures[i]), score.capacity(i),
+                              firstPickup(score));
 }
 
 MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options) {
+    return measure(score, i, layoutWidth, options, firstPickup(score));
+}
+
+MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options,
+                       std::optional<std::int64_t> first) {
     const Measure& m = score.measures[i];
     MeasureContent c;
     c.index = i;
@@ -73,7 +89,7 @@ MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, L
     for (SpacedNote& n : spaced(c.copies, options)) c.notes.push_back(std::move(n));
     const std::int64_t units = longestVersion(m);
     const std::int64_t capacity = score.capacity(i);
-    c.byDuration = passesDurationTest(score, i, units, capacity);
+    c.byDuration = passesDurationTest(score, i, units, capacity, first);
     if (c.byDuration) c.missing = shortfall(capacity, units);
 
     if (m.notes.empty()) {

@@ -67,8 +67,15 @@ private:
     double total_ = 0;
 };
 
+// The length of the tune's first pickup measure; absent when it has none.
+// A layout looks it up once, so that the tests per measure cost no scan.
+std::optional<std::int64_t> firstPickup(const Score& score);
+
 // The pickup length a short measure i may lack: the next measure's pickup,
-// else the tune's first pickup; absent when the tune has none.
+// else the tune's first pickup (`first`, from firstPickup); absent when the
+// tune has none. The form without `first` looks it up itself.
+std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i,
+                                        std::optional<std::int64_t> first);
 std::optional<std::int64_t> pickupAfter(const Score& score, std::int64_t i);
 
 // Whether measure i is spaced by duration: it is full, or it is short by
@@ -96,8 +103,11 @@ struct MeasureContent {
     MeasureContent& operator=(const MeasureContent&) = delete;
 };
 
-// Measures measure i (a valid index) for a layout of the given width.
+// Measures measure i (a valid index) for a layout of the given width; the
+// second form is handed the tune's firstPickup as `first`.
 MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options = {});
+MeasureContent measure(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options,
+                       std::optional<std::int64_t> first);
 
 // The minimum width of measure i (a valid index) as the layout computes it.
 double minimumWidth(const Score& score, std::int64_t i, double layoutWidth, LayoutOptions options = {});

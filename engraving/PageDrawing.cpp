@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engraving/Glyphs.h"
+#include "engraving/MeasureSpacing.h"
 #include "engraving/RendererParts.h"
 #include "model/Translations.h"
 
@@ -104,7 +105,7 @@ void drawNumber(Canvas& canvas, std::int64_t number, double y, const QColor& ink
 }
 
 void drawSystem(Canvas& canvas, const Score& score, const ScoreLayout& layout, const LayoutSystem& system,
-                const PageOptions& options) {
+                const PageOptions& options, std::optional<std::int64_t> firstPickup) {
     drawStaff(canvas, system, layout.width, options.ink);
     if (system.isFirst) {
         drawClef(canvas, system.top, options.ink);
@@ -114,7 +115,7 @@ void drawSystem(Canvas& canvas, const Score& score, const ScoreLayout& layout, c
     drawEndings(canvas, score, system, options);
     drawTails(canvas, score, system, options);
     for (std::size_t position = 0; position < system.measures.size(); ++position) {
-        drawMeasureFrame(canvas, score, system, position, options);
+        drawMeasureFrame(canvas, score, system, position, options, firstPickup);
         ScoreRenderer::drawNotes(canvas, system.measures[position], system, score, options.ink,
                                  options.selection, options.markedNotes);
     }
@@ -133,8 +134,10 @@ void ScoreRenderer::draw(Canvas& canvas, const Score& score, const ScoreLayout& 
     const std::int64_t count = static_cast<std::int64_t>(layout.systems.size());
     const std::int64_t lower = std::clamp<std::int64_t>(options.systems.lower, 0, count);
     const std::int64_t upper = std::clamp<std::int64_t>(options.systems.upper, lower, count);
+    // Looked up once for the whole page, not once per barline.
+    const std::optional<std::int64_t> firstPickup = MeasureSpacing::firstPickup(score);
     for (std::int64_t s = lower; s < upper; ++s)
-        drawSystem(canvas, score, layout, layout.systems[static_cast<std::size_t>(s)], options);
+        drawSystem(canvas, score, layout, layout.systems[static_cast<std::size_t>(s)], options, firstPickup);
     canvas.restore();
 }
 

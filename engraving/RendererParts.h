@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 #include "engraving/ScoreRenderer.h"
 
@@ -30,11 +31,13 @@ void drawEndings(Canvas& canvas, const Score& score, const LayoutSystem& system,
 // The brackets of in-measure variants (tails) of one system, from its records.
 void drawTails(Canvas& canvas, const Score& score, const LayoutSystem& system,
                const ScoreRenderer::PageOptions& options);
-// Highlight, repeat signs and closing barline of the system's measure at `position`.
+// Highlight, repeat signs and closing barline of the system's measure at
+// `position`; `firstPickup` is the tune's (MeasureSpacing::firstPickup).
 void drawMeasureFrame(Canvas& canvas, const Score& score, const LayoutSystem& system, std::size_t position,
-                      const ScoreRenderer::PageOptions& options);
+                      const ScoreRenderer::PageOptions& options, std::optional<std::int64_t> firstPickup);
 
-// Whether the barline of measure `index` shows the length warning.
-bool lengthWarning(const Score& score, std::int64_t index);
+// Whether the barline of measure `index` shows the length warning, in a tune
+// whose first pickup is `firstPickup`.
+bool lengthWarning(const Score& score, std::int64_t index, std::optional<std::int64_t> firstPickup);
 
 }  // namespace skerrowin::RendererParts

@@ -23,10 +23,12 @@ double finiteOr(double value, double fallback) { return std::isfinite(value) ? v
 
 // After it: every measure knows its layout notes, duration test and minimum width.
 std::vector<MeasureContent> measureAll(const Score& score, double width, LayoutOptions options) {
+    const std::optional<std::int64_t> firstPickup = MeasureSpacing::firstPickup(score);
     std::vector<MeasureContent> contents;
     contents.reserve(score.measures.size());
     for (std::size_t i = 0; i < score.measures.size(); ++i)
-        contents.push_back(MeasureSpacing::measure(score, static_cast<std::int64_t>(i), width, options));
+        contents.push_back(
+            MeasureSpacing::measure(score, static_cast<std::int64_t>(i), width, options, firstPickup));
     return contents;
 }
 
@@ -69,6 +71,7 @@ ScoreLayout ScoreLayout::make(const Score& score, double width, LayoutOptions op
     minimums.reserve(contents.size());
     for (const MeasureContent& c : contents) minimums.push_back(c.minimumWidth);
     const LineBreaker breaker(score, std::move(minimums), usable);
+    const std::vector<std::int64_t> bracketStarts = BracketLayout::bracketStarts(score);
 
     const auto count = static_cast<std::int64_t>(score.measures.size());
     for (std::int64_t s = 0, k = 0; s < count; ++k) {
@@ -81,7 +84,7 @@ ScoreLayout ScoreLayout::make(const Score& score, double width, LayoutOptions op
             static_cast<double>(k) * layout.systemHeight + Staff::firstSystemTop + layout.topOffset;
         LayoutSystem system = placeSystem(score, contents, s, widths, indent, top, k == 0);
         // After it: the brackets over the system's measures stand in its records.
-        system.brackets = BracketLayout::of(score, system);
+        system.brackets = BracketLayout::of(score, system, bracketStarts);
         layout.systems.push_back(std::move(system));
         s = line.end;
     }

@@ -7,18 +7,23 @@
 
 namespace skerrowin {
 
-namespace {}
-
 LineBreaker::LineBreaker(const Score& score, std::vector<double> minimums, double usable)
     : score_(score),
       minimums_(std::move(minimums)),
       usable_(usable),
       count_(static_cast<std::int64_t>(std::min(score.measures.size(), minimums_.size()))) {
-    // One backward pass, so that finding the next break stays linear in the
-    // measure count however many systems there are.
+    // Tables made in one pass each, so that choosing a line costs no scan
+    // beyond the line's own measures however many systems there are.
     nextBreak_.assign(static_cast<std::size_t>(count_) + 1, 0);
     for (std::int64_t i = count_ - 1; i >= 0; --i)
         nextBreak_[i] = score_.measures[i].breakAfter ? i + 1 : nextBreak_[i + 1];
+    countedBefore_.assign(static_cast<std::size_t>(count_) + 1, 0);
+    for (std::int64_t i = 0; i < count_; ++i) {
+        countedBefore_[i + 1] = countedBefore_[i];
+        if (hasPickup(i)) continue;
+        ++countedBefore_[i + 1];
+        countedMeasures_.push_back(i);
+    }
 }
 
 bool LineBreaker::hasPickup(std::int64_t i) const { return score_.measures[i].pickup.has_value(); }
@@ -29,16 +34,18 @@ double LineBreaker::indent(std::int64_t s, bool firstSystem) const {
 }
 
 std::int64_t LineBreaker::countedEnd(std::int64_t s) const {
-    // The loop ends at the last measure, so an absurd measuresPerLine costs
-    // no more than the measure count.
-    const std::int64_t perLine = score_.measuresPerLine;
-    std::int64_t counted = hasPickup(s) ? 0 : 1;
-    std::int64_t c = s + 1;
-    while (counted < perLine && c < count_) {
-        if (!hasPickup(c)) ++counted;
-        ++c;
-    }
-    return c;
+    // The line ends after the measure that completes its count: the
+    // `needed`-th measure without a pickup after s, else at the tune's end.
+    const std::int64_t counted = hasPickup(s) ? 0 : 1;
+    if (counted >= score_.measuresPerLine) return s + 1;
+    const std::int64_t needed = score_.measuresPerLine - counted;
+    const std::int64_t after = countedBefore_[s + 1];  // index in countedMeasures_ of the first after s
+    if (needed > static_cast<std::int64_t>(countedMeasures_.size()) - after) return count_;
+    return countedMeasures_[after + needed - 1] + 1;
+}
+
+bool LineBreaker::anyPickup(std::int64_t s, std::int64_t end) const {
+    return countedBefore_[end] - countedBefore_[s] < end - s;
 }
 
 SystemLine LineBreaker::choose(std::int64_t s, double indent) const {
@@ -58,14 +65,14 @@ SystemLine LineBreaker::choose(std::int64_t s, double indent) const {
         forced = breakEnd != 0 && breakEnd < c;
     }
     if (candidate - s < 2) return fillByWidth(s, indent);
+    const double limit = forced ? usable_ / 0.4 : (anyPickup(s, candidate) ? usable_ * 2 : usable_ / 0.7);
+    // Minimum widths are never negative, so the sum can stop once it is over
+    // the limit: a line asked for far beyond the page costs what fits.
     double sum = indent;
-    bool pickup = false;
     for (std::int64_t i = s; i < candidate; ++i) {
         sum += minimums_[i];
-        pickup = pickup || hasPickup(i);
+        if (sum > limit) return fillByWidth(s, indent);
     }
-    const double limit = forced ? usable_ / 0.4 : (pickup ? usable_ * 2 : usable_ / 0.7);
-    if (sum > limit) return fillByWidth(s, indent);
     return SystemLine{candidate, true, usable_ - sum};
 }
 

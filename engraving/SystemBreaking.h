@@ -22,8 +22,8 @@ struct SystemLine {
 
 class LineBreaker {
 public:
-    // minimums: one minimum width per measure of the score. usable: the
-    // width a system spans (at least 200).
+    // minimums: one minimum width per measure of the score, none negative.
+    // usable: the width a system spans (at least 200).
     LineBreaker(const Score& score, std::vector<double> minimums, double usable);
 
     // 70 on the first system (clef and time signature); later 12, or 0 when
@@ -51,11 +51,15 @@ public:
 
 private:
     bool hasPickup(std::int64_t i) const;
+    // Whether a measure of s ..< end has a pickup.
+    bool anyPickup(std::int64_t s, std::int64_t end) const;
 
     const Score& score_;
     std::vector<double> minimums_;
     std::vector<std::int64_t>
         nextBreak_;  // per measure: index after the first breakAfter at or after it, or 0
+    std::vector<std::int64_t> countedBefore_;    // per index i: measures of 0 ..< i that count (no pickup)
+    std::vector<std::int64_t> countedMeasures_;  // indices of the measures that count, ascending
     double usable_;
     std::int64_t count_;
 };

@@ -1,5 +1,7 @@
 #include "engraving/UserFiles.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace skerrowin {
@@ -13,6 +15,15 @@ QString UserFiles::proposedName(const std::string& title, std::string_view langu
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
     name.replace(QChar(u'\0'), QLatin1Char('-'));
     return name;
+}
+
+std::optional<QByteArray> UserFiles::readWhole(const QString& path) {
+    if (!QFileInfo(path).isFile()) return std::nullopt;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return std::nullopt;
+    return bytes;
 }
 
 std::optional<QString> UserFiles::writeAtomically(const QString& path, const QByteArray& data) {

@@ -10,14 +10,18 @@
 
 namespace skerrowin {
 
-// Files the program writes for the user (documents, PDF exports) and the name
-// a save panel proposes for them.
+// Files the program reads and writes for the user (documents, BWW imports,
+// PDF exports) and the name a save panel proposes for them.
 namespace UserFiles {
 
 // The tune's title, or "Brano" in `language` when the title is empty,
 // "Senza titolo" or "Untitled". A slash or a NUL becomes a hyphen, so the
 // name never leads out of the folder the user picks.
 QString proposedName(const std::string& title, std::string_view language = Translations::language());
+
+// The whole file the user chose; nothing when it cannot be read. Only
+// regular files are read: a device or a pipe could block or never end.
+std::optional<QByteArray> readWhole(const QString& path);
 
 // Replaces the file at `path` with `data` atomically: the bytes go to a
 // temporary file beside it, which is renamed over the target only when the

@@ -31,6 +31,14 @@ QMessageBox::ButtonRole roleOf(int index, const WidgetDialogs::Choices& choices)
     return QMessageBox::AcceptRole;
 }
 
+// Runs the panel modally: the one chosen file, or nothing on cancel.
+std::optional<QString> chosenPath(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    return files.front();
+}
+
 }  // namespace
 
 std::optional<QString> WidgetDialogs::chooseSavePath(QWidget* parent, const QString& title,
@@ -44,10 +52,16 @@ std::optional<QString> WidgetDialogs::chooseSavePath(QWidget* parent, const QStr
     dialog.setDefaultSuffix(suffix);
     if (startFolder) dialog.setDirectory(*startFolder);
     dialog.selectFile(proposedName);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    const QStringList files = dialog.selectedFiles();
-    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
-    return files.front();
+    return chosenPath(dialog);
+}
+
+std::optional<QString> WidgetDialogs::chooseOpenPath(QWidget* parent, const QString& title,
+                                                     const QString& filter) {
+    QFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(filter);
+    return chosenPath(dialog);
 }
 
 void WidgetDialogs::showWarning(QWidget* parent, const QString& message, const QString& informative) {

@@ -6,8 +6,8 @@
 
 class QWidget;
 
-// The modal save panel and alert that the widget dialogs of PDF export and of
-// documents share. Modal over `parent` (may be null); need a QApplication.
+// The modal save and open panels and the alert that the widget dialogs of PDF
+// export, documents and BWW import share. Modal over `parent` (may be null); need a QApplication.
 namespace skerrowin::platform::WidgetDialogs {
 
 // A save panel for files matching `filter` ("PDF (*.pdf)"), titled `title`,
@@ -16,6 +16,10 @@ namespace skerrowin::platform::WidgetDialogs {
 std::optional<QString> chooseSavePath(QWidget* parent, const QString& title, const QString& filter,
                                       const QString& suffix, const QString& proposedName,
                                       const std::optional<QString>& startFolder);
+
+// An open panel for one existing file matching `filter` ("BWW (*.bww)"),
+// titled `title`. The chosen path, or nothing on cancel.
+std::optional<QString> chooseOpenPath(QWidget* parent, const QString& title, const QString& filter);
 
 // A warning with a message and an informative text, both shown as plain
 // text (never as markup), and one default button.

@@ -25,6 +25,10 @@ std::optional<Invocation> find(const std::vector<std::string>& arguments, std::s
     return invocation;
 }
 
+bool present(const std::vector<std::string>& arguments, std::string_view flag) {
+    return std::find(arguments.begin(), arguments.end(), flag) != arguments.end();
+}
+
 std::optional<ModeRun> choose(const std::vector<std::string>& arguments, const std::vector<Option>& table) {
     for (const Option& row : table) {
         const std::optional<Invocation> invocation = find(arguments, row.name, row.argumentCount);

@@ -40,6 +40,10 @@ Option option(std::string_view name, std::size_t argumentCount, std::function<vo
 std::optional<Invocation> find(const std::vector<std::string>& arguments, std::string_view name,
                                std::size_t argumentCount);
 
+// Whether `flag` stands anywhere in the list (whole, case-sensitive): the
+// flags some modes read select nothing themselves.
+bool present(const std::vector<std::string>& arguments, std::string_view flag);
+
 // The run of the first row in table order that applies; nothing when none does.
 std::optional<ModeRun> choose(const std::vector<std::string>& arguments, const std::vector<Option>& table);
 

@@ -1,5 +1,7 @@
 #include "script/CommandLineOptions.h"
 
+#include "script/ArrangeModes.h"
+#include "script/BWWModes.h"
 #include "script/DemoModes.h"
 #include "script/FileModes.h"
 
@@ -15,6 +17,21 @@ const std::vector<CommandLine::Option>& commandLineOptions() {
         option("--demo-pdf", 1, [](const Invocation& call) { DemoModes::demoPdf(call.values[0]); }),
         option("--score-pdf", 2,
                [](const Invocation& call) { FileModes::scorePdf(call.values[0], call.values[1]); }),
+        option("--bww-test", 1, [](const Invocation& call) { BWWModes::bwwTest(call.values[0]); }),
+        option("--bww-pdf", 2,
+               [](const Invocation& call) {
+                   BWWModes::bwwPdf(call.values[0], call.values[1],
+                                    CommandLine::present(call.arguments, "--tie-same"));
+               }),
+        option("--bww-arrange", 4,
+               [](const Invocation& call) {
+                   ArrangeModes::bwwArrange(call.values[0], call.values[1], call.values[2], call.values[3],
+                                            CommandLine::present(call.arguments, "--landscape"));
+               }),
+        option("--arrange-test", 4,
+               [](const Invocation& call) {
+                   ArrangeModes::arrangeTest(call.values[0], call.values[1], call.values[2], call.values[3]);
+               }),
         option("--demo-order", 0, [](const Invocation&) { DemoModes::demoOrder(); }),
         option("--demo-play", 0, [](const Invocation&) { DemoModes::demoPlay(); }),
     };

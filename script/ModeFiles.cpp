@@ -31,6 +31,10 @@ std::optional<Score> readDocument(const std::string& path) {
     return std::move(decoded.value);
 }
 
+BWWResult readBWW(const std::string& path) {
+    return BWWImporter::parse(BWWImporter::decode(read(path).value_or(std::string())));
+}
+
 bool write(const std::string& path, const QByteArray& bytes) {
     // The path's bytes as the file system holds them, whatever the locale.
     return !UserFiles::writeAtomically(QFile::decodeName(QByteArray::fromStdString(path)), bytes);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "bww/BWWImporter.h"
 #include "model/Score.h"
 
 // Whole-file reads and writes of the command-line modes. Paths are
@@ -17,6 +18,11 @@ std::optional<std::string> read(const std::string& path);
 // (ScoreCoding::decodeDocument), ready to be drawn or played; nothing when
 // it cannot be read or decoded.
 std::optional<Score> readDocument(const std::string& path);
+
+// The tunes of the BWW file at `path` and the items it skipped, read in the
+// interface language. The bytes are decoded as BWWImporter::decode does; a
+// file that cannot be read counts as an empty text (no tunes).
+BWWResult readBWW(const std::string& path);
 
 // Replaces the file with `bytes` atomically (UserFiles::writeAtomically); false when
 // that fails, and the file is then left as it was. The modes drop the failure.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -11,7 +12,8 @@
 // by single spaces, then a newline. Items: texts unchanged, integers in
 // decimal, booleans "true"/"false", reals in their shortest round-trip form
 // with at least one digit after the point (412.0, 0.5), enumeration values by
-// their case names, lists as "[a, b]" with the texts inside them quoted.
+// their case names, lists as "[a, b]" with the texts inside them quoted,
+// tables as ["key": value].
 namespace skerrowin::Printing {
 
 // The shortest decimal form that reads back as `value`, never in exponent
@@ -77,6 +79,21 @@ std::string item(const T& value) {
         static_assert(detail::isText<T>, "no printed form for this type");
         return std::string(std::string_view(value));
     }
+}
+
+// A table as "[" entries joined by ", " "]", each its key in double quotes,
+// ": " and its value's item, in key order; "[:]" when it is empty.
+template <typename V>
+std::string table(const std::map<std::string, V>& entries) {
+    if (entries.empty()) return "[:]";
+    std::string out = "[";
+    bool first = true;
+    for (const auto& [key, value] : entries) {
+        if (!first) out += ", ";
+        first = false;
+        out += Printing::quoted(key) + ": " + item(value);
+    }
+    return out + "]";
 }
 
 // The items of one print joined by single spaces, without the newline. Empty

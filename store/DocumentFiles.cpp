@@ -1,5 +1,4 @@
 // Opening, importing, creating, discarding and saving documents.
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <cmath>
@@ -15,17 +14,6 @@ namespace skerrowin {
 namespace {
 
 QString translated(const char* italian) { return QString::fromStdString(Translations::translate(italian)); }
-
-// The whole file; nothing when it cannot be read. Only regular files are
-// read: a device or a pipe could block or never end.
-std::optional<QByteArray> readDocument(const QString& path) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
-}
 
 // 32nds per beat of the time signature: a half note over 2, a dotted
 // quarter in compound time (6/8, 9/8, ...), else a quarter.
@@ -55,7 +43,7 @@ std::string trimSpacesAndTabs(std::string_view text) {
 }
 
 bool ScoreStore::load(const QString& path) {
-    const std::optional<QByteArray> bytes = readDocument(path);
+    const std::optional<QByteArray> bytes = UserFiles::readWhole(path);
     if (!bytes) return false;
     Coded<Score> decoded = ScoreCoding::decodeScoreText(std::string_view(bytes->constData(), bytes->size()));
     if (!decoded) return false;

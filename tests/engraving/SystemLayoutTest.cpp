@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <numeric>
 
 #include "LayoutFixtures.h"
@@ -331,6 +332,34 @@ TEST(SystemLayout, DocumentValuesThatAreNotNumbersAreGuarded) {
             EXPECT_TRUE(std::isfinite(s.top));
             for (const LayoutMeasure& m : s.measures) EXPECT_TRUE(std::isfinite(m.x1));
         }
+    }
+}
+
+TEST(SystemLayout, CountedEndSkipsPickupsAndStopsAtTheTuneEnd) {
+    // Eight measures; 0, 3, 4 and 7 are pickups, so 1, 2, 5 and 6 count.
+    struct Case {
+        const char* name;
+        std::int64_t perLine;
+        std::int64_t start;
+        std::int64_t end;
+    };
+    const Case cases[] = {
+        {"a pickup start counts nothing itself", 2, 0, 3},
+        {"a counted start needs one more", 2, 1, 3},
+        {"pickups inside the line are passed over", 2, 2, 6},
+        {"no counted measure left: the tune's end", 2, 6, 8},
+        {"the last measure, a pickup", 2, 7, 8},
+        {"one a line from a pickup takes the next counted one", 1, 0, 2},
+        {"one a line from a counted measure is that measure", 1, 2, 3},
+        {"more than the tune holds", 5, 1, 8},
+        {"the largest count", std::numeric_limits<std::int64_t>::max(), 0, 8},
+    };
+    Score score = emptyMeasures(8);
+    for (int i : {0, 3, 4, 7}) score.measures[i].pickup = 8;
+    for (const Case& c : cases) {
+        score.measuresPerLine = c.perLine;
+        const LineBreaker breaker(score, std::vector<double>(8, 100), 700);
+        EXPECT_EQ(breaker.countedEnd(c.start), c.end) << c.name;
     }
 }
 

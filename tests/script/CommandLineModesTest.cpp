@@ -151,11 +151,7 @@ TEST_F(ScorePdf, PrintsTheMeasuresPlayedAndWritesTheTuneAsAnA4Pdf) {
         const ProgramResult result = run({"--score-pdf", fixture(c.document), "tune.pdf"});
         expectCleanEnd(result);
         EXPECT_EQ(result.out, c.out) << c.document;
-        const std::optional<PdfInfo> info = pdfInfo("tune.pdf");
-        ASSERT_TRUE(info) << c.document;
-        EXPECT_EQ(info->pages, 1) << c.document;
-        EXPECT_EQ(info->pageSize.rfind(c.pageSize, 0), 0u) << c.document << ": " << info->pageSize;
-        QFile::remove(path("tune.pdf"));
+        expectOnePagePdf("tune.pdf", c.pageSize, c.document);
     }
 }
 

@@ -122,7 +122,9 @@ TEST(CommandLineOptions, TestsTheOptionsInTheirOrderWithTheirArgumentCounts) {
     for (const Option& row : commandLineOptions())
         rows.emplace_back(std::string(row.name), row.argumentCount);
     const std::vector<std::pair<std::string, std::size_t>> expected{
-        {"--demo-pdf", 1}, {"--score-pdf", 2}, {"--demo-order", 0}, {"--demo-play", 0}};
+        {"--demo-pdf", 1},    {"--score-pdf", 2},    {"--bww-test", 1},   {"--bww-pdf", 2},
+        {"--bww-arrange", 4}, {"--arrange-test", 4}, {"--demo-order", 0}, {"--demo-play", 0},
+    };
     EXPECT_EQ(rows, expected);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ TEST(Printing, ItemsOfEveryKind) {
     EXPECT_EQ(Printing::item(std::vector<bool>{true, false}), "[true, false]");
     EXPECT_EQ(Printing::item(std::vector<std::vector<std::int64_t>>{{0, 1}, {}, {2}}), "[[0, 1], [], [2]]");
     EXPECT_EQ(Printing::item(std::vector<std::vector<std::string>>{{"a"}}), "[[\"a\"]]");
+    EXPECT_EQ(Printing::table(std::map<std::string, std::int64_t>{}), "[:]");
+    EXPECT_EQ(Printing::table(std::map<std::string, std::int64_t>{{"^3", 2}, {"X_4", 1}}),
+              "[\"X_4\": 1, \"^3\": 2]");
 }
 
 TEST(Printing, ALineSeparatesItsItemsBySingleSpacesEvenAroundEmptyOnes) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -75,6 +76,15 @@ std::optional<PdfInfo> ProgramRun::pdfInfo(const QString& name) const {
             .match(text);
     if (!pages.hasMatch() || !size.hasMatch()) return std::nullopt;
     return PdfInfo{pages.captured(1).toInt(), size.captured(1).trimmed().toStdString()};
+}
+
+void ProgramRun::expectOnePagePdf(const QString& name, const std::string& pageSize,
+                                  const std::string& what) const {
+    const std::optional<PdfInfo> info = pdfInfo(name);
+    ASSERT_TRUE(info) << what;
+    EXPECT_EQ(info->pages, 1) << what;
+    EXPECT_EQ(info->pageSize.rfind(pageSize, 0), 0u) << what << ": " << info->pageSize;
+    QFile::remove(path(name));
 }
 
 QString fixture(const QString& name) { return QDir(QStringLiteral(SKERROWIN_FIXTURES)).filePath(name); }

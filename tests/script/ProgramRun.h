@@ -43,6 +43,9 @@ protected:
     std::optional<std::string> setting(const QString& key) const;
     // nullopt when pdfinfo cannot read the file.
     std::optional<PdfInfo> pdfInfo(const QString& name) const;
+    // Expects a PDF file of one page whose size begins with `pageSize`
+    // ("595 x 842 pts"), then removes it; `what` names the case in failures.
+    void expectOnePagePdf(const QString& name, const std::string& pageSize, const std::string& what) const;
 
 private:
     QTemporaryDir work_;

@@ -20,6 +20,7 @@ TEST(WindowedStart, StartsWhenNoOptionAppliesAndRunsNoMode) {
     const std::vector<Case> cases{
         {"no arguments", {}},
         {"an option without its argument", {"--demo-pdf"}},
+        {"the flags of the BWW modes alone select nothing", {"--tie-same", "--landscape"}},
         {"other letter case or a joined argument matches nothing: files that cannot be read",
          {"--DEMO-ORDER", "--demo-pdf=x.pdf"}},
     };
