@@ -3,6 +3,7 @@
 #include "script/DemoModes.h"
 #include "script/EditScript.h"
 #include "script/FileModes.h"
+#include "script/SelfTestModes.h"
 
 namespace skerrowin {
 
@@ -17,9 +18,15 @@ const std::vector<CommandLine::Option>& commandLineOptions() {
             "--edit-script", 3,
             [](const Invocation& call) { EditScript::run(call.values[0], call.values[1], call.values[2]); }),
         option("--demo-pdf", 1, [](const Invocation& call) { DemoModes::demoPdf(call.values[0]); }),
+        option("--demo-triplet-beam", 1,
+               [](const Invocation& call) { SelfTestModes::tripletBeam(call.values[0]); }),
+        option("--demo-triplet-quarter", 1,
+               [](const Invocation& call) { SelfTestModes::tripletQuarter(call.values[0]); }),
+        option("--demo-gde", 0, [](const Invocation&) { SelfTestModes::gde(); }),
         option("--score-pdf", 2,
                [](const Invocation& call) { FileModes::scorePdf(call.values[0], call.values[1]); }),
         option("--demo-order", 0, [](const Invocation&) { DemoModes::demoOrder(); }),
+        option("--demo-menu", 0, [](const Invocation&) { SelfTestModes::menu(); }),
         option("--demo-play", 0, [](const Invocation&) { DemoModes::demoPlay(); }),
     };
     return table;

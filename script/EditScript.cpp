@@ -1,15 +1,14 @@
 #include "script/EditScript.h"
 
-#include <memory>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
 #include "model/ScoreCoding.h"
 #include "script/EditOperations.h"
+#include "script/HeadlessStore.h"
 #include "script/ModeFiles.h"
 #include "script/StateDump.h"
-#include "store/HeadlessPrompts.h"
-#include "store/ManualScheduler.h"
 
 namespace skerrowin::EditScript {
 
@@ -17,27 +16,36 @@ namespace {
 
 using nlohmann::json;
 
-// No clock that runs, no sound, no window, and a clipboard of the run's own.
-StoreServices headlessServices() {
-    StoreServices services;
-    services.scheduler = std::make_shared<ManualScheduler>();
-    services.beep = std::make_shared<CountingBeep>();
-    services.dialogs = std::make_shared<HeadlessDocumentDialogs>();
-    services.clipboard = std::make_shared<InMemoryClipboard>();
-    return services;
+// How deeply arrays and objects nest in JSON text, brackets inside strings
+// not counted; the count stops once it passes `limit`.
+int nestingDepth(std::string_view text, int limit) {
+    int depth = 0;
+    int deepest = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size() && deepest <= limit; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;  // the escaped character cannot end the string
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            deepest = std::max(deepest, ++depth);
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return deepest;
 }
 
 // A list of operation objects. Every parameter is a scalar member of its
-// operation, so arrays and objects nested deeper are dropped while parsing
-// (they then read as missing, as any member of the wrong type does), and a
-// deeply nested script costs no memory.
+// operation (a list of objects nests 2 deep); deeper nesting is refused before parsing, so
+// that a deeply nested script cannot cost the parser memory.
 std::optional<json> parseScript(std::string_view text) {
-    const json::parser_callback_t shallow = [](int depth, json::parse_event_t event, json&) {
-        const bool opens =
-            event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
-        return !(opens && depth >= 2);
-    };
-    json script = json::parse(text, shallow, false);
+    if (nestingDepth(text, maxNesting) > maxNesting) return std::nullopt;
+    json script = json::parse(text, nullptr, false);
     if (script.is_discarded() || !script.is_array() || script.size() > maxOperations) return std::nullopt;
     for (const json& operation : script)
         if (!operation.is_object()) return std::nullopt;

@@ -19,6 +19,9 @@ inline constexpr std::int64_t maxMeasures = 10'000;
 // Longer scripts end the run before their first operation.
 inline constexpr std::size_t maxOperations = 100'000;
 inline constexpr std::size_t maxScriptBytes = 16 << 20;
+// Operations are objects in a list; a script whose arrays and objects nest
+// deeper than this (inside members too) ends the run before its first operation.
+inline constexpr int maxNesting = 64;
 inline constexpr std::size_t maxDocumentBytes = 64 << 20;
 
 // The state file's text after applying `script` to the document `document`

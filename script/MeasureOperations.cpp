@@ -1,12 +1,12 @@
 // Measures, pickups, barlines, systems and page settings of an edit script.
 // Where the window shows a dialog, the row fills in the dialog's values and
 // runs its confirming operation.
-#include <algorithm>
 #include <array>
 #include <limits>
 
 #include "model/Durations.h"
 #include "script/EditOperations.h"
+#include "store/NoteRules.h"
 
 namespace skerrowin::EditOperations {
 
@@ -41,8 +41,7 @@ void pickup(const ScriptStep& step) {
     const std::vector<Measure>& measures = step.store.score().measures;
     for (std::size_t i = 0; i < measures.size(); ++i) {
         if (!measures[i].pickup || (i > 0 && !every)) continue;
-        const std::vector<std::int64_t> sums = Measure::versionUnits(measures[i].notes);
-        if (!sums.empty() && *std::max_element(sums.begin(), sums.end()) > units) return;
+        if (NoteRules::neededUnits(measures[i].notes) > units) return;
     }
     step.store.pickupValue = value;
     step.store.pickupDotted = dotted;

@@ -1,8 +1,9 @@
 #include "script/StateDump.h"
 
-#include <algorithm>
 #include <cmath>
 #include <unordered_map>
+
+#include "store/NoteRules.h"
 
 namespace skerrowin::StateDump {
 
@@ -89,8 +90,7 @@ json measureEntry(const Measure& measure) {
     out["brk"] = measure.breakAfter;
     out["pk"] = measure.pickup.value_or(-1);
     out["bar"] = measure.barline ? rawValue(*measure.barline) : "";
-    const std::vector<std::int64_t> sums = Measure::versionUnits(measure.notes);
-    out["units"] = sums.empty() ? 0 : *std::max_element(sums.begin(), sums.end());
+    out["units"] = NoteRules::neededUnits(measure.notes);
     json notes = json::array();
     std::unordered_map<Uuid, std::int64_t, UuidHash> tripletNumbers;
     for (const Note& note : measure.notes) notes.push_back(noteEntry(note, tripletNumbers));

@@ -101,7 +101,9 @@ TEST(CommandLineOptions, TestsTheOptionsInTheirOrderWithTheirArgumentCounts) {
     for (const Option& row : commandLineOptions())
         rows.emplace_back(std::string(row.name), row.argumentCount);
     const std::vector<std::pair<std::string, std::size_t>> expected{
-        {"--demo-pdf", 1}, {"--score-pdf", 2}, {"--demo-order", 0}, {"--demo-play", 0}};
+        {"--edit-script", 3},          {"--demo-pdf", 1},  {"--demo-triplet-beam", 1},
+        {"--demo-triplet-quarter", 1}, {"--demo-gde", 0},  {"--score-pdf", 2},
+        {"--demo-order", 0},           {"--demo-menu", 0}, {"--demo-play", 0}};
     EXPECT_EQ(rows, expected);
 }
 
