@@ -3,9 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
-#include <memory>
-
+#include "bench/GuiApplication.h"
 #include "engraving/Exporter.h"
 #include "engraving/Pagination.h"
 #include "engraving/RecordingCanvas.h"
@@ -15,23 +13,12 @@
 namespace skerrowin {
 namespace {
 
-// Fonts and the PDF writer need a GUI application; one for the whole run.
-void ensureApplication() {
-    static std::unique_ptr<QGuiApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "drawing_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QGuiApplication>(argc, argv);
-    }();
-}
-
 // Ten parts of the test suite's rich tune: every embellishment, triplets,
 // ties, repeats, endings and in-measure variants, four measures a line.
 Score fourPageTune() { return drawing_test::richTune(false, 10); }
 
 void BM_PdfDataFourPages(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureGuiApplication();
     const Score score = fourPageTune();
     const ScoreLayout layout = ScoreLayout::make(score, PageFrame::of(score).layoutWidth());
     if (Pagination::pages(score, layout).size() != 4) {
@@ -47,7 +34,7 @@ BENCHMARK(BM_PdfDataFourPages)->Unit(benchmark::kMillisecond);
 
 // One page drawn into a recording canvas: the renderer alone, no painter.
 void BM_DrawFirstPage(benchmark::State& state) {
-    ensureApplication();
+    bench::ensureGuiApplication();
     const Score score = fourPageTune();
     const PageFrame frame = PageFrame::of(score);
     const ScoreLayout layout = ScoreLayout::make(score, frame.layoutWidth());
