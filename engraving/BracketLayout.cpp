@@ -15,7 +15,6 @@ namespace BracketLayout {
 
 namespace {
 
-constexpr double above = 2;        // an unlifted bracket's line stands this far above the system top
 constexpr double hookEnd = 13;     // hooks reach down to system top + 13
 constexpr double barInset = 2;     // a bracket ends (and starts, unless it opens a system) 2 inside a barline
 constexpr double tailMeetGap = 3;  // tail brackets closer than this meet halfway, 1.5 either side
@@ -47,7 +46,7 @@ LayoutBracket endingPiece(const Score& score, const LayoutSystem& system, std::s
     piece.measure = laid.index;
     piece.a = joinsPrev ? laid.x0 : startX;
     piece.b = joinsNext ? laid.x1 : laid.x1 - barInset;
-    piece.y = system.top - above - liftOf(scoreMeasure(score, first)->endingLift);
+    piece.y = system.bracketBase() - liftOf(scoreMeasure(score, first)->endingLift);
     piece.hookBottom = system.top + hookEnd;
     piece.hookAtA = !joinsPrev;
     piece.hookAtB = !joinsNext;
@@ -63,7 +62,8 @@ std::optional<XSpan> secondSpan(const LayoutMeasure& laid, const std::optional<X
 }
 
 // The brackets over the first- and second-time versions of a measure.
-void addTails(std::vector<LayoutBracket>& brackets, const Measure& m, const LayoutMeasure& laid, double top) {
+void addTails(std::vector<LayoutBracket>& brackets, const Measure& m, const LayoutMeasure& laid,
+              const LayoutSystem& system) {
     const TailSpans spans = laid.tailSpans();
     std::optional<XSpan> first = spans.t1;
     std::optional<XSpan> second = secondSpan(laid, spans.t2);
@@ -80,8 +80,8 @@ void addTails(std::vector<LayoutBracket>& brackets, const Measure& m, const Layo
             tail.measure = laid.index;
             tail.a = span->a;
             tail.b = span->b;
-            tail.y = top - above - liftOf(m.tailLift);
-            tail.hookBottom = top + hookEnd;
+            tail.y = system.bracketBase() - liftOf(m.tailLift);
+            tail.hookBottom = system.top + hookEnd;
             tail.hookAtA = tail.hookAtB = true;
             tail.label = std::to_string(number) + ".";
             brackets.push_back(std::move(tail));
@@ -101,7 +101,7 @@ std::vector<LayoutBracket> of(const Score& score, const LayoutSystem& system) {
         const Measure* m = scoreMeasure(score, laid.index);
         if (m == nullptr) continue;
         if (m->ending > 0) brackets.push_back(endingPiece(score, system, position));
-        if (m->hasVersions()) addTails(brackets, *m, laid, system.top);
+        if (m->hasVersions()) addTails(brackets, *m, laid, system);
     }
     return brackets;
 }

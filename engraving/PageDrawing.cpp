@@ -29,10 +29,8 @@ void drawFreeTexts(Canvas& canvas, const Score& score, const PageOptions& option
     if (!options.selectedFree) return;
     for (const FreeText& text : score.freeTexts) {
         if (text.id != *options.selectedFree || text.page != options.page) continue;
-        const QSizeF size = FreeTexts::textSize(text);
         QPainterPath frame;
-        frame.addRect(QRectF(text.x - 4, text.y + options.yOffset - size.height() / 2 - 2, size.width() + 8,
-                             size.height() + 4));
+        frame.addRect(FreeTexts::box(text).translated(0, options.yOffset));
         canvas.strokePath(frame, {ScoreRenderer::accentColor(), 1, {3, 2}, 10});
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QFont>
+#include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <array>
@@ -86,6 +88,13 @@ inline constexpr double minimumWidth = 24;  // points
 // The box (width, height) in points before zoom: the one-line text width but
 // at least 24; height = the font's ascent + descent + 2, whatever the text.
 QSizeF textSize(const FreeText& text);
+// The box the editor frames and hits, in layout units of its page: 4 wider
+// than textSize on either side, 2 taller above and below, around the text's
+// left end x and middle y.
+QRectF box(const FreeText& text);
+// Whether the point lies in box(text): its left and top edges count, its
+// right and bottom edges do not.
+bool boxContains(const FreeText& text, QPointF point);
 // The drawing font at scale x (style size, 14 when none).
 QFont font(const FreeText& text, double scale);
 

@@ -29,6 +29,7 @@ inline constexpr double stepHeight = 5;
 inline constexpr double beamLine = 78;          // the beam line of melody notes
 inline constexpr double baseSystemHeight = 86;  // systemHeight = Score::systemGap + this
 inline constexpr double firstSystemTop = 56;    // first top = this + Score::topOffset
+inline constexpr double bracketAbove = 2;       // an unlifted bracket's line stands this far above the top
 
 // y of a head or gracenote of the pitch in a system whose top is `top`.
 constexpr double pitchY(double top, Pitch p) { return top + lowGLine - stepHeight * rawValue(p); }
@@ -87,7 +88,8 @@ struct LayoutMeasure {
 
 // One system's piece of a bracket: of a first- or second-time bracket over
 // measures (one piece per measure), or of the bracket over one version of an
-// in-measure variant. A line at height y from a to b, hooked down to
+// in-measure variant. A line at height y (LayoutSystem::bracketBase() less
+// the bracket's lift) from a to b, hooked down to
 // hookBottom at the ends that open or close the bracket. The piece that
 // opens a bracket carries its label, drawn from (a + 4, y + 7), and the
 // handle by which the editor grabs it, at (a, y).
@@ -97,7 +99,7 @@ struct LayoutBracket {
     std::int64_t measure = 0;  // index into Score::measures of the measure it stands over
     double a = 0;
     double b = 0;
-    double y = 0;           // system top - 2 - the bracket's lift
+    double y = 0;           // the system's bracketBase() - the bracket's lift
     double hookBottom = 0;  // system top + 13
     bool hookAtA = false;
     bool hookAtB = false;
@@ -116,6 +118,10 @@ struct LayoutSystem {
     // The bracket pieces over these measures, in measure order: a measure's
     // first- or second-time piece, then its tail brackets (first time first).
     std::vector<LayoutBracket> brackets{};
+
+    // Height of a bracket line over this system before its lift; a handle
+    // dragged to height y gives the lift bracketBase() - y.
+    double bracketBase() const { return top - Staff::bracketAbove; }
 };
 
 // What a layout run is asked for beyond the score.

@@ -82,6 +82,16 @@ QSizeF textSize(const FreeText& text) {
     return QSizeF(width, TextMetrics::lineHeight(f) + 2);
 }
 
+QRectF box(const FreeText& text) {
+    const QSizeF size = textSize(text);
+    return QRectF(text.x - 4, text.y - size.height() / 2 - 2, size.width() + 8, size.height() + 4);
+}
+
+bool boxContains(const FreeText& text, QPointF point) {
+    const QRectF r = box(text);
+    return r.left() <= point.x() && point.x() < r.right() && r.top() <= point.y() && point.y() < r.bottom();
+}
+
 }  // namespace FreeTexts
 
 namespace PageTextFields {

@@ -345,9 +345,109 @@ public:
     // The most measures one insertMeasures() makes, whatever insertCount says.
     static constexpr std::int64_t maxInsertedMeasures = NewTuneSetup::maxMeasures;
 
-    // ---- Repeats, endings and in-measure variants (Repeats.cpp).
+    // ---- Repeats, endings and in-measure variants (Repeats.cpp,
+    // Variants.cpp, EndingDrags.cpp). "Selected measures" are those of
+    // selectedIndices(); refusals say "Seleziona prima una o più battute",
+    // "Seleziona almeno due battute" or "Coda non possibile qui".
+    // Sets the start (end) repeat sign of every selected measure to `flag`;
+    // nothing without a selected measure.
+    void setRepeatStart(bool flag);
+    void setRepeatEnd(bool flag);
+    // The start-repeat button: removes the start signs of the selected
+    // measures when any has one, else prepares openCount and opens the
+    // start-repeat dialog. Refuses without a selected measure.
+    void openRepeat();
+    // The start-repeat dialog confirmed: a start sign on the first selected
+    // measure and, unless openSignOnly, an end sign openCount measures on
+    // (within the tune), selecting that range. Nothing without a selection.
+    void applyOpenRepeat();
+    // The end-repeat button: opens the end-repeat dialog on kind 0 with
+    // selected measures, else on kind 4 when a tail can start; refuses when
+    // neither.
+    void askCloseRepeat();
+    // The end-repeat dialog confirmed: applies closeKind (0 end repeat, 1 or
+    // 2 an ending of closeCount measures labelled closeText, 3 the selection
+    // split into first- and second-time endings, 4 makeTail()). Another kind
+    // is refused with a beep alone; kind 3 with fewer than two selected
+    // measures is refused after its undo snapshot.
+    void closeRepeat();
+    // Clears the repeat ends and endings of the selected measures and of the
+    // first- and second-time brackets linked to them; the selected measures
+    // also lose their start signs and in-measure variants (the first-time
+    // notes stay as plain notes). Refuses without a selected measure.
+    void removeRepeat();
+    // Makes the notes from the tail start to the end of its measure the
+    // first-time version of an in-measure variant and selects the measure;
+    // refused when there is no tail start or the measure has a variant.
+    void makeTail();
+    // Whether makeTail() would be accepted now.
+    bool canMakeTail() const;
+    // The bracket handle within 8 layout units of `point` on `layout`, as
+    // its measure's id and whether it is a tail bracket's; nothing when none
+    // is, or when the handle's measure index is not in the score.
+    std::optional<EndingHit> endingHitInfo(QPointF point, const ScoreLayout& layout) const;
+    // Starts a handle drag: the drag's one undo snapshot; the bracket of
+    // measure `measureID` becomes the selected one (selectedEndingIsTail as
+    // the caller set it) and the note and measure selections are cleared.
+    void beginEndingDrag(const Uuid& measureID);
+    // Each movement of a handle drag: the selected bracket's lift becomes
+    // the height of `point` above the bracket base of the system that holds
+    // its measure, limited to 0 ... maxLift. No snapshot; nothing without a
+    // selected bracket or when its measure is not laid out.
+    void dragEnding(QPointF point, const ScoreLayout& layout);
+    // Raises the selected bracket by `dy` layout units, limited to 0 ...
+    // maxLift, with an undo snapshot; false, changing nothing, without one.
+    bool liftSelectedEnding(double dy);
 
-    // ---- Pointer drags (Drags.cpp), free texts and page texts (Texts.cpp).
+    // The highest a bracket is lifted, layout units.
+    static constexpr double maxLift = 150;
+
+    // ---- Pointer drags and the rubber band (PointerDrags.cpp), free texts
+    // (FreeTexts.cpp), page-text drags (PageTextDrags.cpp) and text styles
+    // (TextStyles.cpp). Points and translations are layout units of one page.
+    // Starts a note drag at `point`: selects the note under it, loads it
+    // into the input tools and records the pitches of the note and under
+    // the pointer. False, changing nothing, when no note is there or the
+    // layout no longer describes the score.
+    bool beginNoteDrag(QPointF point, const ScoreLayout& layout);
+    // Moves the dragged note to its start pitch plus the staff steps the
+    // pointer moved, within low G ... high A, while its measure keeps room
+    // and its embellishment stays allowed; the first change of a drag takes
+    // its one snapshot. Refusals are silent.
+    void dragNote(QPointF point, const ScoreLayout& layout);
+    // The rubber band: no selected note, rectNotes = the notes inside,
+    // and the measures it meets selected (added to the selection with extend).
+    void selectMeasures(QRectF rect, const ScoreLayout& layout, bool extend);
+    // Adds an empty free text at `point` of page `page`, selected and being
+    // edited, with a snapshot. A point that is not finite adds nothing.
+    void addFreeText(std::int64_t page, QPointF point);
+    // The last-added non-empty free text of that page whose box holds the point.
+    std::optional<FreeText> freeText(QPointF point, std::int64_t page) const;
+    // Starts moving a free text (the drag's one snapshot); nothing for an
+    // id that names no free text.
+    void beginFreeDrag(const Uuid& freeID);
+    // Places the free text at freeDragOrigin + translation, limited to its
+    // page's box. Nothing without an origin, for an unknown id or for a
+    // translation that is not a number.
+    void moveFree(const Uuid& freeID, QSizeF translation);
+    // Starts moving a page text (the drag's one snapshot) from its offset.
+    void beginFieldDrag(PageTextField field);
+    // The page text's offset becomes fieldDragOrigin + translation, unlimited;
+    // an offset of exactly (0, 0) is removed. Nothing without an origin or
+    // when the result is not finite.
+    void moveField(PageTextField field, QSizeF translation);
+    // A page text or a free text is being edited on the page.
+    bool isEditingText() const;
+    // The style of the selected free text, else of the page text being
+    // edited; nothing when neither exists.
+    std::optional<ActiveTextStyle> activeTextStyle() const;
+    // Sets (or, with nothing, clears) the font family of that text, with a
+    // snapshot; nothing when neither exists.
+    void setTextFont(const std::optional<std::string>& family);
+    // Applies `change` (TextStyleChanges) to that text's style, with a
+    // snapshot; a page text whose style ends up empty loses its entry.
+    // Nothing when neither exists or the change leaves a size that is not finite.
+    void setTextStyle(const TextStyleChange& change);
 
     // ---- Measure clipboard (MeasureClipboard.cpp). Only notes travel,
     // measure by measure, under measuresType (MeasurePayload).
@@ -446,9 +546,27 @@ private:
     template <typename T>
     void setPageValue(T Score::*field, const T& value);
 
-    // Repeats, endings and in-measure variants (Repeats.cpp).
+    // Repeats, endings and in-measure variants (Repeats.cpp, Variants.cpp,
+    // EndingDrags.cpp).
+    // Sets a repeat sign (Measure::repeatStart or repeatEnd) of every
+    // selected measure, with a snapshot; nothing without one.
+    void setSign(bool Measure::*sign, bool flag);
+    // The measure and first note of a would-be tail: the rubber-band notes,
+    // else the selected note, when all found lie in one measure.
+    std::optional<NotePlace> tailStart() const;
+    // Lift of the first measure with that id, limited to 0 ... maxLift (not
+    // a number: 0; 0 stored as absent), into its tailLift when
+    // selectedEndingIsTail, else its endingLift. No snapshot.
+    void setLift(const Uuid& measureID, double lift);
+    // The parts of closeRepeat() after its snapshot: kind 3, and kinds 1 and 2.
+    void splitIntoEndings(const std::vector<std::int64_t>& indices);
+    void makeEnding(std::int64_t first);
 
-    // Pointer drags (Drags.cpp), free texts and page texts (Texts.cpp).
+    // Pointer drags, free texts, page texts and text styles.
+    // The free text that text-style operations act on, when selected.
+    std::optional<std::int64_t> styledFree() const;
+    // The snapshot and change of one note drag step that passed its rules.
+    void placeDraggedNote(const NotePlace& place, Pitch pitch);
 
     // Measure clipboard (MeasureClipboard.cpp).
     // copyMeasures(); true when the clipboard now holds the selection.

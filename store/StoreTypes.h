@@ -2,6 +2,9 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "engraving/PageTexts.h"
 #include "model/Pitch.h"
@@ -60,5 +63,47 @@ struct TripletTargets {
 
     bool operator==(const TripletTargets&) const = default;
 };
+
+// A bracket handle under the pointer: the measure whose bracket it opens,
+// and whether it is one of that measure's in-measure tail brackets.
+struct EndingHit {
+    Uuid id;
+    bool tail = false;
+
+    bool operator==(const EndingHit&) const = default;
+};
+
+// The look of the text being worked on, as the text controls show it: the
+// font family (none: the system font), the size in points, bold, italic.
+struct ActiveTextStyle {
+    std::optional<std::string> font;
+    double size = 0;
+    bool bold = false;
+    bool italic = false;
+
+    bool operator==(const ActiveTextStyle&) const = default;
+};
+
+// A change of a text style in place; absent members mean the text's default.
+using TextStyleChange = std::function<void(TextStyle&)>;
+
+// The changes the toolbar and the Tools menu make; other callers may pass
+// their own. A toggle is given the flag the controls show and stores its
+// opposite explicitly, even where that was the default.
+namespace TextStyleChanges {
+inline TextStyleChange size(double points) {
+    return [points](TextStyle& style) { style.size = points; };
+}
+inline TextStyleChange boldToggled(bool shown) {
+    return [shown](TextStyle& style) { style.bold = !shown; };
+}
+inline TextStyleChange italicToggled(bool shown) {
+    return [shown](TextStyle& style) { style.italic = !shown; };
+}
+// Back to the text's defaults.
+inline TextStyleChange reset() {
+    return [](TextStyle& style) { style = TextStyle{}; };
+}
+}  // namespace TextStyleChanges
 
 }  // namespace skerrowin

@@ -41,6 +41,7 @@ TEST(BracketLayout, ABracketAcrossSystemsHasOnePiecePerMeasureAndOneHandle) {
     EXPECT_EQ(opening.a, s0.measures[2].x0 + 2);
     EXPECT_EQ(opening.b, s0.measures[2].x1);
     EXPECT_EQ(opening.y, s0.top - 12);
+    EXPECT_EQ(opening.y, s0.bracketBase() - 10) << "the editor turns a handle's height into a lift by this";
     EXPECT_EQ(opening.hookBottom, s0.top + 13);
     EXPECT_TRUE(opening.hookAtA);
     EXPECT_FALSE(opening.hookAtB);

@@ -1,4 +1,5 @@
-// Every measure, page, clipboard and playback operation on tunes whose time
+// Every measure, page, clipboard, repeat, drag, text and playback operation
+// on tunes whose time
 // signature divides by 0 or overflows: they keep their rules, nothing divides
 // by 0 or overflows (the sanitizers check), and the result still lays out,
 // draws, exports and plays.
@@ -64,6 +65,64 @@ std::vector<Step> everyOperation() {
         {"paste", [](ScoreStore& s) { s.pasteMeasures(); }},
         {"select for cut", select({0})},
         {"cut", [](ScoreStore& s) { s.cutMeasures(); }},
+        {"select for repeats", select({0, 1, 2})},
+        {"start signs", [](ScoreStore& s) { s.setRepeatStart(true); }},
+        {"start-repeat button", [](ScoreStore& s) { s.openRepeat(); }},
+        {"start-repeat dialog", [](ScoreStore& s) { s.applyOpenRepeat(); }},
+        {"end-repeat button", [](ScoreStore& s) { s.askCloseRepeat(); }},
+        {"both endings",
+         [](ScoreStore& s) {
+             s.closeKind = 3;
+             s.closeRepeat();
+         }},
+        {"first-time ending",
+         [](ScoreStore& s) {
+             s.closeKind = 1;
+             s.closeCount = 2;
+             s.closeRepeat();
+         }},
+        {"bracket drag",
+         [](ScoreStore& s) {
+             const ScoreLayout layout = ScoreLayout::make(s.score(), 740);
+             s.beginEndingDrag(s.score().measures[0].id);
+             s.dragEnding({0, -40}, layout);
+             s.liftSelectedEnding(2);
+         }},
+        {"note drag and tail",
+         [](ScoreStore& s) {
+             const ScoreLayout layout = ScoreLayout::make(s.score(), 740);
+             for (const LayoutSystem& system : layout.systems)
+                 for (const LayoutMeasure& measure : system.measures)
+                     for (const LayoutNote& note : measure.notes) {
+                         if (!s.beginNoteDrag({note.x, note.y}, layout)) continue;
+                         s.dragNote({note.x, note.y - 10}, layout);
+                         s.makeTail();
+                         return;
+                     }
+         }},
+        {"rubber band",
+         [](ScoreStore& s) {
+             s.selectMeasures({0, 0, 2000, 2000}, ScoreLayout::make(s.score(), 740), false);
+         }},
+        {"remove repeat", [](ScoreStore& s) { s.removeRepeat(); }},
+        {"free text",
+         [](ScoreStore& s) {
+             s.addFreeText(0, {40, 40});
+             s.beginFreeDrag(*s.selectedFree());
+             s.moveFree(*s.selectedFree(), {900, 900});
+             s.setTextStyle(TextStyleChanges::size(40));
+             s.finishFreeEdit();
+         }},
+        {"page text",
+         [](ScoreStore& s) {
+             s.beginFieldDrag(PageTextField::composer);
+             s.moveField(PageTextField::composer, {-30, 12});
+             s.selectedFree = std::nullopt;
+             s.editingText = PageTextTarget{PageTextField::composer, 0};
+             s.setTextFont("Georgia");
+             s.setTextStyle(TextStyleChanges::boldToggled(false));
+             s.editingText = std::nullopt;
+         }},
         {"count-in", [](ScoreStore& s) { s.countInMeasures = 2; }},
         {"play", [](ScoreStore& s) { s.play(); }},
         {"space key", [](ScoreStore& s) { s.togglePlay(); }},
