@@ -12,19 +12,6 @@ namespace skerrowin::EditOperations {
 
 namespace {
 
-// Measure m as laid out, with the top of its system.
-struct LaidOutMeasure {
-    double top = 0;
-    const LayoutMeasure* measure = nullptr;
-};
-
-std::optional<LaidOutMeasure> laidOut(const ScoreLayout& layout, std::int64_t m) {
-    for (const LayoutSystem& system : layout.systems)
-        for (const LayoutMeasure& measure : system.measures)
-            if (measure.index == m) return LaidOutMeasure{system.top, &measure};
-    return std::nullopt;
-}
-
 const LayoutNote* noteOf(const LaidOutMeasure& at, std::int64_t i) {
     const auto& notes = at.measure->notes;
     if (i < 0 || static_cast<std::uint64_t>(i) >= notes.size()) return nullptr;
@@ -104,6 +91,30 @@ void tapTail(const ScriptStep& step) {
     step.tap({(span.a + span.b) / 2, Staff::pitchY(at->top, pitch)}, layout);
 }
 
+// The rubber band from (x0, y0) to (x1, y1).
+void rect(const ScriptStep& step) {
+    const double x0 = step.number("x0");
+    const double y0 = step.number("y0");
+    const QRectF band(x0, y0, step.number("x1") - x0, step.number("y1") - y0);
+    step.store.selectMeasures(band, step.layout(), step.flag("extend"));
+}
+
+// A note grabbed at its head and moved dy up or down, then let go.
+void drag(const ScriptStep& step) {
+    const std::optional<std::int64_t> m = step.wholeNumber("m");
+    const std::optional<std::int64_t> i = step.wholeNumber("i");
+    const double dy = step.number("dy");
+    if (!m || !i) return;
+    const ScoreLayout layout = step.layout();
+    const auto at = laidOut(layout, *m);
+    const LayoutNote* note = at ? noteOf(*at, *i) : nullptr;
+    if (note == nullptr) return;
+    const QPointF head(note->x, note->y);
+    if (!step.store.beginNoteDrag(head, layout)) return;
+    step.store.dragNote(head + QPointF(0, dy), layout);
+    step.store.noteDragID = std::nullopt;
+}
+
 constexpr std::array rows{
     Row{"tool", tool},
     Row{"tap", tap},
@@ -113,6 +124,8 @@ constexpr std::array rows{
     Row{"tapGrace", tapGrace},
     Row{"tapMeasure", tapMeasure},
     Row{"tapTail", tapTail},
+    Row{"rect", rect},
+    Row{"drag", drag},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "script/CommandLineOptions.h"
 
 #include "script/DemoModes.h"
+#include "script/DemoTail.h"
 #include "script/EditScript.h"
 #include "script/FileModes.h"
 #include "script/SelfTestModes.h"
@@ -18,14 +19,19 @@ const std::vector<CommandLine::Option>& commandLineOptions() {
             "--edit-script", 3,
             [](const Invocation& call) { EditScript::run(call.values[0], call.values[1], call.values[2]); }),
         option("--demo-pdf", 1, [](const Invocation& call) { DemoModes::demoPdf(call.values[0]); }),
+        {"--demo-tail", 2, DemoTail::bind},
+        option("--demo-tail-blank", 2,
+               [](const Invocation& call) { SelfTestModes::tailBlank(call.values[0], call.values[1]); }),
         option("--demo-triplet-beam", 1,
                [](const Invocation& call) { SelfTestModes::tripletBeam(call.values[0]); }),
         option("--demo-triplet-quarter", 1,
                [](const Invocation& call) { SelfTestModes::tripletQuarter(call.values[0]); }),
+        option("--demo-remove", 0, [](const Invocation&) { SelfTestModes::removeRepeat(); }),
         option("--demo-gde", 0, [](const Invocation&) { SelfTestModes::gde(); }),
         option("--score-pdf", 2,
                [](const Invocation& call) { FileModes::scorePdf(call.values[0], call.values[1]); }),
         option("--demo-order", 0, [](const Invocation&) { DemoModes::demoOrder(); }),
+        option("--demo-drag", 0, [](const Invocation&) { SelfTestModes::drag(); }),
         option("--demo-menu", 0, [](const Invocation&) { SelfTestModes::menu(); }),
         option("--demo-play", 0, [](const Invocation&) { DemoModes::demoPlay(); }),
     };

@@ -18,6 +18,13 @@ bool fitsInt64(double d) { return d >= -int64Limit && d < int64Limit; }
 
 }  // namespace
 
+std::optional<LaidOutMeasure> laidOut(const ScoreLayout& layout, std::int64_t m) {
+    for (const LayoutSystem& system : layout.systems)
+        for (const LayoutMeasure& measure : system.measures)
+            if (measure.index == m) return LaidOutMeasure{system.top, &measure};
+    return std::nullopt;
+}
+
 const json* ScriptStep::member(std::string_view key) const {
     const auto found = operation_.find(key);
     return found == operation_.end() ? nullptr : &*found;

@@ -14,6 +14,14 @@
 
 namespace skerrowin {
 
+// Measure m as laid out in the first system that holds it, with the top of
+// that system.
+struct LaidOutMeasure {
+    double top = 0;
+    const LayoutMeasure* measure = nullptr;
+};
+std::optional<LaidOutMeasure> laidOut(const ScoreLayout& layout, std::int64_t m);
+
 // Thrown by a step that meets a value the script's rules refuse; the runner
 // catches it and ends the run without a state file. Never leaves script/.
 struct ScriptStop {};

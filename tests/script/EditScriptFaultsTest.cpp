@@ -54,6 +54,10 @@ TEST_F(EditScriptFaults, AnUnusableOperationEndsTheRunWithoutAStateFile) {
         {"a page text of no name", R"([{"op":"pageText","field":"subtitle","v":"x"}])"},
         {"a page text without its text", R"([{"op":"pageText","field":"title"}])"},
         {"a page text that is no string", R"([{"op":"pageText","field":"title","v":5}])"},
+        {"a free text without its text", R"([{"op":"freeAdd","page":0,"x":5,"y":5}])"},
+        {"a page text moved that is none", R"([{"op":"fieldMove","field":"header","dx":1}])"},
+        {"a font for no page text", R"([{"op":"textFont","v":"Serif"}])"},
+        {"a style for a page text named by a number", R"([{"op":"textStyle","field":0,"size":9}])"},
         {"an operation without op", R"([{"v":1}])"},
         {"an op that is no string", R"([{"op":5}])"},
         {"an infinite zoom, which the state file cannot hold", R"([{"op":"zoom","v":1e400}])"},
@@ -183,6 +187,44 @@ TEST_F(EditScriptFaults, MembersOfAnotherTypeReadAsMissing) {
         const std::optional<json> plain = stateAfter(editFixture("small.skwin"), c.withoutMembers, c.what);
         ASSERT_TRUE(lenient && plain) << c.what;
         EXPECT_EQ(*lenient, *plain) << c.what;
+    }
+}
+
+// Counts and kinds the dialogs never offer, and lifts beyond any page.
+TEST_F(EditScriptFaults, RepeatCountsKindsLiftsAndPlacesOutOfRange) {
+    const std::string selectFirst2 = R"({"op":"tool","v":"select"},{"op":"tapMeasure","m":0})";
+    struct Case {
+        const char* what;
+        std::string script;
+        std::vector<Field> fields;
+    };
+    const std::vector<Case> cases{
+        {"a repeat of 2^63 - 1 measures ends at the last",
+         "[" + selectFirst2 + R"(,{"op":"openRepeat","count":9223372036854775807}])",
+         {{"/measures/2/re", true}, {"/state/selectedMeasures", {0, 1, 2}}}},
+        {"a repeat of -2^63 measures is one measure",
+         "[" + selectFirst2 + R"(,{"op":"openRepeat","count":-9223372036854775808}])",
+         {{"/measures/0/re", true}, {"/measures/0/rs", true}}},
+        {"an ending of 2^63 - 1 measures ends at the last",
+         "[" + selectFirst2 + R"(,{"op":"closeRepeat","kind":2,"count":9223372036854775807}])",
+         {{"/measures/2/end", 2}, {"/state/selectedMeasures", {0, 1, 2}}}},
+        {"a negative kind is refused like kind 5",
+         "[" + selectFirst2 +
+             R"(,{"op":"closeRepeat","kind":-1},{"op":"closeRepeat","kind":-9223372036854775808},
+             {"op":"closeRepeat","kind":5}])",
+         {{"/measures/0/end", 0}, {"/measures/0/et", ""}, {"/measures/0/re", false}}},
+        {"a lift beyond any page",
+         "[" + selectFirst2 + R"(,{"op":"closeRepeat","kind":1},{"op":"dragEnding","m":0,"lift":1e300},
+             {"op":"lift","d":-1e308},{"op":"lift","d":1e308}])",
+         {{"/measures/0/el", 150.0}}},
+        {"a free text put far off the page stays where it was put",
+         R"([{"op":"freeAdd","page":0,"x":-1e300,"y":1e300,"text":"x"}])",
+         {{"/doc/free/1/x", -1e300}, {"/doc/free/1/y", 1e300}}},
+    };
+    for (const Case& c : cases) {
+        const std::optional<json> state = stateAfter(editFixture("small.skwin"), c.script, c.what);
+        ASSERT_TRUE(state) << c.what;
+        expectFields(*state, c.fields, c.what);
     }
 }
 

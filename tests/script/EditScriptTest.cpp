@@ -249,6 +249,133 @@ TEST_F(EditScriptFamilies, PageSettingsAndTexts) {
     });
 }
 
+TEST_F(EditScriptFamilies, RepeatsEndingsAndVariants) {
+    const std::string selectFirst = R"({"op":"tool","v":"select"},{"op":"tapMeasure","m":0})";
+    const std::string tailOfMeasure1 = R"({"op":"tapNote","m":1,"i":3},{"op":"makeTail"})";
+    check({
+        {"repeat signs on the selected measure",
+         "[" + selectFirst +
+             R"(,{"op":"repeatStart","v":true},{"op":"tapMeasure","m":1},{"op":"repeatEnd","v":true}])",
+         {{"/measures/0/rs", true}, {"/measures/1/re", true}, {"/measures/0/re", false}}},
+        {"the start-repeat dialog filled in and confirmed",
+         "[" + selectFirst + R"(,{"op":"openRepeat","count":2}])",
+         {{"/measures/0/rs", true}, {"/measures/1/re", true}, {"/state/selectedMeasures", {0, 1}}}},
+        {"the start-repeat button on a start sign takes it away",
+         "[" + selectFirst + R"(,{"op":"openRepeat","count":2},{"op":"openRepeat","count":3}])",
+         {{"/measures/0/rs", false}, {"/measures/1/re", true}, {"/measures/2/re", false}}},
+        {"a first-time ending of two measures gets its number as label",
+         "[" + selectFirst + R"(,{"op":"closeRepeat","kind":1,"count":2}])",
+         {{"/measures/0/end", 1},
+          {"/measures/0/et", "1."},
+          {"/measures/1/end", 1},
+          {"/measures/1/re", true},
+          {"/measures/2/end", 0}}},
+        {"a second-time ending keeps its own label",
+         "[" + selectFirst + R"(,{"op":"closeRepeat","kind":2,"text":"Fine"}])",
+         {{"/measures/0/end", 2}, {"/measures/0/et", "Fine"}, {"/measures/1/end", 0}}},
+        {"kind 3 splits the selection into both endings",
+         "[" + selectFirst + R"(,{"op":"tapMeasure","m":2,"shift":true},{"op":"closeRepeat","kind":3}])",
+         {{"/measures/0/et", "1."},
+          {"/measures/1/re", true},
+          {"/measures/2/end", 2},
+          {"/measures/2/et", "2."}}},
+        {"kind 3 with one selected measure is not taken",
+         "[" + selectFirst + R"(,{"op":"closeRepeat","kind":3}])",
+         {{"/measures/0/end", 0}, {"/measures/0/re", false}}},
+        {"the tail from the selected note: the rest of the measure is the first-time version",
+         "[" + tailOfMeasure1 + "]",
+         {{"/measures/1/notes/2/var", nullptr},
+          {"/measures/1/notes/3/var", 1},
+          {"/measures/1/notes/4/var", 1},
+          {"/state/selectedMeasures", {1}}}},
+        {"kind 4 of the end-repeat dialog is the tail",
+         R"([{"op":"tapNote","m":1,"i":3},{"op":"closeRepeat","kind":4}])",
+         {{"/measures/1/notes/3/var", 1}}},
+        {"a click on the blank second-time version enters its first note",
+         "[" + tailOfMeasure1 + R"(,{"op":"tapTail","m":1,"pitch":2}])",
+         {{"/measures/1/notes/5",
+           {{"p", 2}, {"v", 4}, {"prev", 6}, {"o", "none"}, {"dot", false}, {"var", 2}}},
+          {"/measures/1/units", 32}}},
+        {"the tail's brackets lifted by the arrow keys",
+         "[" + tailOfMeasure1 + R"(,{"op":"selectEnding","m":1,"tail":true},{"op":"lift","d":12}])",
+         {{"/measures/1/tl", 12.0}, {"/measures/1/el", -1}}},
+        {"a handle dragged beyond the highest lift stops there",
+         "[" + tailOfMeasure1 + R"(,{"op":"dragEnding","m":1,"tail":true,"lift":200}])",
+         {{"/measures/1/tl", 150.0}}},
+        {"an ending's handle dragged, then lowered by the arrow keys",
+         "[" + selectFirst +
+             R"(,{"op":"closeRepeat","kind":1},{"op":"dragEnding","m":0,"lift":30.5},{"op":"lift","d":-10}])",
+         {{"/measures/0/el", 20.5}, {"/measures/1/notes/0/prev", -1}}},
+        {"one undo takes back a whole handle drag",
+         "[" + selectFirst +
+             R"(,{"op":"closeRepeat","kind":1},{"op":"dragEnding","m":0,"lift":30},{"op":"undo"}])",
+         {{"/measures/0/el", -1}, {"/measures/0/end", 1}}},
+        {"removing the repeat of a measure keeps the first-time notes as plain ones",
+         "[" + tailOfMeasure1 +
+             R"(,{"op":"tool","v":"select"},{"op":"tapMeasure","m":1},{"op":"removeRepeat"}])",
+         {{"/measures/1/notes/3/var", nullptr},
+          {"/measures/1/notes/4/var", nullptr},
+          {"/measures/1/notes/5", nullptr}}},
+    });
+}
+
+TEST_F(EditScriptFamilies, DragsAndTheRubberBand) {
+    check({
+        {"a note dragged 10 points up rises two steps",
+         R"([{"op":"drag","m":0,"i":0,"dy":-10}])",
+         {{"/measures/0/notes/0/p", 3}, {"/measures/0/notes/1/prev", 3}, {"/state/selection", {0, 0}}}},
+        {"one undo takes back the drag",
+         R"([{"op":"drag","m":0,"i":0,"dy":-10},{"op":"undo"}])",
+         {{"/measures/0/notes/0/p", 1}}},
+        {"a measure number that is not whole drags nothing",
+         R"([{"op":"drag","m":0.5,"i":0,"dy":-10}])",
+         {{"/measures/0/notes/0/p", 1}, {"/state/selection", json::array()}}},
+        {"a G gracenote cannot go up to high A with its note",
+         R"([{"op":"drag","m":0,"i":1,"dy":-100}])",
+         {{"/measures/0/notes/1/p", 4}, {"/state/inputOrnament", "graceG"}}},
+        {"a rubber band over everything",
+         R"([{"op":"rect","x0":0,"y0":0,"x1":2000,"y1":2000}])",
+         {{"/state/rectNotes", {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}}},
+          {"/state/selectedMeasures", {0, 1, 2}}}},
+        {"a rubber band drawn backwards, added to an empty one",
+         R"([{"op":"rect","x0":0,"y0":0,"x1":1,"y1":1},{"op":"rect","x0":2000,"y0":2000,"x1":0,"y1":0,"extend":true}])",
+         {{"/state/selectedMeasures", {0, 1, 2}}}},
+    });
+}
+
+TEST_F(EditScriptFamilies, FreeTextsPageTextsAndStyles) {
+    check({
+        {"a free text added, moved against the page's right edge, then styled while selected",
+         R"([{"op":"freeAdd","page":0,"x":50,"y":60,"text":"Ciao"},{"op":"freeMove","i":1,"dx":10000,"dy":-5},
+             {"op":"textStyle","field":"title","size":20,"bold":true},{"op":"textFont","field":"composer","v":"Serif"}])",
+         {{"/doc/free/1",
+           {{"page", 0},
+            {"x", 740.0},
+            {"y", 55.0},
+            {"text", "Ciao"},
+            {"font", "Serif"},
+            {"size", 20.0},
+            {"bold", 1},
+            {"italic", -1}}},
+          {"/doc/styles", json::object()},
+          {"/doc/fonts", json::object()}}},
+        {"a free text left empty is removed",
+         R"([{"op":"freeAdd","page":0,"x":50,"y":60,"text":""}])",
+         {{"/doc/free/1", nullptr}}},
+        {"undo removes an added free text",
+         R"([{"op":"freeAdd","page":0,"x":50,"y":60,"text":"A"},{"op":"undo"}])",
+         {{"/doc/free/1", nullptr}}},
+        {"page texts moved, one back onto its anchor; styles and fonts of page texts",
+         R"([{"op":"fieldMove","field":"title","dx":5,"dy":6},{"op":"fieldMove","field":"title","dx":-5,"dy":-6},
+             {"op":"fieldMove","field":"composer","dx":1,"dy":2},{"op":"textStyle","field":"tuneType","size":18},
+             {"op":"textStyle","field":"composer","size":20,"reset":true},{"op":"textFont","field":"title","v":"Serif"},
+             {"op":"textFont","field":"footerLeft","v":"Sans"},{"op":"textFont","field":"title"}])",
+         {{"/doc/offsets", {{"composer", {1.0, 2.0}}}},
+          {"/doc/styles", {{"tuneType", {{"size", 18.0}, {"bold", -1}, {"italic", -1}}}}},
+          {"/doc/fonts", {{"footerLeft", "Sans"}}}}},
+    });
+}
+
 // A hundred measures entered note by note, with stray notes taken back by
 // undo and notes moved up and down again: the tune as written, every
 // context derived along the way, and nothing left selected.

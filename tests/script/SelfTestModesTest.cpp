@@ -49,6 +49,34 @@ TEST_F(SelfTestModes, PrintTheirLinesAndWriteTheirFiles) {
          "\n",
          {"quarter.pdf"}},
         {"a beamed triplet, drawn only", {"--demo-triplet-beam", "beam.pdf"}, "", {"beam.pdf"}},
+        {"two notes entered into the blank second-time version",
+         {"--demo-tail-blank", "tail1.pdf", "tail2.pdf"},
+         R"(dopo makeTail: note ["lowA/v0", "b/v0", "c/v1", "d/v1"])"
+         "\n"
+         "spazio riservato x: 193.4375 230.34375\n"
+         R"(dopo clic: note ["lowA/v0", "b/v0", "c/v1", "d/v1", "e/v2"])"
+         "\n"
+         "spazio ancora libero dopo la 1ª nota: 213.34375 230.34375 barra a 247.25\n"
+         R"(dopo 2 clic: note ["lowA/v0", "b/v0", "c/v1", "d/v1", "e/v2", "f/v2"])"
+         "\n",
+         {"tail1.pdf", "tail2.pdf"}},
+        // Measures 6-7 are the first-time ending, 8-9 the second; the
+        // template's own start repeat stands on 8.
+        {"a repeat removed at four measures",
+         {"--demo-remove"},
+         "clic su 7 → ending: 00000000000 fine ritornello: [] inizio: [0, 8]\n"
+         "clic su 8 → ending: 00000000000 fine ritornello: [] inizio: [0]\n"
+         "clic su 6 → ending: 00000000000 fine ritornello: [] inizio: [0, 8]\n"
+         "clic su 10 → ending: 00000011220 fine ritornello: [7] inizio: [0, 8]\n",
+         {}},
+        // Moving right at the note's own height never changes its pitch.
+        {"a note dragged along the staff",
+         {"--demo-drag"},
+         "cap 16 units 16 x: [104.0, 271.5, 439.0, 606.5] y: [94.0, 89.0, 84.0, 104.0]\n"
+         "0 [4, 5, 6, 2]\n10 [4, 5, 6, 2]\n20 [4, 5, 6, 2]\n30 [4, 5, 6, 2]\n40 [4, 5, 6, 2]\n"
+         "50 [4, 5, 6, 2]\n60 [4, 5, 6, 2]\n70 [4, 5, 6, 2]\n80 [4, 5, 6, 2]\n90 [4, 5, 6, 2]\n"
+         "100 [4, 5, 6, 2]\n110 [4, 5, 6, 2]\n120 [4, 5, 6, 2]\n",
+         {}},
     };
     for (const Case& c : cases) {
         const ProgramResult result = run(c.arguments);
@@ -65,8 +93,12 @@ TEST_F(SelfTestModes, PrintTheirLinesAndWriteTheirFiles) {
 }
 
 TEST_F(SelfTestModes, APdfThatCannotBeWrittenIsDroppedSilently) {
-    for (const char* option : {"--demo-triplet-beam", "--demo-triplet-quarter"}) {
-        const ProgramResult result = run({option, "no-such-folder/out.pdf"});
+    for (const QStringList& arguments :
+         {QStringList{"--demo-triplet-beam", "no-such-folder/out.pdf"},
+          QStringList{"--demo-triplet-quarter", "no-such-folder/out.pdf"},
+          QStringList{"--demo-tail-blank", "no-such-folder/1.pdf", "no-such-folder/2.pdf"}}) {
+        const std::string option = arguments.front().toStdString();
+        const ProgramResult result = run(arguments);
         EXPECT_TRUE(result.finished) << option;
         EXPECT_EQ(result.exitCode, 0) << option;
         EXPECT_FALSE(exists("no-such-folder")) << option;
