@@ -19,6 +19,12 @@ struct Field {
     nlohmann::json value;
 };
 
+// A note entry of the state file with the five members every note has.
+inline nlohmann::json noteEntry(int pitch, int value, int prev, const char* ornament = "none",
+                                bool dotted = false) {
+    return {{"p", pitch}, {"v", value}, {"prev", prev}, {"o", ornament}, {"dot", dotted}};
+}
+
 // Runs "--edit-script" as a user would and reads back what it wrote.
 class EditScriptRun : public ProgramRun {
 protected:

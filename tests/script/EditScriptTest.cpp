@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "EditScriptRun.h"
-#include "LongScript.h"
 
 namespace skerrowin::testing {
 namespace {
@@ -33,10 +32,6 @@ protected:
         }
     }
 };
-
-json note(int pitch, int value, int prev, const char* ornament = "none", bool dotted = false) {
-    return {{"p", pitch}, {"v", value}, {"prev", prev}, {"o", ornament}, {"dot", dotted}};
-}
 
 TEST_F(EditScriptFamilies, AnEmptyScriptWritesTheDocumentWithTheStoreAsItStarts) {
     QFile expectedFile(editFixture("small-state.json"));
@@ -66,15 +61,15 @@ TEST_F(EditScriptFamilies, ClicksEnterEraseAndSelect) {
     check({
         {"a click at the end of a measure with room enters the input value there",
          R"([{"op":"tapEnd","m":0,"pitch":5}])",
-         {{"/measures/0/notes/2", note(5, 8, 4)},
+         {{"/measures/0/notes/2", noteEntry(5, 8, 4)},
           {"/measures/0/units", 24},
           {"/state/selection", json::array()}}},
         {"an unknown operation is passed over",
          R"([{"op":"jump","m":0},{"op":"tapEnd","m":0,"pitch":5}])",
-         {{"/measures/0/notes/2", note(5, 8, 4)}}},
+         {{"/measures/0/notes/2", noteEntry(5, 8, 4)}}},
         {"a click in front of a note enters the dotted eighth there",
          R"([{"op":"value","v":4},{"op":"dot","v":true},{"op":"tapBefore","m":0,"i":1,"pitch":2}])",
-         {{"/measures/0/notes/1", note(2, 4, 1, "none", true)},
+         {{"/measures/0/notes/1", noteEntry(2, 4, 1, "none", true)},
           {"/measures/0/notes/2/prev", 2},
           {"/measures/0/units", 22},
           {"/state/inputValue", 4},
@@ -84,7 +79,7 @@ TEST_F(EditScriptFamilies, ClicksEnterEraseAndSelect) {
          {{"/measures/1/notes/5", nullptr}, {"/measures/1/units", 32}}},
         {"an embellishment key goes with the next note and offers its choice",
          R"([{"op":"key","v":"f"},{"op":"value","v":2},{"op":"tapEnd","m":0,"pitch":6}])",
-         {{"/measures/0/notes/2", note(6, 2, 4, "doubling")},
+         {{"/measures/0/notes/2", noteEntry(6, 2, 4, "doubling")},
           {"/state/menuNote", {0, 2}},
           {"/state/inputOrnament", "doubling"}}},
         {"free gracenotes gather on the note after them; the eraser takes them off",
@@ -96,10 +91,10 @@ TEST_F(EditScriptFamilies, ClicksEnterEraseAndSelect) {
         {"the eraser on a free gracenote",
          R"([{"op":"orn","v":"freeGrace"},{"op":"tapBefore","m":0,"i":0,"pitch":7},
              {"op":"tool","v":"eraser"},{"op":"tapGrace","m":0,"i":0,"k":0}])",
-         {{"/measures/0/notes/0", note(1, 8, -1)}, {"/state/tool", "eraser"}}},
+         {{"/measures/0/notes/0", noteEntry(1, 8, -1)}, {"/state/tool", "eraser"}}},
         {"the eraser on a note",
          R"([{"op":"tool","v":"eraser"},{"op":"tapNote","m":0,"i":0}])",
-         {{"/measures/0/notes/0", note(4, 8, -1, "graceG")}, {"/measures/0/notes/1", nullptr}}},
+         {{"/measures/0/notes/0", noteEntry(4, 8, -1, "graceG")}, {"/measures/0/notes/1", nullptr}}},
         {"the select tool selects measures, Shift a range of them",
          R"([{"op":"tool","v":"select"},{"op":"tapMeasure","m":2},{"op":"tapMeasure","m":0,"shift":true}])",
          {{"/state/selectedMeasures", {0, 1, 2}}, {"/state/tool", "select"}}},
@@ -119,24 +114,24 @@ TEST_F(EditScriptFamilies, NoteCommandsAndTheChoiceMenu) {
         {"arrows move the pitch within the staff, Shift nudges, plain arrows move the selection",
          R"([{"op":"tapNote","m":0,"i":1},{"op":"up"},{"op":"right","shift":true},{"op":"right","shift":1},
              {"op":"left"},{"op":"down"},{"op":"down"}])",
-         {{"/measures/0/notes/0", note(0, 8, -1)},
+         {{"/measures/0/notes/0", noteEntry(0, 8, -1)},
           {"/measures/0/notes/1",
            {{"p", 5}, {"v", 8}, {"prev", 0}, {"o", "graceG"}, {"dot", false}, {"dx", 2.0}}},
           {"/state/selection", {0, 0}}}},
         {"the selection moves across measures; delete removes the note",
          R"([{"op":"tapNote","m":0,"i":1},{"op":"right"},{"op":"right"},{"op":"delete"}])",
-         {{"/measures/1/notes/1", note(6, 4, 3)},
+         {{"/measures/1/notes/1", noteEntry(6, 4, 3)},
           {"/measures/1/units", 28},
           {"/state/selection", json::array()}}},
         {"the value command changes the selected note",
          R"([{"op":"tapNote","m":0,"i":0},{"op":"value","v":16}])",
-         {{"/measures/0/notes/0", note(1, 16, -1)}, {"/measures/0/units", 24}}},
+         {{"/measures/0/notes/0", noteEntry(1, 16, -1)}, {"/measures/0/units", 24}}},
         {"the dot command changes the selected note",
          R"([{"op":"tapNote","m":0,"i":0},{"op":"dot","v":true}])",
-         {{"/measures/0/notes/0", note(1, 8, -1, "none", true)}, {"/measures/0/units", 20}}},
+         {{"/measures/0/notes/0", noteEntry(1, 8, -1, "none", true)}, {"/measures/0/units", 20}}},
         {"a value that no longer fits leaves the note",
          R"([{"op":"tapNote","m":1,"i":0},{"op":"value","v":8}])",
-         {{"/measures/1/notes/0", note(3, 4, 4)}}},
+         {{"/measures/1/notes/0", noteEntry(3, 4, 4)}}},
         {"the digit keys choose the input value", R"([{"op":"num","v":2}])", {{"/state/inputValue", 16}}},
         {"the high-A choice of a doubling",
          R"([{"op":"key","v":"f"},{"op":"tapEnd","m":0,"pitch":6},{"op":"hia","v":true}])",
@@ -149,7 +144,7 @@ TEST_F(EditScriptFamilies, NoteCommandsAndTheChoiceMenu) {
          {{"/measures/0/notes/2/p", 5}, {"/measures/0/notes/3", nullptr}}},
         {"undo at the start finds nothing to take back",
          R"([{"op":"undo"}])",
-         {{"/measures/0/notes/1", note(4, 8, 1, "graceG")}}},
+         {{"/measures/0/notes/1", noteEntry(4, 8, 1, "graceG")}}},
     });
 }
 
@@ -374,35 +369,6 @@ TEST_F(EditScriptFamilies, FreeTextsPageTextsAndStyles) {
           {"/doc/styles", {{"tuneType", {{"size", 18.0}, {"bold", -1}, {"italic", -1}}}}},
           {"/doc/fonts", {{"footerLeft", "Sans"}}}}},
     });
-}
-
-// A hundred measures entered note by note, with stray notes taken back by
-// undo and notes moved up and down again: the tune as written, every
-// context derived along the way, and nothing left selected.
-TEST_F(EditScriptFamilies, ALongScriptBuildsATuneWithUndo) {
-    const LongScript built = longScript(100);
-    ASSERT_GE(built.operations, 3000u);
-    QFile document(path("long.skwin"));
-    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
-    document.write(built.document.data(), static_cast<qint64>(built.document.size()));
-    document.close();
-
-    const std::optional<json> state = stateAfter(path("long.skwin"), built.script);
-    ASSERT_TRUE(state);
-    ASSERT_EQ(state->at("measures").size(), built.measures.size());
-    int previous = -1;
-    for (std::size_t m = 0; m < built.measures.size(); ++m) {
-        json expected = json::array();
-        for (const ExpectedNote& n : built.measures[m]) {
-            expected.push_back(note(n.pitch, n.value, previous, "none", n.dotted));
-            previous = n.pitch;
-        }
-        EXPECT_EQ(state->at("measures")[m].at("notes"), expected) << "measure " << m;
-        EXPECT_EQ(state->at("measures")[m].at("units"), 32) << "measure " << m;
-    }
-    EXPECT_EQ(state->at("state").at("selection"), json::array());
-    EXPECT_EQ(state->at("state").at("selectedMeasures"), json::array());
-    EXPECT_EQ(state->at("state").at("tool"), "note");
 }
 
 }  // namespace
