@@ -100,7 +100,9 @@ TEST_F(EditScriptFaults, AnUnusableTimeSignatureEndsThePickupCheck) {
     for (const auto& [what, time] :
          {std::pair{"denominator 0", R"("timeNumerator": 4, "timeDenominator": 0)"},
           std::pair{"numerator * 32 beyond 64 bits",
-                    R"("timeNumerator": 288230376151711744, "timeDenominator": 4)"}}) {
+                    R"("timeNumerator": 288230376151711744, "timeDenominator": 4)"},
+          std::pair{"-2^63 / -1, the one quotient beyond 64 bits",
+                    R"("timeNumerator": -288230376151711744, "timeDenominator": -1)"}}) {
         QFile document(path("odd-time.skwin"));
         ASSERT_TRUE(document.open(QIODevice::WriteOnly | QIODevice::Truncate));
         document.write(QByteArray("{") + time + R"(, "measures": [{"notes": []}]})");
