@@ -9,7 +9,7 @@
 
 namespace skerrowin::ModeFiles {
 
-std::optional<std::string> read(const std::string& path) {
+std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     // istream::read turns a failing read (a directory, an I/O error) into
@@ -19,6 +19,7 @@ std::optional<std::string> read(const std::string& path) {
     while (in) {
         in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
         bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxBytes) return std::nullopt;
     }
     if (in.bad()) return std::nullopt;
     return bytes;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -11,8 +13,10 @@
 // file-system paths; relative ones are taken from the working directory.
 namespace skerrowin::ModeFiles {
 
-// The file's bytes; nothing when it cannot be opened or read.
-std::optional<std::string> read(const std::string& path);
+// The file's bytes; nothing when it cannot be opened or read, or when it
+// holds more than `maxBytes`.
+std::optional<std::string> read(const std::string& path,
+                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // The document at `path`, decoded and with its context refreshed
 // (ScoreCoding::decodeDocument), ready to be drawn or played; nothing when

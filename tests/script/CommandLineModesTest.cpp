@@ -135,6 +135,72 @@ TEST_F(DemoModes, DemoPlayPrintsTwelveProgressLinesAndEndsByItself) {
     EXPECT_EQ(count, 12);
 }
 
+using DemoTail = ProgramRun;
+
+// two-measure-repeat.skwin: measures 0 (low A, D) and 1 (E, low A), repeated.
+TEST_F(DemoTail, PrintsThePlayingOrderAfterTheTailIsMade) {
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        std::string out;
+    };
+    const QString repeat = fixture("two-measure-repeat.skwin");
+    const std::vector<Case> cases{
+        {"the last note of measure 1 becomes its first-time version",
+         {"--demo-tail", repeat, "1"},
+         "battute suonate: 0 1 1v1 0 1\n"},
+        {"a version note has its own entry, the others one per measure",
+         {"--demo-tail", repeat, "+0"},
+         "battute suonate: 0 0v1 1 0 1\n"},
+        {"marks after the arguments, the unknown and malformed ones passed over",
+         {"--demo-tail", repeat, "0", "e1=0", "==end==0==", "e2=1", "E1=1", "e1", "=", "e1=0=1", "e2=x"},
+         "battute suonate: 0 0v1 1\n"},
+        {"e1 and then e2 on one measure leave ending 2",
+         {"--demo-tail", repeat, "1", "e1=1", "e2=1"},
+         "battute suonate: 0 1 1v1 0 1\n"},
+        {"a measure without notes: nothing selected, the tail refused",
+         {"--demo-tail", fixture("landscape.skwin"), "1"},
+         "battute suonate: 0\n"},
+        {"a mark naming no measure ends the mode without a line", {"--demo-tail", repeat, "1", "e2=2"}, ""},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult result = run(c.arguments);
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out, c.out) << c.what;
+    }
+}
+
+TEST_F(DemoTail, ATuneWithoutNotesPlaysNothing) {
+    QFile document(path("silent.skwin"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    document.write(R"({"measures": [{}]})");
+    document.close();
+    const ProgramResult result = run({"--demo-tail", "silent.skwin", "0"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, "battute suonate: \n");
+}
+
+TEST_F(DemoTail, PassesOnWhenItsDocumentOrMeasureDoesNotApply) {
+    const QString repeat = fixture("two-measure-repeat.skwin");
+    const std::vector<std::pair<const char*, QStringList>> cases{
+        {"a document that cannot be read", {path("missing.skwin"), "0"}},
+        {"a document that cannot be decoded", {fixture("note-without-dotted.skwin"), "0"}},
+        {"a measure past the last", {repeat, "2"}},
+        {"a negative measure", {repeat, "-1"}},
+        {"a measure that is no number", {repeat, "uno"}},
+        {"a measure with two signs", {repeat, "+-1"}},
+        {"a measure with a fraction", {repeat, "1.0"}},
+        {"a measure beyond 64 bits", {repeat, "99999999999999999999"}},
+        {"an empty measure argument", {repeat, ""}},
+    };
+    for (const auto& [what, arguments] : cases) {
+        const ProgramResult result =
+            run(QStringList{"--demo-tail"} + arguments + QStringList{"--demo-order"});
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out, demoOrderOutput) << what;
+    }
+}
+
 using ScorePdf = ProgramRun;
 
 TEST_F(ScorePdf, PrintsTheMeasuresPlayedAndWritesTheTuneAsAnA4Pdf) {

@@ -122,9 +122,12 @@ TEST(CommandLineOptions, TestsTheOptionsInTheirOrderWithTheirArgumentCounts) {
     for (const Option& row : commandLineOptions())
         rows.emplace_back(std::string(row.name), row.argumentCount);
     const std::vector<std::pair<std::string, std::size_t>> expected{
-        {"--demo-pdf", 1},    {"--score-pdf", 2},    {"--bww-test", 1},   {"--bww-pdf", 2},
-        {"--bww-arrange", 4}, {"--arrange-test", 4}, {"--demo-order", 0}, {"--demo-play", 0},
-    };
+        {"--edit-script", 3},     {"--demo-pdf", 1},          {"--demo-tail", 2},
+        {"--demo-tail-blank", 2}, {"--demo-triplet-beam", 1}, {"--demo-triplet-quarter", 1},
+        {"--demo-remove", 0},     {"--demo-gde", 0},          {"--score-pdf", 2},
+        {"--bww-test", 1},        {"--bww-pdf", 2},           {"--bww-arrange", 4},
+        {"--arrange-test", 4},    {"--demo-order", 0},        {"--demo-drag", 0},
+        {"--demo-menu", 0},       {"--demo-play", 0}};
     EXPECT_EQ(rows, expected);
 }
 

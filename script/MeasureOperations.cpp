@@ -1,0 +1,104 @@
+// Measures, pickups, barlines, systems and page settings of an edit script.
+// Where the window shows a dialog, the row fills in the dialog's values and
+// runs its confirming operation.
+#include <array>
+#include <limits>
+
+#include "model/Durations.h"
+#include "script/EditOperations.h"
+#include "store/NoteRules.h"
+
+namespace skerrowin::EditOperations {
+
+namespace {
+
+void insertMeasures(const ScriptStep& step) {
+    step.store.insertCount = step.integer("count");
+    step.store.insertAfter = step.flag("after");
+    step.store.insertMeasures();
+}
+
+// Numerator * 32 / denominator; the run stops where that has no value.
+std::int64_t measureUnits(const Score& score) {
+    std::int64_t product = 0;
+    if (score.timeDenominator == 0 || __builtin_mul_overflow(score.timeNumerator, 32, &product))
+        throw ScriptStop{};
+    // The one quotient of two int64 that does not fit one.
+    if (product == std::numeric_limits<std::int64_t>::min() && score.timeDenominator == -1)
+        throw ScriptStop{};
+    return product / score.timeDenominator;
+}
+
+// The pickup dialog would refuse with a modal alert a length that is not
+// shorter than a measure or shorter than the notes of a pickup it resizes;
+// such a pickup is skipped here instead.
+void pickup(const ScriptStep& step) {
+    const Value value = step.value("value");
+    const bool dotted = step.flag("dot");
+    const bool every = step.flag("every");
+    const std::int64_t units = Durations::written(Note(Pitch::lowA, value, dotted));
+    if (units >= measureUnits(step.store.score())) return;
+    const std::vector<Measure>& measures = step.store.score().measures;
+    for (std::size_t i = 0; i < measures.size(); ++i) {
+        if (!measures[i].pickup || (i > 0 && !every)) continue;
+        if (NoteRules::neededUnits(measures[i].notes) > units) return;
+    }
+    step.store.pickupValue = value;
+    step.store.pickupDotted = dotted;
+    step.store.addPickup(every);
+}
+
+void barline(const ScriptStep& step) {
+    const std::optional<Barline> named = barlineFromRaw(step.text("v"));
+    if (!named) throw ScriptStop{};
+    step.store.setBarline(*named);
+}
+
+// A denominator of 0 leaves a measure without a length: every later capacity,
+// layout and pickup would divide by it, so the run stops instead.
+void time(const ScriptStep& step) {
+    const std::int64_t numerator = step.integer("n");
+    const std::int64_t denominator = step.integer("d");
+    if (denominator == 0) throw ScriptStop{};
+    step.store.setTime(numerator, denominator);
+}
+
+void spacing(const ScriptStep& step) {
+    step.store.spacingValue = step.number("v");
+    step.store.applySpacing();
+}
+
+void topMargin(const ScriptStep& step) {
+    step.store.topMarginValue = step.number("v");
+    step.store.applyTopMargin();
+}
+
+void footer(const ScriptStep& step) {
+    step.store.toggleFooter();
+    step.store.editingText = std::nullopt;
+}
+
+constexpr std::array rows{
+    Row{"addMeasure", [](const ScriptStep& s) { s.store.addMeasure(); }},
+    Row{"eraseMeasures", [](const ScriptStep& s) { s.store.eraseSelectedMeasures(); }},
+    Row{"insertMeasures", insertMeasures},
+    Row{"pickup", pickup},
+    Row{"barline", barline},
+    Row{"staffLine", [](const ScriptStep& s) { s.store.insertStaffLine(s.integer("choice")); }},
+    Row{"addStaffLine", [](const ScriptStep& s) { s.store.addStaffLine(); }},
+    Row{"perLine", [](const ScriptStep& s) { s.store.setMeasuresPerLine(s.integer("v")); }},
+    Row{"breakAfter", [](const ScriptStep& s) { s.store.setBreakAfter(s.flag("v")); }},
+    Row{"arrange", [](const ScriptStep& s) { s.store.arrangeSelection(s.integer("v")); }},
+    Row{"time", time},
+    Row{"zoom", [](const ScriptStep& s) { s.store.setZoom(s.number("v")); }},
+    Row{"landscape", [](const ScriptStep& s) { s.store.setLandscape(s.flag("v")); }},
+    Row{"spacing", spacing},
+    Row{"topMargin", topMargin},
+    Row{"footer", footer},
+};
+
+}  // namespace
+
+std::span<const Row> measureRows() { return rows; }
+
+}  // namespace skerrowin::EditOperations

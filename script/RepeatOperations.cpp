@@ -1,0 +1,110 @@
+// Repeats, ending brackets and in-measure variants of an edit script. The
+// repeat dialogs are filled in and confirmed by the rows, and closed again.
+#include <array>
+#include <string>
+#include <utility>
+
+#include "script/EditOperations.h"
+
+namespace skerrowin::EditOperations {
+
+namespace {
+
+// The measure of index m, when there is one.
+const Measure* measureAt(const ScriptStep& step, std::int64_t m) {
+    const std::vector<Measure>& measures = step.store.score().measures;
+    if (m < 0 || static_cast<std::uint64_t>(m) >= measures.size()) return nullptr;
+    return &measures[static_cast<std::size_t>(m)];
+}
+
+// Selects the bracket of measure m as a click on its handle would, without
+// an undo step.
+void selectEnding(const ScriptStep& step) {
+    const Measure* measure = measureAt(step, step.integer("m"));
+    const bool tail = step.flag("tail");
+    if (measure == nullptr) return;
+    step.store.selectedEnding = measure->id;
+    step.store.selectedEndingIsTail = tail;
+    step.store.selection = std::nullopt;
+    step.store.selectedMeasures = {};
+}
+
+// The start-repeat button; when it opens its dialog, the dialog is filled
+// in, confirmed and closed.
+void openRepeat(const ScriptStep& step) {
+    const std::int64_t count = step.integer("count");
+    const bool signOnly = step.flag("signOnly");
+    step.store.showOpenRepeat = false;
+    step.store.openRepeat();
+    if (!step.store.showOpenRepeat()) return;
+    step.store.openCount = count;
+    step.store.openSignOnly = signOnly;
+    step.store.applyOpenRepeat();
+    step.store.showOpenRepeat = false;
+}
+
+// The kinds the end-repeat dialog offers: 0 end repeat, 1 and 2 endings, 3
+// both endings (two selected measures at least), 4 the in-measure variant
+// (where one can start). A negative kind is refused like one of 5 or more:
+// taken literally it would write an ending -1 labelled "-1.".
+bool acceptsKind(const ScoreStore& store, std::int64_t kind) {
+    if (kind < 0 || kind > 4) return false;
+    if (kind == 3) return store.selectedIndices().size() >= 2;
+    if (kind == 4) return store.canMakeTail();
+    return true;
+}
+
+// The end-repeat button, then its dialog filled in and confirmed; an empty
+// label of an ending becomes its number ("1.", "2."). The dialog is closed
+// again in any case.
+void closeRepeat(const ScriptStep& step) {
+    const std::int64_t kind = step.integer("kind");
+    std::string text = step.optionalText("text").value_or("");
+    const std::int64_t count = step.integer("count");
+    step.store.showCloseRepeat = false;
+    step.store.askCloseRepeat();
+    if (!step.store.showCloseRepeat()) return;
+    if (acceptsKind(step.store, kind)) {
+        if (text.empty() && (kind == 1 || kind == 2)) text = std::to_string(kind) + ".";
+        step.store.closeKind = kind;
+        step.store.closeText = std::move(text);
+        step.store.closeCount = count;
+        step.store.closeRepeat();
+    }
+    step.store.showCloseRepeat = false;
+}
+
+// A handle drag of measure m's bracket (or its in-measure brackets, with
+// "tail") to `lift` above the bracket base of the system that holds it.
+void dragEnding(const ScriptStep& step) {
+    const std::int64_t m = step.integer("m");
+    const bool tail = step.flag("tail");
+    const double lift = step.number("lift");
+    const Measure* measure = measureAt(step, m);
+    if (measure == nullptr) return;
+    const Uuid id = measure->id;
+    const ScoreLayout layout = step.layout();
+    const std::optional<LaidOutMeasure> at = laidOut(layout, m);
+    if (!at) return;
+    step.store.selectedEndingIsTail = tail;
+    step.store.beginEndingDrag(id);
+    step.store.dragEnding({0, at->top - 2 - lift}, layout);
+}
+
+constexpr std::array rows{
+    Row{"repeatStart", [](const ScriptStep& s) { s.store.setRepeatStart(s.flag("v")); }},
+    Row{"repeatEnd", [](const ScriptStep& s) { s.store.setRepeatEnd(s.flag("v")); }},
+    Row{"openRepeat", openRepeat},
+    Row{"closeRepeat", closeRepeat},
+    Row{"removeRepeat", [](const ScriptStep& s) { s.store.removeRepeat(); }},
+    Row{"makeTail", [](const ScriptStep& s) { s.store.makeTail(); }},
+    Row{"selectEnding", selectEnding},
+    Row{"lift", [](const ScriptStep& s) { s.store.liftSelectedEnding(s.number("d")); }},
+    Row{"dragEnding", dragEnding},
+};
+
+}  // namespace
+
+std::span<const Row> repeatRows() { return rows; }
+
+}  // namespace skerrowin::EditOperations
