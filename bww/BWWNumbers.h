@@ -6,9 +6,8 @@
 #include <optional>
 #include <string_view>
 
-// Numbers inside BWW lines and tokens, and in the arguments of the
-// command-line modes: read without exceptions or overflow, and only when the
-// whole text is the number.
+// Numbers inside BWW lines and tokens: read without exceptions or overflow,
+// and only when the whole text is the number.
 namespace skerrowin::BWWNumbers {
 
 // The whole text as one number of type T, with an optional leading sign

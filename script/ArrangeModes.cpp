@@ -6,9 +6,9 @@
 #include <set>
 #include <vector>
 
-#include "bww/BWWNumbers.h"
 #include "engraving/Pagination.h"
 #include "engraving/ScoreLayout.h"
+#include "script/DecimalArguments.h"
 #include "script/ModeFiles.h"
 #include "script/Printing.h"
 #include "store/ScoreStore.h"
@@ -26,9 +26,9 @@ struct Arrangement {
 
 std::optional<Arrangement> arrangement(const std::string& perLine, const std::string& first,
                                        const std::string& last, const Score& score) {
-    const std::optional<std::int64_t> count = BWWNumbers::integer(perLine);
-    const std::optional<std::int64_t> from = BWWNumbers::integer(first);
-    const std::optional<std::int64_t> to = BWWNumbers::integer(last);
+    const std::optional<std::int64_t> count = decimalInteger(perLine);
+    const std::optional<std::int64_t> from = decimalInteger(first);
+    const std::optional<std::int64_t> to = decimalInteger(last);
     if (!count || !from || !to) return std::nullopt;
     if (*from < 0 || *from > *to || *to >= static_cast<std::int64_t>(score.measures.size()))
         return std::nullopt;
