@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "app/DeferredSteps.h"
+#include "app/SetupModel.h"
 #include "app/ShellServices.h"
 #include "app/WindowRegistry.h"
-#include "store/NewDocument.h"
+#include "model/Translations.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -52,7 +53,7 @@ public:
 
     // ---- State (the fields of the model). The new-tune window's values,
     // kept while that window closes and opens again.
-    NewTuneSetup setup;
+    SetupModel setup{Translations::language()};
     // Set only by the language restart, just before it quits.
     bool quitConfirmed = false;
     // Files handed over and not yet opened, in arrival order.

@@ -56,7 +56,10 @@ WindowRegistry::~WindowRegistry() {
 
 QWidget& WindowRegistry::show(Scene scene) {
     QPointer<QWidget>& window = windows_[static_cast<std::size_t>(scene)];
-    if (window.isNull()) window = makeWindow(Scenes::row(scene), quit_);
+    if (window.isNull()) {
+        window = makeWindow(Scenes::row(scene), quit_);
+        if (contents_) contents_(scene, *window);
+    }
     host_.present(*window);
     return *window;
 }

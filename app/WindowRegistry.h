@@ -16,14 +16,24 @@ namespace skerrowin {
 // identity, never by title: a document whose tune is titled "Nuovo brano" is
 // never taken for the new-tune window. A window is made when first shown and
 // deleted when closed; showing it again makes a fresh one. Each carries its
-// identifier as objectName. Main thread only.
+// identifier as objectName. What a window shows comes from the contents that
+// the windowed start installs (the windows live above this folder, which
+// knows none of them). Main thread only.
 class WindowRegistry {
 public:
+    // Fills a window just made for `scene` (its title, size and manner set)
+    // with what it shows; the window owns what it is given.
+    using Contents = std::function<void(Scene scene, QWidget& window)>;
+
     // `quit` is the quit command that the windows taking keys offer as Ctrl+Q.
     WindowRegistry(WindowHost& host, std::function<void()> quit);
     ~WindowRegistry();
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // Windows made from now on are filled by `contents`; without contents a
+    // window stays empty.
+    void setContents(Contents contents) { contents_ = std::move(contents); }
 
     // Makes the window when it does not exist, then shows it, raises it and
     // activates it (the floating windows that never take keys stay inactive).
@@ -42,6 +52,7 @@ public:
 private:
     WindowHost& host_;
     std::function<void()> quit_;
+    Contents contents_;
     std::array<QPointer<QWidget>, Scenes::sceneCount> windows_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QProxyStyle>
@@ -18,6 +19,7 @@
 #include "platform/PortAudioOutput.h"
 #include "platform/SystemClipboard.h"
 #include "platform/TimerScheduler.h"
+#include "platform/WidgetBWWImportDialogs.h"
 #include "platform/WidgetStorePrompts.h"
 #include "platform/shell/DesktopWindowHost.h"
 #include "platform/shell/DialogFilePanels.h"
@@ -27,6 +29,8 @@
 #include "script/CommandLine.h"
 #include "script/CommandLineOptions.h"
 #include "script/MarvolenApp.h"
+#include "ui/dialogs/AppIcon.h"
+#include "ui/dialogs/SingleWindows.h"
 
 namespace skerrowin {
 
@@ -94,12 +98,18 @@ int startWindowed(int& argc, char** argv) {
     // No display name: Qt would append it to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("skerrowin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SKERROWIN_VERSION));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIcon::image())));
 
     const auto relauncher = std::make_shared<platform::ProcessRelauncher>();
     int exitCode = 0;
     {
         AppModel model(desktopServices(relauncher));
         model.makeShared();
+        DialogServices dialogs;
+        dialogs.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
+            return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
+        };
+        model.windows().setContents(SingleWindows::contents(model, std::move(dialogs)));
         AppDelegate delegate(model, application, [&model](std::shared_ptr<ScoreStore> store) {
             DocumentWindow::open(model, store);
         });

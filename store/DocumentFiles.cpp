@@ -80,8 +80,7 @@ void ScoreStore::loadImported(const BWWTune& tune) {
 
 void ScoreStore::startNewScore(const NewTuneSetup& setup) {
     stop();
-    const std::int64_t measures = std::clamp<std::int64_t>(setup.measures, 1, NewTuneSetup::maxMeasures);
-    score = TuneTemplates::makeScore(setup.tune, setup.landscape, setup.time, measures);
+    score = TuneTemplates::makeScore(setup.tune, setup.landscape, setup.time, setup.measureCount());
     // One assignment per text, in this order.
     const auto setText = [this](std::string Score::*field, const std::string& typed) {
         Score named = score();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -35,6 +36,10 @@ struct NewTuneSetup {
     std::string composer;
     std::string footerLeft;
     std::string footerRight;
+
+    // The custom template's count as the tune is built: `measures` limited
+    // to 1 ... maxMeasures.
+    std::int64_t measureCount() const { return std::clamp<std::int64_t>(measures, 1, maxMeasures); }
 };
 
 // The text without the spaces and tabs at either end; line breaks stay.

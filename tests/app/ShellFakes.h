@@ -50,8 +50,10 @@ struct FakeAlerts final : Alerts {
     }
 };
 
+// The open panel answers `answer` (nothing: cancelled).
 struct FakePanels final : FilePanels {
-    std::optional<QString> chooseDocument(QWidget*) override { return std::nullopt; }
+    std::optional<QString> answer;
+    std::optional<QString> chooseDocument(QWidget*) override { return answer; }
 };
 
 struct FakeSettings final : ShellSettings {
@@ -82,6 +84,7 @@ struct FakeDocumentWindow {
 struct ShellFixture {
     std::shared_ptr<FakeHost> host = std::make_shared<FakeHost>();
     std::shared_ptr<FakeAlerts> alerts = std::make_shared<FakeAlerts>();
+    std::shared_ptr<FakePanels> panels = std::make_shared<FakePanels>();
     std::shared_ptr<FakeSettings> settings = std::make_shared<FakeSettings>();
     std::shared_ptr<FakeRelauncher> relauncher = std::make_shared<FakeRelauncher>();
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
@@ -102,7 +105,7 @@ struct ShellFixture {
         ShellServices s;
         s.host = host;
         s.alerts = alerts;
-        s.panels = std::make_shared<FakePanels>();
+        s.panels = panels;
         s.settings = settings;
         s.relauncher = relauncher;
         s.scheduler = clock;

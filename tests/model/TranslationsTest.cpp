@@ -30,7 +30,10 @@ TEST(Translations, ChoosesTheLanguageFromSettingThenPreferredLanguages) {
     for (const auto& c : cases) EXPECT_EQ(Translations::chooseLanguage(c.inputs), c.expected) << c.name;
 }
 
-TEST(Translations, TableHoldsEveryDistinctKey) { EXPECT_EQ(Translations::en().size(), 338u); }
+// The 338 distinct texts that the windows quote, and the about window's five
+// credit texts, the sentence before the font licence and the notice shown
+// when the licence cannot be read.
+TEST(Translations, TableHoldsEveryDistinctKey) { EXPECT_EQ(Translations::en().size(), 345u); }
 
 TEST(Translations, KeysMatchExactly) {
     const std::pair<const char*, const char*> cases[] = {

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/NewDocument.h"
+
+namespace skerrowin {
+
+// What the user has entered in the new-tune window, kept by the application
+// model for the life of the process so that it survives closing and opening
+// that window (nothing clears it, not even Create), and the interface
+// language in force when it was made, which the language menu shows. Every
+// assignment, and announce(), tells the observers. Main thread only.
+class SetupModel {
+public:
+    using ObserverId = std::uint64_t;
+
+    // The window's first values; `language` is the interface language in force.
+    explicit SetupModel(std::string language);
+
+    const NewTuneSetup& values() const { return values_; }
+    // Never changes after construction.
+    const std::string& language() const { return language_; }
+
+    // Replaces the form's values and tells the observers, also when equal.
+    void assign(NewTuneSetup values);
+    // Tells the observers without changing anything: the language menu does
+    // so after a language request, so that it shows the language in force
+    // again when the request ended without a restart.
+    void announce();
+
+    // Observers may add or remove observers while they are being told.
+    ObserverId observe(std::function<void()> observer);
+    void stopObserving(ObserverId id);
+
+private:
+    NewTuneSetup values_;
+    std::string language_;
+    std::vector<std::pair<ObserverId, std::function<void()>>> observers_;
+    ObserverId nextId_ = 1;
+};
+
+// Why Create is refused; only the custom template reads the count and the
+// time, so the other templates are never refused.
+enum class SetupRefusal : std::uint8_t {
+    none,
+    // The measure count lies outside 1 ... NewTuneSetup::maxMeasures.
+    measures,
+    // The time signature is not one that the window offers (TimeSignature::all).
+    time,
+};
+
+SetupRefusal refusalOf(const NewTuneSetup& values);
+
+}  // namespace skerrowin

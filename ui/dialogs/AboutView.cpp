@@ -1,0 +1,194 @@
+#include "ui/dialogs/AboutView.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "app/Titles.h"
+#include "ui/dialogs/AppIconView.h"
+#include "ui/dialogs/SetupChoices.h"
+#include "ui/dialogs/Theme.h"
+
+namespace skerrowin {
+
+namespace {
+
+using Titles::translated;
+
+constexpr int iconSide = 88;
+constexpr int licensePixels = 11;
+
+// A toggle of the about window: filled with the accent colour and lettered
+// in white while its text is shown, else faintly filled.
+class AboutToggle final : public QAbstractButton {
+public:
+    AboutToggle(const char* italian, QWidget* parent) : QAbstractButton(parent) {
+        setText(translated(italian));
+        setCheckable(true);
+    }
+
+    QSize sizeHint() const override {
+        const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+        return {text.width() + 36, text.height() + 10};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor fill = Theme::accent(palette());
+        if (!isChecked()) {
+            fill = Theme::secondary(palette());
+            fill.setAlphaF(isDown() ? 0.30F : 0.15F);
+        }
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()), 7, 7);
+        painter.setPen(isChecked() ? QColor(Qt::white) : Theme::label(palette()));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+};
+
+// The panel's frame: a rounded text-background card with a faint outline.
+class PanelFrame final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor outline = Theme::secondary(palette());
+        outline.setAlphaF(0.30F);
+        painter.setPen(QPen(outline, 1));
+        painter.setBrush(Theme::textBackground(palette()));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    }
+};
+
+QLabel* wrapped(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+QLabel* centred(const QString& text, Theme::TextStyle style) {
+    QLabel* label = wrapped(text);
+    label->setAlignment(Qt::AlignHCenter);
+    Theme::setTextStyle(*label, style);
+    return label;
+}
+
+void addCredits(QVBoxLayout& layout) {
+    for (const AboutTexts::Credit& credit : AboutTexts::credits()) {
+        auto* item = new QWidget;
+        auto* lines = new QVBoxLayout(item);
+        lines->setContentsMargins(0, 0, 0, 0);
+        lines->setSpacing(2);
+        QLabel* title = wrapped(translated(credit.title));
+        Theme::setTextStyle(*title, Theme::TextStyle::headline);
+        lines->addWidget(title);
+        lines->addWidget(wrapped(translated(credit.text)));
+        layout.addWidget(item);
+    }
+}
+
+void addLicense(QVBoxLayout& layout) {
+    layout.addWidget(wrapped(translated(AboutTexts::licenseIntro)));
+    QLabel* license = wrapped(AboutTexts::licenseText());
+    QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    mono.setPixelSize(licensePixels);
+    license->setFont(mono);
+    // The licence may be copied; the credits need not.
+    license->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    layout.addWidget(license);
+}
+
+// What the panel shows for `section`, its content at the top.
+QWidget* panelContentFor(AboutSection section) {
+    auto* content = new QWidget;
+    content->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(14, 14, 14, 14);
+    layout->setSpacing(12);
+    switch (section) {
+        case AboutSection::none: {
+            QLabel* hint = wrapped(translated("Scegli Crediti o Licenze per leggere i testi."));
+            Theme::setSecondaryText(*hint);
+            layout->addWidget(hint);
+            break;
+        }
+        case AboutSection::credits:
+            addCredits(*layout);
+            break;
+        case AboutSection::licenses:
+            addLicense(*layout);
+            break;
+    }
+    layout->addStretch(1);
+    return content;
+}
+
+}  // namespace
+
+AboutView::AboutView(QWidget* parent) : QWidget(parent) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 24);
+    layout->setSpacing(10);
+    layout->addWidget(new AppIconView(iconSide), 0, Qt::AlignHCenter);
+    layout->addWidget(centred(QStringLiteral("Skerrowin"), Theme::TextStyle::title));
+    QLabel* version =
+        centred(SetupChoices::versionLine(QCoreApplication::applicationVersion()), Theme::TextStyle::body);
+    Theme::setSecondaryText(*version);
+    layout->addWidget(version);
+    QLabel* description = centred(translated("Scrivi, ascolta e stampa la musica per marvolen scozzese."),
+                                  Theme::TextStyle::callout);
+    Theme::setSecondaryText(*description);
+    layout->addWidget(description);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(10);
+    buttons->addStretch(1);
+    credits_ = new AboutToggle("Crediti", this);
+    licenses_ = new AboutToggle("Licenze", this);
+    connect(credits_, &QAbstractButton::clicked, this, [this] { press(AboutSection::credits); });
+    connect(licenses_, &QAbstractButton::clicked, this, [this] { press(AboutSection::licenses); });
+    buttons->addWidget(credits_);
+    buttons->addWidget(licenses_);
+    buttons->addStretch(1);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->addSpacing(6);
+    auto* frame = new PanelFrame;
+    auto* frameLayout = new QVBoxLayout(frame);
+    frameLayout->setContentsMargins(1, 1, 1, 1);
+    panel_ = new QScrollArea;
+    panel_->setWidgetResizable(true);
+    panel_->setFrameShape(QFrame::NoFrame);
+    panel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    panel_->viewport()->setAutoFillBackground(false);
+    frameLayout->addWidget(panel_);
+    layout->addWidget(frame, 1);
+    refresh();
+}
+
+QWidget* AboutView::panelContent() const { return panel_->widget(); }
+
+void AboutView::press(AboutSection pressed) {
+    section_ = toggled(section_, pressed);
+    refresh();
+}
+
+void AboutView::refresh() {
+    credits_->setChecked(section_ == AboutSection::credits);
+    licenses_->setChecked(section_ == AboutSection::licenses);
+    // A new content each time: the new text shows from its top.
+    panel_->setWidget(panelContentFor(section_));
+}
+
+}  // namespace skerrowin

@@ -1,0 +1,102 @@
+#include "ui/dialogs/SetupView.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "ui/dialogs/SetupForm.h"
+#include "ui/dialogs/SetupSidebar.h"
+#include "ui/dialogs/SetupThumbnail.h"
+
+namespace skerrowin {
+
+namespace {
+
+constexpr int sidebarWidth = 190;
+constexpr int formWidth = 470;
+constexpr int previewWidth = 350;
+
+}  // namespace
+
+SetupView::SetupView(AppModel& app, DialogServices services, QWidget* parent)
+    : QWidget(parent), app_(app), services_(std::move(services)), deferred_(app.services().scheduler) {
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    sidebar_ = new SetupSidebar(app_);
+    sidebar_->setFixedWidth(sidebarWidth);
+    form_ = new SetupForm(app_.setup, {[this] { openFile(); }, [this] { importBWW(); }, [this] { cancel(); },
+                                       [this] { create(); }});
+    form_->setFixedWidth(formWidth);
+    thumbnail_ = new SetupThumbnail(app_.setup);
+    thumbnail_->setFixedWidth(previewWidth);
+    layout->addWidget(sidebar_);
+    layout->addWidget(form_);
+    layout->addWidget(thumbnail_);
+    setFocusProxy(&form_->titleField());
+}
+
+void SetupView::create() {
+    const NewTuneSetup& values = app_.setup.values();
+    SetupRefusal refusal = refusalOf(values);
+    // A count field left empty or holding a lone sign has no number at all.
+    if (refusal == SetupRefusal::none && values.tune == TuneTemplate::custom && !form_->countIsWhole())
+        refusal = SetupRefusal::measures;
+    if (refusal != SetupRefusal::none) {
+        form_->focusRefused(refusal);
+        if (app_.services().store.beep) app_.services().store.beep->beep();
+        return;
+    }
+    std::shared_ptr<ScoreStore> store = app_.makeStore();
+    store->startNewScore(values);
+    app_.open(std::move(store));
+    closeSetup();
+}
+
+void SetupView::openFile() {
+    const std::optional<QString> path = app_.services().panels->chooseDocument(window());
+    if (!path) return;
+    std::shared_ptr<ScoreStore> store = app_.makeStore();
+    if (!store->load(*path)) return;
+    app_.open(std::move(store));
+    closeSetup();
+}
+
+void SetupView::importBWW() {
+    if (!services_.bwwDialogs) return;
+    const std::unique_ptr<BWWImportDialogs> dialogs = services_.bwwDialogs(window());
+    const bool imported = BWWImporter::chooseAndImport(
+        *dialogs, [this](std::unique_ptr<ScoreStore> store) { app_.open(std::move(store)); },
+        app_.services().store);
+    if (imported) closeSetup();
+}
+
+void SetupView::cancel() { closeSetup(); }
+
+void SetupView::closeSetup() {
+    deferred_.later(std::chrono::milliseconds(0), [this] { app_.windows().dismiss(Scene::setup); });
+}
+
+void SetupView::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            create();
+            return;
+        case Qt::Key_Escape:
+            cancel();
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+void SetupView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The title field takes the keys once the window is active.
+    form_->titleField().setFocus(Qt::OtherFocusReason);
+    // Files handed over meanwhile open as documents, and this window goes.
+    if (app_.flushPendingFiles()) closeSetup();
+}
+
+}  // namespace skerrowin

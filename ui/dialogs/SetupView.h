@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QWidget>
+
+#include "app/AppModel.h"
+#include "app/DeferredSteps.h"
+#include "ui/dialogs/DialogServices.h"
+
+namespace skerrowin {
+
+class SetupForm;
+class SetupSidebar;
+class SetupThumbnail;
+
+// The new-tune window's content: sidebar, form and preview side by side.
+// Create, Open and Import hand their tune to the application model (which
+// shows it in a document window) and then close the new-tune window, found
+// by its identity in the registry, never by title: a document whose tune is
+// titled "Nuovo brano" stays open. Return creates, Escape cancels. `app`
+// must outlive the view.
+class SetupView final : public QWidget {
+public:
+    SetupView(AppModel& app, DialogServices services, QWidget* parent = nullptr);
+
+    // The buttons' actions.
+    // A new tune from the form, unless the form holds a count or time that
+    // is refused: then nothing is made, the refused field takes the keyboard
+    // and the window stays.
+    void create();
+    // A document chosen in the open panel; one that cannot be read changes
+    // nothing and the window stays.
+    void openFile();
+    // The tunes of a BWW file; the window stays when none was imported.
+    void importBWW();
+    void cancel();
+
+    SetupForm& form() { return *form_; }
+    SetupSidebar& sidebar() { return *sidebar_; }
+    SetupThumbnail& thumbnail() { return *thumbnail_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    // Closes the new-tune window once the current work is done.
+    void closeSetup();
+
+    AppModel& app_;
+    DialogServices services_;
+    SetupSidebar* sidebar_ = nullptr;
+    SetupForm* form_ = nullptr;
+    SetupThumbnail* thumbnail_ = nullptr;
+    DeferredSteps deferred_;
+};
+
+}  // namespace skerrowin
