@@ -82,8 +82,13 @@ TEST_F(AboutWindow, TheLicenceReplacesTheCreditsFromItsTopAndCanBeSelected) {
     EXPECT_FALSE(labels[0]->textInteractionFlags().testFlag(Qt::TextSelectableByMouse));
 }
 
-TEST_F(AboutWindow, TheButtonOnIsFilledWithTheAccentColour) {
+TEST_F(AboutWindow, TheButtonOnIsFilledWithTheAccentColourOverATextCard) {
     press(about.creditsButton());
+    // The panel shows the text background, not the window's.
+    const QImage whole = about.grab().toImage();
+    const QWidget& shown = *about.findChild<QScrollArea*>()->viewport();
+    const QPoint inPanel = shown.mapTo(&about, QPoint(4, shown.height() - 4));
+    EXPECT_EQ(whole.pixelColor(inPanel * whole.devicePixelRatio()), Theme::textBackground(about.palette()));
     const QImage on = about.creditsButton().grab().toImage();
     const QImage off = about.licensesButton().grab().toImage();
     const QPoint inside(on.width() / 2, 2);

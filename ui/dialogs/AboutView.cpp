@@ -113,7 +113,6 @@ void addLicense(QVBoxLayout& layout) {
 // What the panel shows for `section`, its content at the top.
 QWidget* panelContentFor(AboutSection section) {
     auto* content = new QWidget;
-    content->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(14, 14, 14, 14);
     layout->setSpacing(12);
@@ -189,6 +188,8 @@ void AboutView::refresh() {
     licenses_->setChecked(section_ == AboutSection::licenses);
     // A new content each time: the new text shows from its top.
     panel_->setWidget(panelContentFor(section_));
+    // setWidget() makes the content fill its background; the card shows through.
+    panel_->widget()->setAutoFillBackground(false);
 }
 
 }  // namespace skerrowin
