@@ -73,6 +73,16 @@ TEST_F(SetupWindow, ReturnCreatesAndEscapeCancels) {
     }
 }
 
+TEST_F(SetupWindow, KeysPressedWhileItClosesMakeNoSecondTune) {
+    QLineEdit& title = form().titleField();
+    QTest::keyClick(&title, Qt::Key_Return);
+    QTest::keyClick(&title, Qt::Key_Return);
+    click("Crea");
+    w.settle();
+    EXPECT_EQ(w.documents(), 1u);
+    EXPECT_FALSE(setupShown());
+}
+
 TEST_F(SetupWindow, CancelClosesTheWindowAndKeepsTheFormForNextTime) {
     QTest::keyClicks(&form().titleField(), QStringLiteral("Reel"));
     QTest::mouseClick(form().pageSegment(true), Qt::LeftButton);

@@ -37,6 +37,7 @@ SetupView::SetupView(AppModel& app, DialogServices services, QWidget* parent)
 }
 
 void SetupView::create() {
+    if (closing_) return;
     const NewTuneSetup& values = app_.setup.values();
     SetupRefusal refusal = refusalOf(values);
     // A count field left empty or holding a lone sign has no number at all.
@@ -54,6 +55,7 @@ void SetupView::create() {
 }
 
 void SetupView::openFile() {
+    if (closing_) return;
     const std::optional<QString> path = app_.services().panels->chooseDocument(window());
     if (!path) return;
     std::shared_ptr<ScoreStore> store = app_.makeStore();
@@ -63,6 +65,7 @@ void SetupView::openFile() {
 }
 
 void SetupView::importBWW() {
+    if (closing_) return;
     if (!services_.bwwDialogs) return;
     const std::unique_ptr<BWWImportDialogs> dialogs = services_.bwwDialogs(window());
     const bool imported = BWWImporter::chooseAndImport(
@@ -74,6 +77,8 @@ void SetupView::importBWW() {
 void SetupView::cancel() { closeSetup(); }
 
 void SetupView::closeSetup() {
+    if (closing_) return;
+    closing_ = true;
     deferred_.later(std::chrono::milliseconds(0), [this] { app_.windows().dismiss(Scene::setup); });
 }
 

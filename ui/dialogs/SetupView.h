@@ -52,6 +52,9 @@ private:
     SetupForm* form_ = nullptr;
     SetupThumbnail* thumbnail_ = nullptr;
     DeferredSteps deferred_;
+    // Set once the window is to close: a second Return pressed before it
+    // has gone makes no second tune.
+    bool closing_ = false;
 };
 
 }  // namespace skerrowin
