@@ -8,6 +8,7 @@
 
 #include "DocumentFixtures.h"
 #include "model/Translations.h"
+#include "ui/common/Theme.h"
 #include "ui/document/DocumentView.h"
 
 namespace skerrowin::ui_test {
@@ -133,6 +134,16 @@ TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
     EXPECT_TRUE(status.isVisible());
     f.clock->advance(std::chrono::milliseconds(1));
     EXPECT_FALSE(status.isVisible());
+}
+
+TEST_F(ScoreCanvasTest, ThePagesAreWhitePaperOnTheGrey) {
+    show();
+    const QRectF first = canvas().column().pageRect(0);
+    const QImage shown = pages()->grab().toImage();
+    // Left of the first page, beyond its shadow, and on its empty paper.
+    EXPECT_EQ(shown.pixelColor(QPoint(static_cast<int>(first.left()) - 8, 300)).rgb(),
+              Theme::underPage().rgb());
+    EXPECT_EQ(shown.pixelColor(QPoint(static_cast<int>(first.left()) + 8, 300)), QColor(Qt::white));
 }
 
 TEST_F(ScoreCanvasTest, TheSelectedNoteIsDrawnInTheAccentColour) {

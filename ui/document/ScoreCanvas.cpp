@@ -22,8 +22,9 @@ ScoreCanvas::ScoreCanvas(std::shared_ptr<ScoreStore> store, QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     verticalScrollBar()->setSingleStep(20);
     horizontalScrollBar()->setSingleStep(20);
+    // A scroll area's viewport fills itself with its background role, Base.
     QPalette palette = viewport()->palette();
-    palette.setColor(QPalette::Window, Theme::underPage());
+    palette.setColor(viewport()->backgroundRole(), Theme::underPage());
     viewport()->setPalette(palette);
     viewport()->setAutoFillBackground(true);
     sparesFreeGrace_ = CanvasLayout::sparesFreeGrace(*store_);
