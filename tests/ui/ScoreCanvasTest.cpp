@@ -120,6 +120,7 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
 TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
     f.fill(0, {Pitch::c});
     show();
+    const QRect pagesBefore = canvas().geometry();
     QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(head(0, 0)));
     ASSERT_EQ(f.store->selection(), notes(0)[0].id);
     const ElidedLabel& status = view->embellishmentRow().status();
@@ -130,10 +131,20 @@ TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
     EXPECT_TRUE(status.isVisible());
     EXPECT_EQ(status.text().toStdString(),
               Translations::translate("La Gracenote libera si scrive senza nota selezionata"));
+    // Shown whole where it fits; the hints and the message came without
+    // moving the pages.
+    QTRY_COMPARE(status.shownText(), status.text());
+    EXPECT_EQ(canvas().geometry(), pagesBefore);
     f.clock->advance(std::chrono::milliseconds(3999));
     EXPECT_TRUE(status.isVisible());
     f.clock->advance(std::chrono::milliseconds(1));
     EXPECT_FALSE(status.isVisible());
+
+    // A message longer than the room stays on one line, cut at its end.
+    f.store->warn(std::string(400, 'W'));
+    view->resize(500, 760);
+    QTRY_VERIFY(status.shownText().endsWith(QChar(0x2026)));
+    EXPECT_LE(status.width(), view->width());
 }
 
 TEST_F(ScoreCanvasTest, ThePagesAreWhitePaperOnTheGrey) {

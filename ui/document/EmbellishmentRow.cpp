@@ -1,6 +1,8 @@
 #include "ui/document/EmbellishmentRow.h"
 
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 #include "model/Translations.h"
 #include "ui/common/Theme.h"
@@ -19,8 +21,10 @@ void ElidedLabel::setText(const QString& text) {
 }
 
 QSize ElidedLabel::sizeHint() const {
-    const QFontMetrics metrics(font());
-    return {metrics.horizontalAdvance(text_), metrics.height()};
+    // The advance in whole pixels may fall short of the drawn text by a
+    // fraction, which would cut a text that fits.
+    const QFontMetricsF metrics(font());
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_))) + 1, QFontMetrics(font()).height()};
 }
 
 QSize ElidedLabel::minimumSizeHint() const { return {0, QFontMetrics(font()).height()}; }
@@ -28,8 +32,11 @@ QSize ElidedLabel::minimumSizeHint() const { return {0, QFontMetrics(font()).hei
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    const QString shown = QFontMetrics(font()).elidedText(text_, Qt::ElideRight, width());
-    painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, shown);
+    painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, shownText());
+}
+
+QString ElidedLabel::shownText() const {
+    return QFontMetrics(font()).elidedText(text_, Qt::ElideRight, width());
 }
 
 EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatcher& watcher, QWidget* parent)
@@ -52,6 +59,11 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
     row->addWidget(arrows_, 0, Qt::AlignVCenter);
     shift_ = new ShiftHint(watcher, this);
     row->addWidget(shift_, 0, Qt::AlignVCenter);
+    // As high as its tallest item even while every item is hidden, so that
+    // the pages below do not jump when a message or a hint comes and goes.
+    const int tallest =
+        std::max({status_->sizeHint().height(), arrows_->sizeHint().height(), shift_->sizeHint().height()});
+    setMinimumHeight(tallest + row->contentsMargins().top() + row->contentsMargins().bottom());
     observer_ = store_->observe([this](StoreField field) {
         switch (field) {
             case StoreField::warning:
