@@ -3,6 +3,7 @@
 // the colour of the selected note.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -115,6 +116,60 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
     QTRY_VERIFY(canvas().editors().empty());
     QTRY_VERIFY(canvas().hasFocus());
     EXPECT_EQ(f.store->score().title, "Reel 6");
+}
+
+TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
+    show();
+    f.store->tool = Tool::text;
+    const QPointF paper(300, 600);
+    QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(paper));
+    ASSERT_EQ(f.store->score().freeTexts.size(), 1u);
+    // Where the click's pixel lies, within a pixel of the point aimed at.
+    const double x0 = f.store->score().freeTexts[0].x;
+    EXPECT_NEAR(x0, paper.x(), 1);
+    QTRY_COMPARE(canvas().editors().size(), std::size_t{1});
+    OnPageEditor& editor = *canvas().editors().front();
+    QTRY_VERIFY(editor.field()->isVisible() && editor.field()->hasFocus());
+    EXPECT_EQ(editor.field()->placeholderText(), QStringLiteral("Testo"));
+    QTest::keyClicks(editor.field(), QStringLiteral("Slow 3"));
+    EXPECT_EQ(f.store->score().freeTexts[0].text, "Slow 3");
+    EXPECT_TRUE(f.store->score().measures[0].notes.empty());
+    QTest::keyClick(editor.field(), Qt::Key_Return);
+    EXPECT_FALSE(f.store->isEditingText());
+    ASSERT_EQ(f.store->score().freeTexts.size(), 1u);
+
+    // Still selected, its handle stands 14 points left of the text; a drag
+    // of 30 view points moves the text by 30 / (zoom x scale) layout units.
+    MoveHandle& handle = *editor.handle();
+    QTRY_VERIFY(handle.isVisible());
+    const QPoint centre = handle.rect().center();
+    QTest::mousePress(&handle, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseMove(&handle, centre + QPoint(10, 0));
+    QTest::mouseMove(&handle, centre + QPoint(30, 0));
+    QTest::mouseRelease(&handle, Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 0));
+    const double units = 30 / canvas().column().unitScale();
+    EXPECT_NEAR(f.store->score().freeTexts[0].x, x0 + units, 1e-6);
+    EXPECT_FALSE(f.store->freeDragOrigin);
+    f.store->undo();
+    EXPECT_EQ(f.store->score().freeTexts[0].x, x0);
+
+    // A click on the handle is taken from the page: no note, no new text.
+    f.store->tool = Tool::note;
+    f.store->selectedFree = f.store->score().freeTexts[0].id;
+    QTRY_VERIFY(!canvas().editors().empty() && canvas().editors().front()->handle()->isVisible());
+    MoveHandle& again = *canvas().editors().front()->handle();
+    QTest::mouseClick(&again, Qt::LeftButton, Qt::NoModifier, again.rect().center());
+    EXPECT_EQ(f.store->score().freeTexts.size(), 1u);
+    EXPECT_EQ(f.store->selectedFree(), f.store->score().freeTexts[0].id);
+
+    // A new free text left empty goes when Return ends its editing.
+    f.store->tool = Tool::text;
+    QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(paper + QPointF(0, 200)));
+    ASSERT_EQ(f.store->score().freeTexts.size(), 2u);
+    QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
+                qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(f.store->score().freeTexts.size(), 1u);
 }
 
 TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
