@@ -203,7 +203,12 @@ TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
 }
 
 TEST_F(ScoreCanvasTest, ThePagesAreWhitePaperOnTheGrey) {
+    // A tune without measures lays out no system and still shows a page.
+    Score empty = f.store->score();
+    empty.measures.clear();
+    f.store->score = empty;
     show();
+    ASSERT_EQ(canvas().column().pages.size(), 1u);
     const QRectF first = canvas().column().pageRect(0);
     const QImage shown = pages()->grab().toImage();
     // Left of the first page, beyond its shadow, and on its empty paper.
