@@ -1,13 +1,13 @@
 #include "app/DocumentWindow.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 #include <QScreen>
 #include <QWindow>
 
 #include "app/AppModel.h"
 #include "app/QuitShortcut.h"
 #include "app/Titles.h"
+#include "ui/document/DocumentView.h"
 
 namespace skerrowin {
 
@@ -16,14 +16,12 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first)
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(smallestSize);
     resize(unsizedSize);
-    // Until the score pages exist, the view of a tab is its name.
-    view_ = new QLabel(this);
-    view_->setTextFormat(Qt::PlainText);
-    view_->setAlignment(Qt::AlignCenter);
-    setCentralWidget(view_);
     addQuitShortcut(*this, [&app] { app.requestQuit(); });
     tabs_->observe([this] {
-        if (tabs_->current() != shown_) showCurrent();
+        if (tabs_->current() != shown_)
+            showCurrent();
+        else
+            refreshTabs();
     });
     showCurrent();
 }
@@ -46,6 +44,21 @@ void DocumentWindow::showCurrent() {
         app_.track(shown_);
     }
     observer_ = shown_->observe([this](StoreField field) { storeChanged(field); });
+    // A fresh view for the tab; the old one may be telling of the click that
+    // switched tabs, so it goes later.
+    if (QWidget* old = takeCentralWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    view_ = new DocumentView(shown_, {}, this);
+    shownName_.clear();
+    view_->tabStrip().selected = [this](std::size_t i) {
+        if (i < tabs_->stores().size()) tabs_->setCurrent(*tabs_->stores()[i]);
+    };
+    view_->tabStrip().closed = [this](std::size_t i) {
+        if (i < tabs_->stores().size()) closeTab(tabs_->stores()[i]);
+    };
+    setCentralWidget(view_);
     refreshTitle();
     if (isActiveWindow()) activate();
 }
@@ -63,8 +76,30 @@ void DocumentWindow::letGo() {
 
 void DocumentWindow::refreshTitle() {
     const QString name = Titles::documentName(shown_->score().title);
+    // Most changes of the score leave its title alone.
+    if (name == shownName_ && !windowTitle().isEmpty()) return;
+    shownName_ = name;
     setWindowTitle(Titles::windowTitle(name));
-    view_->setText(name);
+    refreshTabs();
+}
+
+void DocumentWindow::refreshTabs() {
+    std::vector<TabStrip::Tab> entries;
+    for (const std::shared_ptr<ScoreStore>& store : tabs_->stores())
+        entries.push_back({Titles::documentName(store->score().title), store == tabs_->current()});
+    view_->setTabs(entries);
+}
+
+void DocumentWindow::closeTab(const std::shared_ptr<ScoreStore>& store) {
+    // Held here: the tab list may let it go.
+    const std::shared_ptr<ScoreStore> closing = store;
+    // Shown first, so that the save prompt speaks of the tune in view.
+    if (tabs_->contains(*closing)) tabs_->setCurrent(*closing);
+    if (closing->hasScore()) {
+        if (closing->isDirty() && !app_.askSave(*closing)) return;
+        closing->discardScore();
+    }
+    if (!closing->hasScore()) tabs_->remove(*closing);
 }
 
 void DocumentWindow::storeChanged(StoreField field) {

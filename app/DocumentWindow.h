@@ -8,14 +8,15 @@
 #include "app/DocTabs.h"
 #include "store/ScoreStore.h"
 
-class QLabel;
 class QScreen;
 
 namespace skerrowin {
 
 class AppModel;
+class DocumentView;
 
-// A document window: its tab list and the view of the current tab. It keeps
+// A document window: its tab list and the view of the current tab (made anew
+// for each tab shown: the score pages, the tabs, the rows). It keeps
 // the application model told which store is active and how many documents are
 // shown, fills the available area of its screen the first time it is shown,
 // lets its close button discard the current tune after the save prompt, and
@@ -36,6 +37,7 @@ public:
     static void open(AppModel& app, std::shared_ptr<ScoreStore> store);
 
     DocTabs& tabs() { return *tabs_; }
+    DocumentView& view() { return *view_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,6 +51,10 @@ private:
     void showCurrent();
     void letGo();
     void refreshTitle();
+    void refreshTabs();
+    // The close button of a tab: shows the tab, discards its tune after the
+    // save prompt when it has changes, and removes the tab once it is empty.
+    void closeTab(const std::shared_ptr<ScoreStore>& store);
     void storeChanged(StoreField field);
     // The active store is this window's when the window is the active one.
     void activate();
@@ -70,7 +76,9 @@ private:
     bool sized_ = false;
     bool screenObserved_ = false;
     QPointer<QScreen> lastScreen_;
-    QLabel* view_ = nullptr;
+    DocumentView* view_ = nullptr;
+    // The name in the title and on the tab of the store shown.
+    QString shownName_;
 };
 
 }  // namespace skerrowin

@@ -2,6 +2,8 @@
 
 #include "engraving/PageTexts.h"
 
+#include <utility>
+
 #include "model/Translations.h"
 
 namespace skerrowin::PageTextFields {
@@ -57,6 +59,10 @@ const std::string& text(PageTextField field, const Score& score) {
             return score.footerRight;
     }
     return score.title;
+}
+
+std::string& text(PageTextField field, Score& score) {
+    return const_cast<std::string&>(text(field, std::as_const(score)));
 }
 
 std::string_view placeholder(PageTextField field) { return info(field).placeholder; }

@@ -34,8 +34,9 @@ inline constexpr std::array<PageTextField, 5> all{PageTextField::title, PageText
 std::string_view key(PageTextField field);
 std::optional<PageTextField> fromKey(std::string_view key);
 
-// The score text the field shows.
+// The score text the field shows; the second form for writing it.
 const std::string& text(PageTextField field, const Score& score);
+std::string& text(PageTextField field, Score& score);
 // The Italian placeholder of an empty text ("Titolo", ...); translate before showing.
 std::string_view placeholder(PageTextField field);
 

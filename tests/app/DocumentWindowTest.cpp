@@ -1,15 +1,15 @@
 // The document window on Qt's offscreen platform: activation, first size,
-// the close button, the closing rule and its title.
+// the close button, the closing rule, its title and its tabs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QPointer>
 #include <QTest>
 #include <QWindow>
 
 #include "ShellFakes.h"
 #include "app/DocumentWindow.h"
+#include "ui/document/DocumentView.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -178,6 +178,13 @@ TEST_F(DocumentWindowTest, ClosingOneOfTwoDocumentsClosesOnlyItsWindow) {
     EXPECT_TRUE(f.app->paletteVisible());
 }
 
+// The titles of the window's tabs, as shown.
+std::vector<QString> tabTitles(DocumentWindow& window) {
+    std::vector<QString> titles;
+    for (const TabItem* item : window.view().tabStrip().items()) titles.push_back(item->title().text());
+    return titles;
+}
+
 TEST_F(DocumentWindowTest, ShowsTheTunesTitleAsPlainText) {
     struct Case {
         const char* title;
@@ -194,10 +201,13 @@ TEST_F(DocumentWindowTest, ShowsTheTunesTitleAsPlainText) {
         DocumentWindow* shown = window(f.tune(c.title));
         ASSERT_NE(shown->windowHandle(), nullptr);
         EXPECT_EQ(shown->windowHandle()->title(), QString::fromUtf8(c.shown));
-        const auto* view = qobject_cast<QLabel*>(shown->centralWidget());
-        ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->textFormat(), Qt::PlainText);
-        EXPECT_EQ(view->text(), QString::fromUtf8(c.shown));
+        // The tab bar shows with a second tune, its titles by the same rule.
+        shown->tabs().add(f.tune("Untitled"));
+        const std::vector<QString> titles = tabTitles(*shown);
+        ASSERT_EQ(titles.size(), 2u);
+        EXPECT_EQ(titles[0], QString::fromUtf8(c.shown));
+        EXPECT_EQ(titles[1], QStringLiteral("Documento"));
+        EXPECT_EQ(shown->view().tabStrip().items()[0]->title().textFormat(), Qt::PlainText);
     }
 }
 
@@ -210,6 +220,53 @@ TEST_F(DocumentWindowTest, TheTitleFollowsTheTuneAndTheCurrentTab) {
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Renamed"));
     shown->tabs().add(f.tune("B"));
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("B"));
+}
+
+TEST_F(DocumentWindowTest, ClosingADirtyTabShowsItAndAsksFirst) {
+    const auto a = f.tune("A");
+    const auto b = f.tune("B");
+    DocumentWindow* shown = window(a);
+    shown->tabs().add(b);
+    change(*a);
+    settle();
+    EXPECT_EQ(shown->tabs().current(), b);
+    EXPECT_TRUE(shown->view().tabStrip().isVisible());
+
+    // "Annulla": the tab stays, now current, with its tune.
+    f.alerts->answers = {cancel};
+    shown->view().tabStrip().items()[0]->closeButton().click();
+    settle();
+    ASSERT_EQ(f.alerts->asked.size(), 1u);
+    EXPECT_EQ(shown->tabs().current(), a);
+    EXPECT_TRUE(a->hasScore());
+    EXPECT_EQ(shown->tabs().stores().size(), 2u);
+
+    // "Non salvare": the tab goes, the other shows and the bar hides.
+    f.alerts->answers = {dontSave};
+    shown->view().tabStrip().items()[0]->closeButton().click();
+    settle();
+    EXPECT_EQ(f.alerts->asked.size(), 2u);
+    EXPECT_EQ(shown->tabs().stores(), std::vector<std::shared_ptr<ScoreStore>>{b});
+    EXPECT_EQ(shown->tabs().current(), b);
+    EXPECT_FALSE(shown->view().tabStrip().isVisible());
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("B"));
+    EXPECT_EQ(f.app->docCount, 1);
+}
+
+TEST_F(DocumentWindowTest, ClickingATabShowsItsTuneOnFreshPages) {
+    const auto a = f.tune("A");
+    DocumentWindow* shown = window(a);
+    shown->tabs().add(f.tune("B"));
+    ScoreCanvas* before = shown->view().canvas();
+    ASSERT_NE(before, nullptr);
+    TabItem* first = shown->view().tabStrip().items()[0];
+    QTest::mouseClick(first, Qt::LeftButton, Qt::NoModifier, QPoint(12, first->height() / 2));
+    settle();
+    EXPECT_EQ(shown->tabs().current(), a);
+    EXPECT_EQ(shown->view().store(), a);
+    ASSERT_NE(shown->view().canvas(), nullptr);
+    EXPECT_NE(shown->view().canvas(), before);
+    EXPECT_EQ(shown->windowTitle(), QStringLiteral("A"));
 }
 
 TEST_F(DocumentWindowTest, CtrlQAsksToQuit) {

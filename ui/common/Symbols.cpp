@@ -1,0 +1,49 @@
+#include "ui/common/Symbols.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <array>
+#include <utility>
+
+namespace skerrowin::Symbols {
+
+namespace {
+
+// Symbol name of the designs, Lucide file name.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 1> table{{
+    {"xmark", "x.svg"},
+}};
+
+}  // namespace
+
+std::optional<QString> file(std::string_view symbol) {
+    for (const auto& [name, fileName] : table)
+        if (name == symbol)
+            return QStringLiteral(":/icons/") +
+                   QString::fromLatin1(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    return std::nullopt;
+}
+
+QPixmap pixmap(std::string_view symbol, const QColor& colour, int pixels, double strokeWidth) {
+    const std::optional<QString> path = file(symbol);
+    if (!path) return {};
+    QFile source(*path);
+    if (!source.open(QIODevice::ReadOnly)) return {};
+    // The icons stroke in "currentColor" at width 2; both are set here.
+    QByteArray svg = source.readAll();
+    svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
+    svg.replace("stroke-width=\"2\"", "stroke-width=\"" + QByteArray::number(strokeWidth) + "\"");
+    QSvgRenderer renderer(svg);
+    const double ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
+    QPixmap image(QSize(pixels, pixels) * ratio);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setOpacity(colour.alphaF());
+    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    return image;
+}
+
+}  // namespace skerrowin::Symbols

@@ -1,0 +1,56 @@
+#include "ui/document/DocumentView.h"
+
+#include <QFrame>
+
+#include "ui/document/ShiftWatcher.h"
+
+namespace skerrowin {
+
+DocumentView::DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets, QWidget* parent)
+    : QWidget(parent), store_(std::move(store)) {
+    column_ = new QVBoxLayout(this);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(0);
+    row_ = new EmbellishmentRow(store_, ShiftWatcher::shared(), this);
+    column_->addWidget(row_);
+    tabs_ = new TabStrip(this);
+    tabs_->hide();
+    column_->addWidget(tabs_);
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::HLine);
+    divider->setFrameShadow(QFrame::Plain);
+    divider->setForegroundRole(QPalette::Mid);
+    column_->addWidget(divider);
+    showPages();
+    sheets_ = std::make_unique<SheetHost>(store_, *this, std::move(sheets));
+    observer_ = store_->observe([this](StoreField field) {
+        if (field == StoreField::hasScore) showPages();
+    });
+}
+
+DocumentView::~DocumentView() {
+    store_->stopObserving(observer_);
+    // Before the widgets: the host's dialogs are children of this view.
+    sheets_.reset();
+}
+
+void DocumentView::setTabs(const std::vector<TabStrip::Tab>& tabs) {
+    tabs_->setTabs(tabs);
+    tabs_->setVisible(tabs.size() >= 2);
+}
+
+void DocumentView::showPages() {
+    const bool tune = store_->hasScore();
+    if (pages_ != nullptr && (canvas_ != nullptr) == tune) return;
+    if (pages_ != nullptr) {
+        column_->removeWidget(pages_);
+        pages_->hide();
+        pages_->deleteLater();
+    }
+    canvas_ = tune ? new ScoreCanvas(store_, this) : nullptr;
+    pages_ = canvas_ != nullptr ? static_cast<QWidget*>(canvas_) : new QWidget(this);
+    column_->addWidget(pages_, 1);
+    if (isVisible()) pages_->show();
+}
+
+}  // namespace skerrowin

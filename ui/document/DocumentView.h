@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QVBoxLayout>
+#include <QWidget>
+#include <memory>
+
+#include "store/ScoreStore.h"
+#include "ui/document/EmbellishmentRow.h"
+#include "ui/document/ScoreCanvas.h"
+#include "ui/document/SheetHost.h"
+#include "ui/document/TabStrip.h"
+
+namespace skerrowin {
+
+// The content of a document window for one tab's store, from the top: the
+// embellishment row with the status message and key hints, the tabs (only
+// with two tabs or more), a divider and the score pages (an empty area while
+// the store holds no tune). It hosts the store's edit dialogs as sheets.
+// A window makes a new view each time another tab becomes current, so
+// nothing of one tab's view is carried to the next. Observes the store while
+// it lives.
+class DocumentView final : public QWidget {
+public:
+    DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets, QWidget* parent = nullptr);
+    ~DocumentView() override;
+
+    const std::shared_ptr<ScoreStore>& store() const { return store_; }
+    EmbellishmentRow& embellishmentRow() { return *row_; }
+    TabStrip& tabStrip() { return *tabs_; }
+    // The pages; null while the store holds no tune.
+    ScoreCanvas* canvas() const { return canvas_; }
+    SheetHost& sheets() { return *sheets_; }
+
+    // Shows the tabs when there are two or more.
+    void setTabs(const std::vector<TabStrip::Tab>& tabs);
+
+private:
+    void showPages();
+
+    std::shared_ptr<ScoreStore> store_;
+    StoreNotifier::ObserverId observer_;
+    QVBoxLayout* column_;
+    EmbellishmentRow* row_;
+    TabStrip* tabs_;
+    QWidget* pages_ = nullptr;
+    ScoreCanvas* canvas_ = nullptr;
+    std::unique_ptr<SheetHost> sheets_;
+};
+
+}  // namespace skerrowin

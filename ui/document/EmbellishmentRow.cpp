@@ -1,0 +1,93 @@
+#include "ui/document/EmbellishmentRow.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+#include "model/Translations.h"
+#include "ui/common/Theme.h"
+
+namespace skerrowin {
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QWidget(parent) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void ElidedLabel::setText(const QString& text) {
+    if (text == text_) return;
+    text_ = text;
+    updateGeometry();
+    update();
+}
+
+QSize ElidedLabel::sizeHint() const {
+    // The advance in whole pixels may fall short of the drawn text by a
+    // fraction, which would cut a text that fits.
+    const QFontMetricsF metrics(font());
+    return {static_cast<int>(std::ceil(metrics.horizontalAdvance(text_))) + 1, QFontMetrics(font()).height()};
+}
+
+QSize ElidedLabel::minimumSizeHint() const { return {0, QFontMetrics(font()).height()}; }
+
+void ElidedLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(rect(), Qt::AlignVCenter | Qt::AlignLeft, shownText());
+}
+
+QString ElidedLabel::shownText() const {
+    return QFontMetrics(font()).elidedText(text_, Qt::ElideRight, width());
+}
+
+EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatcher& watcher, QWidget* parent)
+    : QWidget(parent), store_(std::move(store)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(12);
+    controls_ = new QHBoxLayout;
+    controls_->setSpacing(12);
+    row->addLayout(controls_);
+    row->addStretch(1);
+    status_ = new ElidedLabel(this);
+    status_->setFont(Theme::font(13, QFont::Medium));
+    QPalette red = status_->palette();
+    red.setColor(QPalette::WindowText, Theme::red());
+    status_->setPalette(red);
+    row->addWidget(status_, 0, Qt::AlignVCenter);
+    row->addStretch(1);
+    arrows_ = new ArrowsHint(watcher, this);
+    row->addWidget(arrows_, 0, Qt::AlignVCenter);
+    shift_ = new ShiftHint(watcher, this);
+    row->addWidget(shift_, 0, Qt::AlignVCenter);
+    // As high as its tallest item even while every item is hidden, so that
+    // the pages below do not jump when a message or a hint comes and goes.
+    const int tallest =
+        std::max({status_->sizeHint().height(), arrows_->sizeHint().height(), shift_->sizeHint().height()});
+    setMinimumHeight(tallest + row->contentsMargins().top() + row->contentsMargins().bottom());
+    observer_ = store_->observe([this](StoreField field) {
+        switch (field) {
+            case StoreField::warning:
+            case StoreField::tool:
+            case StoreField::selection:
+            case StoreField::rectNotes:
+            case StoreField::selectedMeasures:
+                refresh();
+                return;
+            default:
+                return;
+        }
+    });
+    refresh();
+}
+
+EmbellishmentRow::~EmbellishmentRow() { store_->stopObserving(observer_); }
+
+void EmbellishmentRow::refresh() {
+    const std::optional<std::string>& warning = store_->warning();
+    status_->setText(warning ? QString::fromStdString(Translations::translate(*warning)) : QString());
+    status_->setVisible(warning.has_value());
+    arrows_->setVisible(KeyHints::showsArrows(*store_));
+    shift_->setVisible(KeyHints::showsShift(*store_));
+}
+
+}  // namespace skerrowin

@@ -1,0 +1,84 @@
+#include "ui/document/KeyHints.h"
+
+#include <QHBoxLayout>
+
+#include "model/Translations.h"
+#include "store/ScoreStore.h"
+#include "ui/common/Theme.h"
+
+namespace skerrowin {
+
+namespace {
+
+QString translated(std::string_view italian) {
+    return QString::fromStdString(Translations::translate(italian));
+}
+
+void paint(QLabel& label, bool held) {
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, KeyHints::colour(held));
+    label.setPalette(palette);
+}
+
+}  // namespace
+
+namespace KeyHints {
+
+const std::array<Arrow, 4> arrows{{
+    {"↑", Qt::Key_Up},
+    {"↓", Qt::Key_Down},
+    {"←", Qt::Key_Left},
+    {"→", Qt::Key_Right},
+}};
+
+QColor colour(bool held) { return held ? Theme::red() : Theme::secondary(); }
+
+bool showsArrows(const ScoreStore& store) {
+    return store.tool() == Tool::note && store.selection().has_value();
+}
+
+bool showsShift(const ScoreStore& store) {
+    if (store.tool() == Tool::note) return store.selection().has_value() || !store.rectNotes().empty();
+    return store.tool() == Tool::select && !store.selectedMeasures().empty();
+}
+
+}  // namespace KeyHints
+
+ShiftHint::ShiftHint(ShiftWatcher& watcher, QWidget* parent) : QLabel(parent), watcher_(watcher) {
+    // Not in the translation table: the same in every language.
+    setText(QStringLiteral("+ ⇧"));
+    setFont(Theme::font(15, QFont::DemiBold));
+    setContentsMargins(6, 0, 6, 0);
+    setToolTip(translated("Tieni premuto Maiusc e clicca per continuare la selezione"));
+    observer_ = watcher_.observe([this] { refresh(); });
+    refresh();
+}
+
+ShiftHint::~ShiftHint() { watcher_.stopObserving(observer_); }
+
+void ShiftHint::refresh() { paint(*this, watcher_.down()); }
+
+ArrowsHint::ArrowsHint(ShiftWatcher& watcher, QWidget* parent) : QWidget(parent), watcher_(watcher) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(5);
+    for (std::size_t i = 0; i < KeyHints::arrows.size(); ++i) {
+        glyphs_[i] = new QLabel(QString::fromUtf8(KeyHints::arrows[i].glyph), this);
+        glyphs_[i]->setFont(Theme::font(15, QFont::DemiBold));
+        row->addWidget(glyphs_[i], 0, Qt::AlignVCenter);
+    }
+    setToolTip(translated(
+        "Frecce su/giù: cambiano l'altezza della nota; destra/sinistra: spostano la selezione. Con "
+        "Maiusc, destra/sinistra spostano di poco la nota"));
+    observer_ = watcher_.observe([this] { refresh(); });
+    refresh();
+}
+
+ArrowsHint::~ArrowsHint() { watcher_.stopObserving(observer_); }
+
+void ArrowsHint::refresh() {
+    for (std::size_t i = 0; i < KeyHints::arrows.size(); ++i)
+        paint(*glyphs_[i], watcher_.arrows().count(KeyHints::arrows[i].key) > 0);
+}
+
+}  // namespace skerrowin
