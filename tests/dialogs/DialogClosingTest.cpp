@@ -95,6 +95,35 @@ TEST(DialogClosing, ReturnConfirmsEvenWhileCancelHasTheFocus) {
     }
 }
 
+// The document window's sheet host also clears the flag when the dialog
+// finishes, and closes the dialog when the flag turns false: the dialog must
+// still finish exactly once, however it is closed.
+TEST(DialogClosing, FinishesOnceBesideAHostThatWatchesTheFlagToo) {
+    const Closing closings[] = {
+        {"confirm", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); }},
+        {"cancel", [](QDialog& d) { QTest::mouseClick(child<QPushButton>(&d, "cancel"), Qt::LeftButton); }},
+        {"Escape", [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const Closing& closing : closings) {
+        SCOPED_TRACE(closing.name);
+        DialogFixture f;
+        f.selectMeasures({0});
+        QPointer<QDialog> dialog = f.open(&ScoreStore::showInsert);
+        int finished = 0;
+        QObject::connect(dialog, &QDialog::finished, [&] {
+            ++finished;
+            f.store->showInsert = false;
+        });
+        const auto host = f.store->observe([&](StoreField) {
+            if (!f.store->showInsert() && dialog) dialog->reject();
+        });
+        closing.close(*dialog);
+        f.store->stopObserving(host);
+        EXPECT_EQ(finished, 1);
+        EXPECT_FALSE(f.store->showInsert());
+    }
+}
+
 TEST(DialogClosing, TheDialogGoesWhenItsFlagIsClearedElsewhere) {
     DialogFixture f;
     QPointer<QDialog> dialog = f.open(&ScoreStore::showSpacing);

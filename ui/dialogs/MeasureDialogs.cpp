@@ -46,13 +46,16 @@ public:
         : EditDialogFrame(std::move(store), &ScoreStore::showPickup, "Battuta pickup", parent) {
         auto* row = new QHBoxLayout;
         row->setSpacing(24);
-        auto* valueRow = new QHBoxLayout;
-        valueRow->addWidget(new QLabel(translated("Valore") + QLatin1Char(':'), this));
+        // The menu with its title, 190 pixels in all.
+        auto* valueMenu = new QWidget(this);
+        auto* valueRow = new QHBoxLayout(valueMenu);
+        valueRow->setContentsMargins(0, 0, 0, 0);
+        valueRow->addWidget(new QLabel(translated("Valore") + QLatin1Char(':'), valueMenu));
         value_->setObjectName(QStringLiteral("value"));
         for (const auto& [value, name] : valueNames) value_->addItem(translated(name), rawValue(value));
-        value_->setFixedWidth(190);
-        valueRow->addWidget(value_);
-        row->addLayout(valueRow);
+        valueRow->addWidget(value_, 1);
+        valueMenu->setFixedWidth(190);
+        row->addWidget(valueMenu);
         row->addWidget(dotted_);
         row->addStretch();
         addRow(row);

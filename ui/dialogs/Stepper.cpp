@@ -45,7 +45,8 @@ Stepper::Stepper(StepperRange range, QWidget* parent)
     row->addSpacing(4);
     row->addWidget(down_);
     row->addWidget(up_);
-    row->addStretch();
+    // As wide as its label and buttons, at the left of a wider row.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     label_->setVisible(false);
     QObject::connect(down_, &QToolButton::clicked, this, [this] { click(-1); });
     QObject::connect(up_, &QToolButton::clicked, this, [this] { click(+1); });
