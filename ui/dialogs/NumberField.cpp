@@ -25,6 +25,8 @@ QString NumberText::format(double value, const QLocale& locale, std::optional<in
 
 NumberField::NumberField(std::optional<int> maxFractionDigits, QWidget* parent)
     : QLineEdit(parent), maxFractionDigits_(maxFractionDigits) {
+    // The callers give it a fixed width; it takes no more room in a row.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     QObject::connect(this, &QLineEdit::editingFinished, this, [this] { commit(); });
 }
 

@@ -71,6 +71,7 @@ private:
     QGridLayout* marginRows() {
         auto* grid = new QGridLayout;
         grid->setVerticalSpacing(10);
+        grid->setHorizontalSpacing(8);
         for (std::size_t k = 0; k < sides.size(); ++k) {
             const Side& side = sides[k];
             auto* label = new QLabel(translated(side.label), this);
