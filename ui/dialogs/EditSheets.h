@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "engraving/PrintMarginSettings.h"
+#include "store/ScoreStore.h"
+
+namespace skerrowin::EditSheets {
+
+using Flag = Published<bool> ScoreStore::*;
+
+// The edit dialog that the store's `flag` presents, made afresh from the
+// store's values and parented to `parent` (the document window), not yet
+// shown: show it window-modal with open(). However it closes, it sets its
+// flag false. The print-margins dialog reads and writes `printMargins`.
+// Null for a flag that presents no edit dialog.
+QDialog* make(Flag flag, std::shared_ptr<ScoreStore> store, std::shared_ptr<PrintMarginSettings> printMargins,
+              QWidget* parent);
+
+}  // namespace skerrowin::EditSheets

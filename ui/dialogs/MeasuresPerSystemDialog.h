@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+#include "store/ScoreStore.h"
+
+namespace skerrowin::MeasuresPerSystemDialog {
+
+// How many measures each system of the selection holds (showArrange,
+// arrangePerLine, stepper 1 ... 12); confirms with arrangeSelection. Not yet
+// shown; `parent` owns it.
+QDialog* make(std::shared_ptr<ScoreStore> store, QWidget* parent);
+
+}  // namespace skerrowin::MeasuresPerSystemDialog

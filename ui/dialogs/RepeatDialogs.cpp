@@ -1,0 +1,145 @@
+#include "ui/dialogs/RepeatDialogs.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <algorithm>
+
+#include "ui/dialogs/DialogTexts.h"
+#include "ui/dialogs/EditDialogFrame.h"
+#include "ui/dialogs/RadioGroup.h"
+#include "ui/dialogs/RepeatOffers.h"
+#include "ui/dialogs/Stepper.h"
+
+namespace skerrowin::RepeatDialogs {
+
+namespace {
+
+using DialogTexts::translated;
+
+class OpenRepeatDialog final : public EditDialogFrame {
+public:
+    OpenRepeatDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
+        : EditDialogFrame(std::move(store), &ScoreStore::showOpenRepeat, "Inizio ritornello", parent) {
+        // The radio tags: 1 the sign alone (openSignOnly true), 0 a range.
+        kind_->addChoice(1, translated("Solo il segno di inizio ritornello"));
+        kind_->addChoice(0, translated("Racchiudi un numero di battute"));
+        kind_->onChoose([this](std::int64_t tag) { this->store().openSignOnly = tag == 1; });
+        count_->setObjectName(QStringLiteral("count"));
+        count_->onStep([this](double count) { this->store().openCount = static_cast<std::int64_t>(count); });
+        addRow(kind_);
+        addRow(count_);
+        addNote("Il segno di fine ritornello va sull'ultima delle battute indicate.");
+        addButtons("Applica", [this] { this->store().applyOpenRepeat(); });
+        watchStore();
+    }
+
+private:
+    void refresh() override {
+        const bool signOnly = store().openSignOnly();
+        kind_->showTag(signOnly ? 1 : 0);
+        const auto maximum = RepeatOffers::openCountMaximum(store().score().measures.size());
+        count_->setRange({1, double(maximum), 1});
+        const std::int64_t count = store().openCount();
+        count_->showValue(double(count), DialogTexts::countLabel("Quante battute? %lld", count));
+        count_->setEnabled(RepeatOffers::openCountEnabled(signOnly));
+    }
+
+    RadioGroup* kind_ = new RadioGroup(translated("Tipo"), this);
+    Stepper* count_ = new Stepper({1, 1, 1}, this);
+};
+
+class CloseRepeatDialog final : public EditDialogFrame {
+public:
+    CloseRepeatDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
+        : EditDialogFrame(std::move(store), &ScoreStore::showCloseRepeat, "Fine ritornello", parent) {
+        for (std::int64_t kind : RepeatOffers::offeredKinds(2, true))
+            kind_->addChoice(kind, translated(RepeatOffers::kindLabel(kind)));
+        kind_->onChoose([this](std::int64_t kind) { choose(kind); });
+        addRow(kind_);
+        variantNote_ = addNote(*RepeatOffers::kindNote(RepeatOffers::variant));
+        halvesNote_ = addNote(*RepeatOffers::kindNote(RepeatOffers::bothEndings));
+        variantNote_->setObjectName(QStringLiteral("variantNote"));
+        halvesNote_->setObjectName(QStringLiteral("halvesNote"));
+        addRow(textRow());
+        count_->setObjectName(QStringLiteral("count"));
+        count_->onStep([this](double count) { this->store().closeCount = static_cast<std::int64_t>(count); });
+        addRow(count_);
+        QPushButton* remove = makeButton("Elimina ritornello", "removeRepeat");
+        remove->setToolTip(
+            translated("Toglie segni di ritornello e finali dalle battute selezionate; con un fine "
+                       "ritornello toglie anche "
+                       "tutte le sue gabbie (1ª e 2ª volta)"));
+        QObject::connect(remove, &QPushButton::clicked, this, [this] {
+            this->store().removeRepeat();
+            accept();
+        });
+        addButtons(
+            "Applica", [this] { this->store().closeRepeat(); }, remove);
+        watchStore();
+    }
+
+private:
+    QHBoxLayout* textRow() {
+        auto* row = new QHBoxLayout;
+        textLabel_->setText(translated("Testo sotto la riga") + QLatin1Char(':'));
+        text_->setObjectName(QStringLiteral("closeText"));
+        row->addWidget(textLabel_);
+        row->addWidget(text_, 1);
+        QObject::connect(text_, &QLineEdit::textEdited, this,
+                         [this](const QString& text) { this->store().closeText = text.toStdString(); });
+        return row;
+    }
+
+    // The kind-choosing rule: the kind, then the text that goes with it.
+    void choose(std::int64_t kind) {
+        store().closeKind = kind;
+        store().closeText = RepeatOffers::textForKind(kind);
+    }
+
+    void refresh() override {
+        const std::int64_t kind = store().closeKind();
+        const auto offered =
+            RepeatOffers::offeredKinds(store().selectedIndices().size(), store().canMakeTail());
+        for (std::int64_t k : {RepeatOffers::bothEndings, RepeatOffers::variant})
+            kind_->setOffered(k, std::find(offered.begin(), offered.end(), k) != offered.end());
+        kind_->showTag(kind);
+        variantNote_->setVisible(kind == RepeatOffers::variant);
+        halvesNote_->setVisible(kind == RepeatOffers::bothEndings);
+        const QString text = QString::fromStdString(store().closeText());
+        if (text_->text() != text) {
+            const QSignalBlocker blocker(text_);
+            text_->setText(text);
+        }
+        const bool enabled = RepeatOffers::endingFieldsEnabled(kind);
+        textLabel_->setEnabled(enabled);
+        text_->setEnabled(enabled);
+        const std::int64_t count = store().closeCount();
+        count_->showValue(double(count), DialogTexts::countLabel("Numero di battute: %lld", count));
+        count_->setEnabled(enabled);
+        // A note shown or hidden changes the height.
+        fitHeight();
+    }
+
+    RadioGroup* kind_ = new RadioGroup(translated("Tipo"), this);
+    QLabel* variantNote_ = nullptr;
+    QLabel* halvesNote_ = nullptr;
+    QLabel* textLabel_ = new QLabel(this);
+    QLineEdit* text_ = new QLineEdit(this);
+    Stepper* count_ =
+        new Stepper({RepeatOffers::closeCountMinimum, RepeatOffers::closeCountMaximum, 1}, this);
+};
+
+}  // namespace
+
+QDialog* makeOpenRepeat(std::shared_ptr<ScoreStore> store, QWidget* parent) {
+    return new OpenRepeatDialog(std::move(store), parent);
+}
+
+QDialog* makeCloseRepeat(std::shared_ptr<ScoreStore> store, QWidget* parent) {
+    return new CloseRepeatDialog(std::move(store), parent);
+}
+
+}  // namespace skerrowin::RepeatDialogs
