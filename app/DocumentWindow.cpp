@@ -11,8 +11,8 @@
 
 namespace skerrowin {
 
-DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first)
-    : app_(app), tabs_(DocTabs::make(app, std::move(first))) {
+DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets)
+    : app_(app), tabs_(DocTabs::make(app, std::move(first))), sheets_(std::move(sheets)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(smallestSize);
     resize(unsizedSize);
@@ -28,8 +28,8 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first)
 
 DocumentWindow::~DocumentWindow() { letGo(); }
 
-void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store) {
-    auto* window = new DocumentWindow(app, std::move(store));
+void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets) {
+    auto* window = new DocumentWindow(app, std::move(store), std::move(sheets));
     app.services().host->present(*window);
 }
 
@@ -50,7 +50,7 @@ void DocumentWindow::showCurrent() {
         old->hide();
         old->deleteLater();
     }
-    view_ = new DocumentView(shown_, {}, this);
+    view_ = new DocumentView(shown_, sheets_, this);
     shownName_.clear();
     view_->tabStrip().selected = [this](std::size_t i) {
         if (i < tabs_->stores().size()) tabs_->setCurrent(*tabs_->stores()[i]);

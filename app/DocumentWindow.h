@@ -7,6 +7,7 @@
 
 #include "app/DocTabs.h"
 #include "store/ScoreStore.h"
+#include "ui/document/SheetHost.h"
 
 class QScreen;
 
@@ -29,12 +30,14 @@ public:
     static constexpr QSize smallestSize{820, 520};
     static constexpr QSize unsizedSize{1000, 820};
 
-    DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first);
+    // `sheets` makes the edit dialogs that the views show as sheets; without
+    // it no sheet shows.
+    DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets = {});
     ~DocumentWindow() override;
 
     // Opens a new document window for `store` and presents it: the model's
     // open-window action.
-    static void open(AppModel& app, std::shared_ptr<ScoreStore> store);
+    static void open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets = {});
 
     DocTabs& tabs() { return *tabs_; }
     DocumentView& view() { return *view_; }
@@ -76,6 +79,7 @@ private:
     bool sized_ = false;
     bool screenObserved_ = false;
     QPointer<QScreen> lastScreen_;
+    SheetHost::Factory sheets_;
     DocumentView* view_ = nullptr;
     // The name in the title and on the tab of the store shown.
     QString shownName_;

@@ -19,6 +19,7 @@
 #include "platform/PortAudioOutput.h"
 #include "platform/SystemClipboard.h"
 #include "platform/TimerScheduler.h"
+#include "platform/UserPrintMarginSettings.h"
 #include "platform/WidgetBWWImportDialogs.h"
 #include "platform/WidgetStorePrompts.h"
 #include "platform/shell/DesktopWindowHost.h"
@@ -30,6 +31,7 @@
 #include "script/CommandLineOptions.h"
 #include "script/MarvolenApp.h"
 #include "ui/dialogs/AppIcon.h"
+#include "ui/dialogs/EditSheets.h"
 #include "ui/dialogs/SingleWindows.h"
 
 namespace skerrowin {
@@ -110,8 +112,14 @@ int startWindowed(int& argc, char** argv) {
             return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
         };
         model.windows().setContents(SingleWindows::contents(model, std::move(dialogs)));
-        AppDelegate delegate(model, application, [&model](std::shared_ptr<ScoreStore> store) {
-            DocumentWindow::open(model, store);
+        // One set of print margins for every document: they are the user's.
+        const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
+        const SheetHost::Factory sheets =
+            [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
+                return EditSheets::make(flag, store, printMargins, parent);
+            };
+        AppDelegate delegate(model, application, [&model, sheets](std::shared_ptr<ScoreStore> store) {
+            DocumentWindow::open(model, store, sheets);
         });
         delegate.launch(launchFiles());
         exitCode = QApplication::exec();

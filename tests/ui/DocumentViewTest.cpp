@@ -122,11 +122,13 @@ TEST(SheetHostTest, OneSheetAtATimeEachClosingItsFlag) {
     QWidget window;
     window.show();
     std::vector<SheetHost::Flag> made;
-    SheetHost host(f.store, window, [&](SheetHost::Flag flag, ScoreStore&, QWidget* parent) -> QDialog* {
-        if (flag == &ScoreStore::showPrintMargins) return nullptr;  // none for this one
-        made.push_back(flag);
-        return new QDialog(parent);
-    });
+    SheetHost host(
+        f.store, window,
+        [&](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>&, QWidget* parent) -> QDialog* {
+            if (flag == &ScoreStore::showPrintMargins) return nullptr;  // none for this one
+            made.push_back(flag);
+            return new QDialog(parent);
+        });
     EXPECT_EQ(host.shown(), nullptr);
     f.store->showPrintMargins = true;
     EXPECT_EQ(host.shown(), nullptr);

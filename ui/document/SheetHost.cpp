@@ -34,7 +34,7 @@ void SheetHost::refresh() {
     if (!factory_) return;
     for (Flag flag : flags()) {
         if (!((*store_).*flag)()) continue;
-        QDialog* dialog = factory_(flag, *store_, &parent_);
+        QDialog* dialog = factory_(flag, store_, &parent_);
         if (dialog == nullptr) continue;
         dialog_ = dialog;
         shownFlag_ = flag;

@@ -22,7 +22,8 @@ class SheetHost {
 public:
     using Flag = Published<bool> ScoreStore::*;
     // A new dialog for the flag, parented to `parent`; null when there is none.
-    using Factory = std::function<QDialog*(Flag flag, ScoreStore& store, QWidget* parent)>;
+    using Factory =
+        std::function<QDialog*(Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent)>;
 
     // In the order they are looked at: pickup, insert, add line, open
     // repeat, print margins, spacing, arrange, top margin, close repeat.
