@@ -9,9 +9,9 @@
 #include <QTest>
 
 #include "DialogFixtures.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/AboutView.h"
 #include "ui/dialogs/GuideTexts.h"
-#include "ui/dialogs/Theme.h"
 
 namespace skerrowin::app_test {
 namespace {

@@ -8,11 +8,11 @@
 #include <QTest>
 
 #include "DialogFixtures.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/MeasureCountBox.h"
 #include "ui/dialogs/SetupChoices.h"
 #include "ui/dialogs/SetupForm.h"
 #include "ui/dialogs/SetupThumbnail.h"
-#include "ui/dialogs/Theme.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -178,7 +178,7 @@ TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
         }
         QWidget& refused = c.countRefused ? static_cast<QWidget&>(form().countBox()) : form().timeMenu();
         EXPECT_EQ(refused.palette().color(c.countRefused ? QPalette::Text : QPalette::ButtonText),
-                  Theme::systemRed);
+                  Theme::red());
         click("Crea");
         w.settle();
         EXPECT_TRUE(setupShown());
@@ -189,7 +189,7 @@ TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
         NewTuneSetup values = w.f.app->setup.values();
         values.time = {4, 4};
         w.f.app->setup.assign(values);
-        EXPECT_NE(form().countBox().palette().color(QPalette::Text), Theme::systemRed);
+        EXPECT_NE(form().countBox().palette().color(QPalette::Text), Theme::red());
         click("Crea");
         w.settle();
         ASSERT_EQ(w.documents(), 1u);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace skerrowin::Theme {
 
@@ -20,6 +21,18 @@ QColor underPage() { return role(QPalette::Mid); }
 QColor red() { return {0xFF, 0x3B, 0x30}; }
 QColor green() { return {0x34, 0xC7, 0x59}; }
 QColor orange() { return {0xFF, 0x95, 0x00}; }
+
+QColor accent(const QPalette& palette) { return palette.color(QPalette::Highlight); }
+QColor secondary(const QPalette& palette) { return palette.color(QPalette::PlaceholderText); }
+QColor label(const QPalette& palette) { return palette.color(QPalette::WindowText); }
+QColor textBackground(const QPalette& palette) { return palette.color(QPalette::Base); }
+
+void setSecondaryText(QWidget& widget) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, secondary(palette));
+    palette.setColor(QPalette::Text, secondary(palette));
+    widget.setPalette(palette);
+}
 
 QFont font(int pixels, QFont::Weight weight) {
     QFont font = QGuiApplication::font();

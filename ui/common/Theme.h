@@ -3,6 +3,9 @@
 #include <QColor>
 #include <QFont>
 
+class QPalette;
+class QWidget;
+
 namespace skerrowin {
 
 // The colours and text styles of the windows, read from the application's
@@ -20,6 +23,14 @@ QColor underPage();
 QColor red();
 QColor green();
 QColor orange();
+
+// The same roles from a widget's own palette, where it has one of its own.
+QColor accent(const QPalette& palette);
+QColor secondary(const QPalette& palette);
+QColor label(const QPalette& palette);
+QColor textBackground(const QPalette& palette);
+// Gives `widget`'s text the secondary colour.
+void setSecondaryText(QWidget& widget);
 
 // The application font at `pixels`, with the weight given.
 QFont font(int pixels, QFont::Weight weight = QFont::Normal);

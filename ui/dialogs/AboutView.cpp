@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/Titles.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/AppIconView.h"
 #include "ui/dialogs/SetupChoices.h"
-#include "ui/dialogs/Theme.h"
 
 namespace skerrowin {
 
@@ -78,10 +78,10 @@ QLabel* wrapped(const QString& text) {
     return label;
 }
 
-QLabel* centred(const QString& text, Theme::TextStyle style) {
+QLabel* centred(const QString& text, const QFont& style) {
     QLabel* label = wrapped(text);
     label->setAlignment(Qt::AlignHCenter);
-    Theme::setTextStyle(*label, style);
+    label->setFont(style);
     return label;
 }
 
@@ -92,7 +92,7 @@ void addCredits(QVBoxLayout& layout) {
         lines->setContentsMargins(0, 0, 0, 0);
         lines->setSpacing(2);
         QLabel* title = wrapped(translated(credit.title));
-        Theme::setTextStyle(*title, Theme::TextStyle::headline);
+        title->setFont(Theme::headline());
         lines->addWidget(title);
         lines->addWidget(wrapped(translated(credit.text)));
         layout.addWidget(item);
@@ -141,13 +141,13 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(10);
     layout->addWidget(new AppIconView(iconSide), 0, Qt::AlignHCenter);
-    layout->addWidget(centred(QStringLiteral("Skerrowin"), Theme::TextStyle::title));
+    layout->addWidget(centred(QStringLiteral("Skerrowin"), Theme::title()));
     QLabel* version =
-        centred(SetupChoices::versionLine(QCoreApplication::applicationVersion()), Theme::TextStyle::body);
+        centred(SetupChoices::versionLine(QCoreApplication::applicationVersion()), Theme::body());
     Theme::setSecondaryText(*version);
     layout->addWidget(version);
-    QLabel* description = centred(translated("Scrivi, ascolta e stampa la musica per marvolen scozzese."),
-                                  Theme::TextStyle::callout);
+    QLabel* description =
+        centred(translated("Scrivi, ascolta e stampa la musica per marvolen scozzese."), Theme::callout());
     Theme::setSecondaryText(*description);
     layout->addWidget(description);
     auto* buttons = new QHBoxLayout;

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/Titles.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/AppIconView.h"
 #include "ui/dialogs/GuideTexts.h"
 #include "ui/dialogs/SetupChoices.h"
-#include "ui/dialogs/Theme.h"
 
 namespace skerrowin {
 
@@ -22,10 +22,10 @@ using Titles::translated;
 
 constexpr int iconSide = 44;
 
-QLabel* styled(const QString& text, Theme::TextStyle style) {
+QLabel* styled(const QString& text, const QFont& style) {
     auto* label = new QLabel(text);
     label->setTextFormat(Qt::PlainText);
-    Theme::setTextStyle(*label, style);
+    label->setFont(style);
     return label;
 }
 
@@ -35,7 +35,7 @@ QWidget* header(const QString& title) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     layout->addWidget(new AppIconView(iconSide));
-    layout->addWidget(styled(title, Theme::TextStyle::title));
+    layout->addWidget(styled(title, Theme::title()));
     layout->addStretch(1);
     return row;
 }
@@ -46,8 +46,8 @@ QWidget* bulletRow(std::string_view italian) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(8);
-    layout->addWidget(styled(QStringLiteral("•"), Theme::TextStyle::body), 0, Qt::AlignTop);
-    QLabel* text = styled(translated(italian), Theme::TextStyle::body);
+    layout->addWidget(styled(QStringLiteral("•"), Theme::body()), 0, Qt::AlignTop);
+    QLabel* text = styled(translated(italian), Theme::body());
     text->setWordWrap(true);
     layout->addWidget(text, 1, Qt::AlignTop);
     return row;
@@ -58,7 +58,7 @@ QWidget* block(const QString& heading, const std::vector<std::string_view>& line
     auto* layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
-    layout->addWidget(styled(heading, Theme::TextStyle::title3));
+    layout->addWidget(styled(heading, Theme::title3()));
     for (const std::string_view line : lines) layout->addWidget(bulletRow(line));
     return widget;
 }

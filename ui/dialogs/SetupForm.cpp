@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/Titles.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/MeasureCountBox.h"
 #include "ui/dialogs/SetupChoices.h"
-#include "ui/dialogs/Theme.h"
 
 namespace skerrowin {
 
@@ -46,8 +46,8 @@ void setRed(QWidget& widget, bool red) {
         return;
     }
     QPalette palette = widget.palette();
-    palette.setColor(QPalette::Text, Theme::systemRed);
-    palette.setColor(QPalette::ButtonText, Theme::systemRed);
+    palette.setColor(QPalette::Text, Theme::red());
+    palette.setColor(QPalette::ButtonText, Theme::red());
     widget.setPalette(palette);
 }
 
@@ -58,7 +58,7 @@ SetupForm::SetupForm(SetupModel& model, Actions actions, QWidget* parent) : QWid
     layout->setContentsMargins(24, 24, 24, 24);
     layout->setSpacing(16);
     auto* heading = new QLabel(translated("Nuovo brano"));
-    Theme::setTextStyle(*heading, Theme::TextStyle::title2);
+    heading->setFont(Theme::title2());
     layout->addWidget(heading);
     title_ = textField("Titolo", &NewTuneSetup::title);
     layout->addWidget(title_);

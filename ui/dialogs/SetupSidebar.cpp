@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "app/Titles.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/AppIconView.h"
 #include "ui/dialogs/SetupChoices.h"
-#include "ui/dialogs/Theme.h"
 
 namespace skerrowin {
 
@@ -70,11 +70,11 @@ SetupSidebar::SetupSidebar(AppModel& app, QWidget* parent) : QWidget(parent), ap
     layout->addWidget(new AppIconView(iconSide));
     layout->addSpacing(10);
     auto* name = new QLabel(QStringLiteral("Skerrowin"));
-    Theme::setTextStyle(*name, Theme::TextStyle::title2);
+    name->setFont(Theme::title2());
     layout->addWidget(name);
     auto* version =
         new QLabel(SetupChoices::versionLine(SetupChoices::version(QCoreApplication::applicationVersion())));
-    Theme::setTextStyle(*version, Theme::TextStyle::callout);
+    version->setFont(Theme::callout());
     Theme::setSecondaryText(*version);
     layout->addWidget(version);
     languages_ = new QComboBox;
