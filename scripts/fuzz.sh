@@ -6,7 +6,8 @@
 #
 #   scripts/fuzz.sh [-t SECONDS] [-j JOBS] [TARGET ...]
 #
-# TARGET is document, bww, edit_script or clipboard (default: all four);
+# TARGET is document, bww, edit_script, clipboard or command_line (default:
+# all five);
 # SECONDS is each target's fuzzing time (default 60); JOBS targets run at once
 # (default 1). The inputs each run finds stay in <build>/corpus/<target>/ for
 # the next run; the build folder is build-fuzz unless SKERROWIN_FUZZ_BUILD names one.
@@ -24,10 +25,10 @@ while getopts "t:j:" option; do
 done
 shift $((OPTIND - 1))
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(document bww edit_script clipboard)
+[ ${#targets[@]} -eq 0 ] && targets=(document bww edit_script clipboard command_line)
 for target in "${targets[@]}"; do
   if [ ! -d "fuzz/corpus/$target" ]; then
-    echo "no fuzz target '$target' (document, bww, edit_script, clipboard)" >&2
+    echo "no fuzz target '$target' (document, bww, edit_script, clipboard, command_line)" >&2
     exit 2
   fi
 done
