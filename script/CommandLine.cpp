@@ -29,11 +29,17 @@ bool present(const std::vector<std::string>& arguments, std::string_view flag) {
     return std::find(arguments.begin(), arguments.end(), flag) != arguments.end();
 }
 
-std::optional<ModeRun> choose(const std::vector<std::string>& arguments, const std::vector<Option>& table) {
+Option drawingNothing(Option row) {
+    row.drawsNothing = true;
+    return row;
+}
+
+std::optional<Choice> choose(const std::vector<std::string>& arguments, const std::vector<Option>& table) {
     for (const Option& row : table) {
         const std::optional<Invocation> invocation = find(arguments, row.name, row.argumentCount);
         if (!invocation) continue;
-        if (std::optional<ModeRun> run = row.bind(*invocation)) return run;
+        if (std::optional<ModeRun> run = row.bind(*invocation))
+            return Choice{std::move(*run), row.drawsNothing};
     }
     return std::nullopt;
 }

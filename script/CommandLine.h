@@ -29,6 +29,9 @@ struct Option {
     std::string_view name;
     std::size_t argumentCount = 0;
     std::function<std::optional<ModeRun>(const Invocation&)> bind;
+    // The mode measures or draws no text or glyph and writes no PDF, so it
+    // runs without the GUI application, whose fonts take long to set up.
+    bool drawsNothing = false;
 };
 
 // A row whose mode always applies once its arguments are present.
@@ -44,8 +47,17 @@ std::optional<Invocation> find(const std::vector<std::string>& arguments, std::s
 // flags some modes read select nothing themselves.
 bool present(const std::vector<std::string>& arguments, std::string_view flag);
 
+// A row marked as drawing nothing.
+Option drawingNothing(Option row);
+
+// The mode the dispatch chose, and whether it draws nothing (Option::drawsNothing).
+struct Choice {
+    ModeRun run;
+    bool drawsNothing = false;
+};
+
 // The run of the first row in table order that applies; nothing when none does.
-std::optional<ModeRun> choose(const std::vector<std::string>& arguments, const std::vector<Option>& table);
+std::optional<Choice> choose(const std::vector<std::string>& arguments, const std::vector<Option>& table);
 
 // The elements after the program path that are neither the name of an option
 // of `table` nor one of the elements that follow such a name as its arguments

@@ -10,12 +10,14 @@
 
 namespace skerrowin {
 
+using CommandLine::drawingNothing;
 using CommandLine::Invocation;
 using CommandLine::option;
 
 const std::vector<CommandLine::Option>& commandLineOptions() {
     // The order is the order of the tests: an earlier row wins even when a
-    // later option stands before it in the argument list.
+    // later option stands before it in the argument list. Only the modes
+    // that print orders, counts or positions are marked as drawing nothing.
     static const std::vector<CommandLine::Option> table{
         option(
             "--edit-script", 3,
@@ -32,7 +34,8 @@ const std::vector<CommandLine::Option>& commandLineOptions() {
         option("--demo-gde", 0, [](const Invocation&) { SelfTestModes::gde(); }),
         option("--score-pdf", 2,
                [](const Invocation& call) { FileModes::scorePdf(call.values[0], call.values[1]); }),
-        option("--bww-test", 1, [](const Invocation& call) { BWWModes::bwwTest(call.values[0]); }),
+        drawingNothing(
+            option("--bww-test", 1, [](const Invocation& call) { BWWModes::bwwTest(call.values[0]); })),
         option("--bww-pdf", 2,
                [](const Invocation& call) {
                    BWWModes::bwwPdf(call.values[0], call.values[1],
@@ -47,10 +50,10 @@ const std::vector<CommandLine::Option>& commandLineOptions() {
                [](const Invocation& call) {
                    ArrangeModes::arrangeTest(call.values[0], call.values[1], call.values[2], call.values[3]);
                }),
-        option("--demo-order", 0, [](const Invocation&) { DemoModes::demoOrder(); }),
+        drawingNothing(option("--demo-order", 0, [](const Invocation&) { DemoModes::demoOrder(); })),
         option("--demo-drag", 0, [](const Invocation&) { SelfTestModes::drag(); }),
         option("--demo-menu", 0, [](const Invocation&) { SelfTestModes::menu(); }),
-        option("--demo-play", 0, [](const Invocation&) { DemoModes::demoPlay(); }),
+        drawingNothing(option("--demo-play", 0, [](const Invocation&) { DemoModes::demoPlay(); })),
     };
     return table;
 }

@@ -10,11 +10,13 @@ namespace skerrowin::MarvolenApp {
 // translating layer, and returns the process's exit code.
 using WindowedStart = std::function<int(int& argc, char** argv)>;
 
-// Runs before any Qt application object exists. Writes the tooltip delay
-// setting ("NSInitialToolTipDelay", 150 ms, at every start), then tests the
-// command-line options in table order. The first option that applies runs its
-// mode to its end on Qt's offscreen platform, so no display is needed, and 0
-// is returned whatever the mode met: the process ends with exit code 0. When
+// Runs before any Qt application object exists. Stores the tooltip delay
+// setting ("NSInitialToolTipDelay", 150 ms, at every start; the file is
+// rewritten only when it holds another value), then tests the command-line
+// options in table order. The first option that applies runs its mode to its
+// end on Qt's offscreen platform, so no display is needed (a mode that draws
+// nothing under QCoreApplication, without any platform), and 0 is returned
+// whatever the mode met: the process ends with exit code 0. When
 // no option applies, `windowed` runs and its result is returned.
 int start(int& argc, char** argv, const WindowedStart& windowed);
 

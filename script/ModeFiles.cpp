@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <array>
+#include <filesystem>
 #include <fstream>
 
 #include "engraving/UserFiles.h"
@@ -10,6 +11,10 @@
 namespace skerrowin::ModeFiles {
 
 std::optional<std::string> read(const std::string& path, std::size_t maxBytes) {
+    // A device or a pipe named on the command line could block or never end
+    // (/dev/zero would fill the memory): only regular files are read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     // istream::read turns a failing read (a directory, an I/O error) into

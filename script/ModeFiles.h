@@ -13,8 +13,8 @@
 // file-system paths; relative ones are taken from the working directory.
 namespace skerrowin::ModeFiles {
 
-// The file's bytes; nothing when it cannot be opened or read, or when it
-// holds more than `maxBytes`.
+// The file's bytes; nothing when it is not a regular file (a folder, a
+// device, a pipe), cannot be opened or read, or holds more than `maxBytes`.
 std::optional<std::string> read(const std::string& path,
                                 std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 

@@ -11,6 +11,8 @@ packages=(
   portaudio19-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core poppler-utils
+  # The fuzz targets: clang with libFuzzer and the sanitizers' runtimes.
+  clang libclang-rt-14-dev
   # Qt's own texts in Italian (qtbase_it.qm).
   qt6-translations-l10n
   # The desktop tests: a virtual X display, and typing into its windows.

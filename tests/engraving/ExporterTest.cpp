@@ -9,6 +9,7 @@
 #include "DrawingFixtures.h"
 #include "PdfTools.h"
 #include "RichTune.h"
+#include "WriteFailures.h"
 #include "engraving/Exporter.h"
 #include "model/Translations.h"
 #include "platform/HeadlessExportDialogs.h"
@@ -194,6 +195,20 @@ TEST(SavePdf, WritesThePdfAndReportsWhatCannotBeMadeOrWritten) {
     QFile kept(replaced);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArrayLiteral("%PDF-1.4 new"));
+}
+
+// A full disk, a locked folder or a name too long for the temporary file:
+// the older export stays whole and the alert gives the system's reason.
+TEST(SavePdf, AWriteThatFailsKeepsTheOlderExport) {
+    const Score score = richTune(false);
+    ASSERT_GT(Exporter::pdfData(score).size(), 4 * test::fullDiskBytes);
+    test::expectOldFileKept(QStringLiteral(".pdf"), "%PDF-1.4 an older export", [&](const QString& path) {
+        platform::HeadlessExportDialogs dialogs(path, std::nullopt);
+        Exporter::savePDF(score, dialogs);
+        ASSERT_EQ(dialogs.alerts().size(), 1u);
+        EXPECT_EQ(dialogs.alerts()[0].message, translated("Impossibile salvare il PDF"));
+        EXPECT_FALSE(dialogs.alerts()[0].informative.isEmpty());
+    });
 }
 
 TEST(Printing, PrintsEveryPageInsideTheStoredMargins) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QFile>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <regex>
@@ -83,6 +85,20 @@ TEST_F(OptionRules, OnlyTheFirstOccurrenceOfAnOptionCounts) {
 TEST_F(OptionRules, EveryModeWritesTheTooltipDelay) {
     const ProgramResult result = run({"--demo-order"});
     expectCleanEnd(result);
+    EXPECT_EQ(setting("NSInitialToolTipDelay"), "150");
+
+    // A start that finds the delay stored leaves the file alone (every
+    // rewrite makes a new file); one that finds another value replaces it.
+    const QString file = path(QStringLiteral("config/skerrowin/skerrowin.conf"));
+    const auto identity = [&] {
+        struct stat status {};
+        return ::stat(QFile::encodeName(file).constData(), &status) == 0 ? status.st_ino : ino_t(0);
+    };
+    const ino_t written = identity();
+    expectCleanEnd(run({"--demo-order"}));
+    EXPECT_EQ(identity(), written);
+    QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("NSInitialToolTipDelay"), 90);
+    expectCleanEnd(run({"--demo-order"}));
     EXPECT_EQ(setting("NSInitialToolTipDelay"), "150");
 }
 

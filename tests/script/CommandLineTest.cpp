@@ -46,7 +46,7 @@ protected:
 
     std::optional<Ran> dispatch(const std::vector<std::string>& arguments) {
         ran.reset();
-        if (const auto run = CommandLine::choose(arguments, table())) (*run)();
+        if (const auto choice = CommandLine::choose(arguments, table())) choice->run();
         return ran;
     }
 };

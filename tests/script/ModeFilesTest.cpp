@@ -1,5 +1,6 @@
 // The command-line modes' file reads and their atomic writes.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QByteArray>
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "script/ModeFiles.h"
+#include "tests/engraving/WriteFailures.h"
 
 namespace skerrowin {
 namespace {
@@ -61,7 +63,19 @@ TEST(ModeFiles, WritesReplaceTheWholeFileOrLeaveNothingBehind) {
     EXPECT_EQ(left, expected);
 }
 
+// The PDFs and state files of the modes under a full disk, a locked folder
+// or a name too long for the temporary file: false, the old file whole.
+TEST(ModeFiles, AWriteThatFailsKeepsTheOldFile) {
+    const QByteArray bytes(16 * test::fullDiskBytes, 'n');
+    test::expectOldFileKept(QStringLiteral(".json"), "{\"old\": true}",
+                            [&](const QString& path) { EXPECT_FALSE(ModeFiles::write(local(path), bytes)); });
+}
+
 TEST(ModeFiles, ADocumentThatCannotBeReadOrDecodedIsNoScore) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const std::string fifo = local(folder.filePath(QStringLiteral("pipe")));
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
     const struct {
         const char* name;
         const char* path;
@@ -69,8 +83,14 @@ TEST(ModeFiles, ADocumentThatCannotBeReadOrDecodedIsNoScore) {
         {"a missing file", SKERROWIN_TEST_DATA "/context/missing.skwin"},
         {"a folder", SKERROWIN_TEST_DATA "/context"},
         {"a file that is no document", SKERROWIN_TEST_DATA "/context/README.md"},
+        // Read to its end, these would fill the memory or wait forever.
+        {"a device that never ends", "/dev/zero"},
+        {"a pipe nobody writes into", fifo.c_str()},
     };
-    for (const auto& c : cases) EXPECT_FALSE(ModeFiles::readDocument(c.path)) << c.name;
+    for (const auto& c : cases) {
+        EXPECT_FALSE(ModeFiles::readDocument(c.path)) << c.name;
+        EXPECT_TRUE(ModeFiles::readBWW(c.path).tunes.empty()) << c.name;
+    }
     EXPECT_TRUE(ModeFiles::readDocument(SKERROWIN_TEST_DATA "/context/grip-after-d.skwin"));
 }
 
