@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
@@ -165,6 +166,35 @@ TEST_F(DocumentMenusTest, ExportPrintMarginsAndOrientationReachTheStore) {
     item(shown, C::orientation)->trigger();
     EXPECT_TRUE(store->score().landscape);
     EXPECT_EQ(item(shown, C::orientation)->text(), QStringLiteral("Pagina in verticale"));
+}
+
+// The item labelled `label` of a submenu, filled as it opens.
+QAction* choice(QMenu* menu, const QString& label) {
+    emit menu->aboutToShow();
+    for (QAction* action : menu->actions())
+        if (action->text() == label) return action;
+    ADD_FAILURE() << "no item " << label.toStdString();
+    return nullptr;
+}
+
+TEST_F(DocumentMenusTest, TextAndNotationSubmenusSetTheStyleAndTheZoom) {
+    const auto store = f.tune();
+    DocumentWindow* shown = window(store);
+    EXPECT_FALSE(item(shown, C::textMenu)->isEnabled());
+    store->addFreeText(0, {100, 100});
+    ASSERT_TRUE(item(shown, C::textMenu)->isEnabled());
+    QMenu* text = item(shown, C::textMenu)->menu();
+    if (QAction* bold = choice(text, QStringLiteral("Grassetto"))) bold->trigger();
+    ASSERT_TRUE(store->activeTextStyle());
+    EXPECT_TRUE(store->activeTextStyle()->bold);
+    // Shown checked now; choosing it again turns bold off.
+    if (QAction* bold = choice(text, QStringLiteral("✓ Grassetto"))) bold->trigger();
+    EXPECT_FALSE(store->activeTextStyle()->bold);
+
+    QMenu* notation = item(shown, C::notationMenu)->menu();
+    if (QAction* smaller = choice(notation, QStringLiteral("80%"))) smaller->trigger();
+    EXPECT_DOUBLE_EQ(store->score().zoom, 0.6);
+    EXPECT_TRUE(choice(notation, QStringLiteral("✓ 80%")));
 }
 
 TEST_F(DocumentMenusTest, ImportingTwoTunesOpensTwoTabs) {
