@@ -13,6 +13,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/AppModel.h"
+#include "app/DocumentMenus.h"
 #include "app/DocumentWindow.h"
 #include "model/Translations.h"
 #include "platform/LocalizedBundle.h"
@@ -21,6 +22,7 @@
 #include "platform/TimerScheduler.h"
 #include "platform/UserPrintMarginSettings.h"
 #include "platform/WidgetBWWImportDialogs.h"
+#include "platform/WidgetExportDialogs.h"
 #include "platform/WidgetStorePrompts.h"
 #include "platform/shell/DesktopWindowHost.h"
 #include "platform/shell/DialogFilePanels.h"
@@ -107,19 +109,34 @@ int startWindowed(int& argc, char** argv) {
     {
         AppModel model(desktopServices(relauncher));
         model.makeShared();
-        DialogServices dialogs;
-        dialogs.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
-            return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
-        };
-        model.windows().setContents(SingleWindows::contents(model, std::move(dialogs)));
         // One set of print margins for every document: they are the user's.
         const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
+        MenuServices menus;
+        menus.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
+            return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
+        };
+        menus.exportDialogs = [](QWidget* parent) -> std::unique_ptr<ExportDialogs> {
+            return std::make_unique<platform::WidgetExportDialogs>(parent);
+        };
+        menus.printMargins = printMargins;
+        DialogServices dialogs;
+        dialogs.bwwDialogs = menus.bwwDialogs;
+        // The windows without a document offer the commands that need none.
+        model.windows().setContents(
+            [&model, menus, single = SingleWindows::contents(model, std::move(dialogs))](Scene scene,
+                                                                                         QWidget& window) {
+                single(scene, window);
+                if (scene == Scene::setup || scene == Scene::help || scene == Scene::news)
+                    DocumentMenus::addDocumentlessShortcuts(window, model, menus);
+            });
         const SheetHost::Factory sheets =
             [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
                 return EditSheets::make(flag, store, printMargins, parent);
             };
-        AppDelegate delegate(model, application, [&model, sheets](std::shared_ptr<ScoreStore> store) {
-            DocumentWindow::open(model, store, sheets);
+        AppDelegate delegate(model, application, [&model, sheets, menus](std::shared_ptr<ScoreStore> store) {
+            auto* window = new DocumentWindow(model, std::move(store), sheets);
+            DocumentMenus::install(*window, model, menus);
+            model.services().host->present(*window);
         });
         delegate.launch(launchFiles());
         exitCode = QApplication::exec();

@@ -140,6 +140,22 @@ bool DesktopSession::press(const QString& window, const QString& keys) const {
            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}).ok;
 }
 
+bool DesktopSession::type(const QString& window, const QString& text) const {
+    return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).ok &&
+           xdotool({QStringLiteral("type"), QStringLiteral("--clearmodifiers"), QStringLiteral("--delay"),
+                    QStringLiteral("20"), text})
+               .ok;
+}
+
+bool DesktopSession::click(const QString& window, QPoint point) const {
+    // No --sync: it would wait for a motion that never comes when the
+    // pointer stands there already.
+    return xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), window,
+                    QString::number(point.x()), QString::number(point.y())})
+               .ok &&
+           xdotool({QStringLiteral("click"), QStringLiteral("1")}).ok;
+}
+
 std::optional<int> DesktopSession::waitForExit(Duration timeout) {
     if (running() && !process_.waitForFinished(static_cast<int>(timeout.count()))) return std::nullopt;
     if (process_.exitStatus() != QProcess::NormalExit) return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QProcess>
 #include <QSize>
 #include <QString>
@@ -48,6 +49,10 @@ public:
     // Gives `window` the keyboard and types `keys` (xdotool's names, e.g.
     // "ctrl+q", "Escape", "Return").
     bool press(const QString& window, const QString& keys) const;
+    // Gives `window` the keyboard and types `text` character by character.
+    bool type(const QString& window, const QString& text) const;
+    // Clicks the left button at `point`, relative to `window`'s top left.
+    bool click(const QString& window, QPoint point) const;
 
     // The exit code once the program has ended by itself; nothing when it
     // did not end in time or crashed.
