@@ -120,14 +120,25 @@ void KeyCap::paintLetter(QPainter& painter, const QRectF& face) {
     painter.setFont(Theme::font(11, QFont::DemiBold));
     painter.setPen(pressed_ ? withAlpha(Qt::white, 0.8) : Theme::secondary());
     painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QString(QChar::fromLatin1(key_)).toUpper());
-    // The name shrinks to 80 % before it is cut.
+    // The name takes up to two lines under the letter, shrinking to 80 %
+    // before it is cut.
     const QString name = KeyCaps::label(key_);
-    QFont font = Theme::font(11, QFont::Medium);
-    if (QFontMetricsF(font).horizontalAdvance(name) > inside.width()) font.setPixelSize(9);
-    painter.setFont(font);
+    const QRectF area = inside.adjusted(0, 14, 0, 0);
+    constexpr int flags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
     painter.setPen(pressed_ ? QColor(Qt::white) : Theme::label());
-    const QString shown = QFontMetricsF(font).elidedText(name, Qt::ElideRight, inside.width());
-    painter.drawText(inside, Qt::AlignLeft | Qt::AlignBottom, shown);
+    for (int pixels : {11, 9}) {
+        const QFont font = Theme::font(pixels, QFont::Medium);
+        const QRectF needed = QFontMetricsF(font).boundingRect(area, flags, name);
+        if (needed.width() <= area.width() && needed.height() <= area.height()) {
+            painter.setFont(font);
+            painter.drawText(area, flags, name);
+            return;
+        }
+    }
+    const QFont smallest = Theme::font(9, QFont::Medium);
+    painter.setFont(smallest);
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom,
+                     QFontMetricsF(smallest).elidedText(name, Qt::ElideRight, area.width()));
 }
 
 KeyboardPalette::KeyboardPalette(QWidget* parent) : QWidget(parent) {

@@ -129,7 +129,7 @@ QWidget* PlaybackView::makeUnitChoice() {
 
 QWidget* PlaybackView::makeSoundRow() {
     auto* owner = new QWidget;
-    QHBoxLayout* layout = row(owner, 24);
+    QHBoxLayout* layout = row(owner, 16);
     layout->setAlignment(Qt::AlignTop);
     auto* switches = new QWidget;
     auto* switchColumn = new QVBoxLayout(switches);
@@ -164,7 +164,9 @@ QWidget* PlaybackView::makeSoundRow() {
 QWidget* PlaybackView::makeCountInRow() {
     auto* owner = new QWidget;
     QHBoxLayout* layout = row(owner, 8);
-    layout->addWidget(fixedLabel(translated("Battute di metronomo fuori"), 170));
+    auto* label = new QLabel(translated("Battute di metronomo fuori"));
+    label->setMinimumWidth(170);
+    layout->addWidget(label);
     countIn_ = unfocused(new QComboBox);
     countIn_->setFixedWidth(90);
     countIn_->setToolTip(
