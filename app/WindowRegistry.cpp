@@ -81,11 +81,15 @@ void WindowRegistry::follow(QScreen& screen) {
     for (const SceneRow& row : Scenes::table()) {
         QWidget* window = this->window(row.scene);
         if (window == nullptr || !floats(row.kind) || !window->isVisible()) continue;
-        QScreen* from = window->screen();
-        if (from == nullptr || from == &screen) continue;
-        window->move(WindowPlacement::moved(window->frameGeometry(), from->availableGeometry(),
-                                            screen.availableGeometry()));
+        moveToScreen(*window, screen);
     }
+}
+
+void WindowRegistry::moveToScreen(QWidget& window, QScreen& screen) {
+    QScreen* from = window.screen();
+    if (from == nullptr || from == &screen) return;
+    window.move(WindowPlacement::moved(window.frameGeometry(), from->availableGeometry(),
+                                       screen.availableGeometry()));
 }
 
 }  // namespace skerrowin

@@ -48,6 +48,9 @@ public:
     // Moves every visible floating window that stands on another screen onto
     // `screen`, keeping its place relative to the screens' available areas.
     void follow(QScreen& screen);
+    // Moves `window` onto `screen` in the same way, when it stands on
+    // another screen; nothing when it has none.
+    static void moveToScreen(QWidget& window, QScreen& screen);
 
 private:
     WindowHost& host_;

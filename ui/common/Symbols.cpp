@@ -12,8 +12,13 @@ namespace skerrowin::Symbols {
 namespace {
 
 // Symbol name of the designs, Lucide file name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 1> table{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> table{{
     {"xmark", "x.svg"},
+    // The playback window's transport buttons.
+    {"backward.end", "skip-back.svg"},
+    {"stop", "square.svg"},
+    {"play", "play.svg"},
+    {"pause", "pause.svg"},
 }};
 
 }  // namespace
