@@ -100,9 +100,9 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
     QTest::mouseDClick(pages(), Qt::LeftButton, Qt::NoModifier, at(title));
     QTest::mouseRelease(pages(), Qt::LeftButton, Qt::NoModifier, at(title));
     EXPECT_EQ(f.store->editingText(), (PageTextTarget{PageTextField::title, 0}));
-    QTRY_COMPARE(canvas().editors().size(), std::size_t{1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().editors().size() == std::size_t{1}; }));
     QLineEdit* field = canvas().editors().front()->field();
-    QTRY_VERIFY(field->isVisible() && field->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }));
     EXPECT_EQ(field->text(), QStringLiteral("Reel"));
     // The editor stands over the title, centred on it.
     EXPECT_NEAR(field->geometry().center().x(), at(title).x(), 2);
@@ -113,8 +113,8 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
     EXPECT_EQ(notes(0).size(), 0u);  // the digit went to the title, not to the score
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(f.store->editingText(), std::nullopt);
-    QTRY_VERIFY(canvas().editors().empty());
-    QTRY_VERIFY(canvas().hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().editors().empty(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().hasFocus(); }));
     EXPECT_EQ(f.store->score().title, "Reel 6");
 }
 
@@ -127,9 +127,9 @@ TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
     // Where the click's pixel lies, within a pixel of the point aimed at.
     const double x0 = f.store->score().freeTexts[0].x;
     EXPECT_NEAR(x0, paper.x(), 1);
-    QTRY_COMPARE(canvas().editors().size(), std::size_t{1});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().editors().size() == std::size_t{1}; }));
     OnPageEditor& editor = *canvas().editors().front();
-    QTRY_VERIFY(editor.field()->isVisible() && editor.field()->hasFocus());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor.field()->isVisible() && editor.field()->hasFocus(); }));
     EXPECT_EQ(editor.field()->placeholderText(), QStringLiteral("Testo"));
     QTest::keyClicks(editor.field(), QStringLiteral("Slow 3"));
     EXPECT_EQ(f.store->score().freeTexts[0].text, "Slow 3");
@@ -141,7 +141,7 @@ TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
     // Still selected, its handle stands 14 points left of the text; a drag
     // of 30 view points moves the text by 30 / (zoom x scale) layout units.
     MoveHandle& handle = *editor.handle();
-    QTRY_VERIFY(handle.isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return handle.isVisible(); }));
     const QPoint centre = handle.rect().center();
     QTest::mousePress(&handle, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseMove(&handle, centre + QPoint(10, 0));
@@ -156,7 +156,8 @@ TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
     // A click on the handle is taken from the page: no note, no new text.
     f.store->tool = Tool::note;
     f.store->selectedFree = f.store->score().freeTexts[0].id;
-    QTRY_VERIFY(!canvas().editors().empty() && canvas().editors().front()->handle()->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !canvas().editors().empty() && canvas().editors().front()->handle()->isVisible(); }));
     MoveHandle& again = *canvas().editors().front()->handle();
     QTest::mouseClick(&again, Qt::LeftButton, Qt::NoModifier, again.rect().center());
     EXPECT_EQ(f.store->score().freeTexts.size(), 1u);
@@ -166,8 +167,10 @@ TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
     f.store->tool = Tool::text;
     QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(paper + QPointF(0, 200)));
     ASSERT_EQ(f.store->score().freeTexts.size(), 2u);
-    QTRY_VERIFY(QApplication::focusWidget() != nullptr &&
-                qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return QApplication::focusWidget() != nullptr &&
+               qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+    }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(f.store->score().freeTexts.size(), 1u);
 }
@@ -188,7 +191,7 @@ TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
               Translations::translate("La Gracenote libera si scrive senza nota selezionata"));
     // Shown whole where it fits; the hints and the message came without
     // moving the pages.
-    QTRY_COMPARE(status.shownText(), status.text());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.shownText() == status.text(); }));
     EXPECT_EQ(canvas().geometry(), pagesBefore);
     f.clock->advance(std::chrono::milliseconds(3999));
     EXPECT_TRUE(status.isVisible());
@@ -198,7 +201,7 @@ TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
     // A message longer than the room stays on one line, cut at its end.
     f.store->warn(std::string(400, 'W'));
     view->resize(500, 760);
-    QTRY_VERIFY(status.shownText().endsWith(QChar(0x2026)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return status.shownText().endsWith(QChar(0x2026)); }));
     EXPECT_LE(status.width(), view->width());
 }
 
@@ -227,7 +230,8 @@ TEST_F(ScoreCanvasTest, TheSelectedNoteIsDrawnInTheAccentColour) {
     EXPECT_EQ(shown.pixelColor(second), ScoreRenderer::accentColor());
     EXPECT_EQ(shown.pixelColor(first), QColor(Qt::black));
     f.store->select(notes(0)[0].id);
-    QTRY_COMPARE(pages()->grab().toImage().pixelColor(first), ScoreRenderer::accentColor());
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return pages()->grab().toImage().pixelColor(first) == ScoreRenderer::accentColor(); }));
     shown = pages()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(second), QColor(Qt::black));
     // The note being played is marked in place of the selected one.
