@@ -14,6 +14,7 @@
 #include "app/AppDelegate.h"
 #include "app/AppModel.h"
 #include "app/DocumentWindow.h"
+#include "engraving/Exporter.h"
 #include "model/Translations.h"
 #include "platform/LocalizedBundle.h"
 #include "platform/PortAudioOutput.h"
@@ -21,6 +22,7 @@
 #include "platform/TimerScheduler.h"
 #include "platform/UserPrintMarginSettings.h"
 #include "platform/WidgetBWWImportDialogs.h"
+#include "platform/WidgetExportDialogs.h"
 #include "platform/WidgetStorePrompts.h"
 #include "platform/shell/DesktopWindowHost.h"
 #include "platform/shell/DialogFilePanels.h"
@@ -118,9 +120,19 @@ int startWindowed(int& argc, char** argv) {
             [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
                 return EditSheets::make(flag, store, printMargins, parent);
             };
-        AppDelegate delegate(model, application, [&model, sheets](std::shared_ptr<ScoreStore> store) {
-            DocumentWindow::open(model, store, sheets);
-        });
+        DocumentExports exports;
+        exports.savePDF = [](const Score& score, QWidget* window) {
+            platform::WidgetExportDialogs dialogs(window);
+            Exporter::savePDF(score, dialogs);
+        };
+        exports.print = [printMargins](const Score& score, QWidget* window) {
+            platform::WidgetExportDialogs dialogs(window);
+            Exporter::print(score, dialogs, *printMargins);
+        };
+        AppDelegate delegate(model, application,
+                             [&model, sheets, exports](std::shared_ptr<ScoreStore> store) {
+                                 DocumentWindow::open(model, store, sheets, exports);
+                             });
         delegate.launch(launchFiles());
         exitCode = QApplication::exec();
         // The windows go while the model they report to still exists; a

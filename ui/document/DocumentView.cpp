@@ -11,6 +11,8 @@ DocumentView::DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
+    tools_ = new ToolRow(store_, this);
+    column_->addWidget(tools_);
     row_ = new EmbellishmentRow(store_, ShiftWatcher::shared(), this);
     column_->addWidget(row_);
     tabs_ = new TabStrip(this);
