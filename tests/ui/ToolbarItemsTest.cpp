@@ -132,6 +132,7 @@ TEST(ToolbarItems, IconsShowOpenWindowsDialogsAndTheSavedState) {
     EXPECT_EQ(ToolbarItems::icon(I::addSystem, store, {}).colour, C::red);
     for (ToolbarItem item : ToolbarItems::all()) {
         const ToolbarIcon icon = ToolbarItems::icon(item, store, {});
+        EXPECT_EQ(icon.measure, ToolbarItems::drawsMeasure(item));
         if (!icon.measure) EXPECT_TRUE(Symbols::file(icon.symbol).has_value()) << icon.symbol;
     }
 }
@@ -199,7 +200,14 @@ TEST(DocumentToolbar, ButtonsCallTheStoreOrTheWindowAndRefreshFromTheStore) {
     DocumentToolbar toolbar([&] { return windows; }, [&](ToolbarItem item) { asked.push_back(item); });
     toolbar.setStore(fixture.store);
     toolbar.show();
-    for (ToolbarItem item : ToolbarItems::all()) EXPECT_EQ(toolbar.button(item).focusPolicy(), Qt::NoFocus);
+    int width = 0;
+    for (ToolbarItem item : ToolbarItems::all()) {
+        EXPECT_EQ(toolbar.button(item).focusPolicy(), Qt::NoFocus);
+        width += toolbar.button(item).sizeHint().width();
+    }
+    // All twenty fit the narrowest document window.
+    EXPECT_LT(width, 800);
+    EXPECT_EQ(toolbar.button(I::addSystem).iconSize(), QSize(34, 24));
     EXPECT_FALSE(toolbar.button(I::copy).isEnabled());
     QTest::mouseClick(&toolbar.button(I::keys), Qt::LeftButton);
     EXPECT_EQ(asked, std::vector<ToolbarItem>{I::keys});

@@ -50,7 +50,7 @@ DocumentToolbar::DocumentToolbar(std::function<ToolbarWindows()> windows,
     setMovable(false);
     setFloatable(false);
     setFocusPolicy(Qt::NoFocus);
-    setIconSize(QSize(34, 24));
+    setIconSize(QSize(20, 20));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (ToolbarItem item : ToolbarItems::all()) {
         if (item == ToolbarItem::open) addSeparator();
@@ -69,6 +69,16 @@ DocumentToolbar::DocumentToolbar(std::function<ToolbarWindows()> windows,
         addWidget(button);
         buttons_[static_cast<std::size_t>(item)] = button;
     }
+    // The drawn measures are wider than the symbols; each button only as
+    // wide as its icon, so that all twenty fit the narrowest window. The
+    // window hands its icon size to every button again when it takes the
+    // toolbar, after which the measures get theirs back.
+    const auto widenMeasures = [this] {
+        for (ToolbarItem item : ToolbarItems::all())
+            if (ToolbarItems::drawsMeasure(item)) button(item).setIconSize(QSize(34, 24));
+    };
+    widenMeasures();
+    connect(this, &QToolBar::iconSizeChanged, this, widenMeasures);
     // The windows the toolbar toggles tell of their opening and closing only
     // by showing and hiding.
     qApp->installEventFilter(this);

@@ -166,6 +166,11 @@ ToolbarIcon icon(ToolbarItem item, const ScoreStore& store, const ToolbarWindows
     }
 }
 
+bool drawsMeasure(ToolbarItem item) {
+    return item == ToolbarItem::addMeasure || item == ToolbarItem::addSystem ||
+           item == ToolbarItem::addPickup;
+}
+
 int notationPercent(double zoom) {
     const double percent = zoom / 0.75 * 100;
     // A document may carry any number; no size matches one out of range.

@@ -79,6 +79,8 @@ std::string tooltip(ToolbarItem item, const ScoreStore& store, const ToolbarWind
                     std::string_view language);
 bool enabled(ToolbarItem item, const ScoreStore& store);
 ToolbarIcon icon(ToolbarItem item, const ScoreStore& store, const ToolbarWindows& windows);
+// The item shows a drawn measure (34 × 24) rather than a symbol.
+bool drawsMeasure(ToolbarItem item);
 
 // The score's zoom as a whole percentage of the standard size (zoom 0.75),
 // halves away from zero; 0 for a zoom that is not a finite number.
