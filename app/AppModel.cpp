@@ -49,16 +49,19 @@ void AppModel::setActiveStore(const std::shared_ptr<ScoreStore>& store) {
 void AppModel::setPaletteVisible(bool visible) {
     paletteVisible_ = visible;
     publish(Field::paletteVisible);
+    palettes_->setVisible(PaletteKind::tools, visible);
 }
 
 void AppModel::setValuesVisible(bool visible) {
     valuesVisible_ = visible;
     publish(Field::valuesVisible);
+    palettes_->setVisible(PaletteKind::values, visible);
 }
 
 void AppModel::setBarlinesVisible(bool visible) {
     barlinesVisible_ = visible;
     publish(Field::barlinesVisible);
+    palettes_->setVisible(PaletteKind::barlines, visible);
 }
 
 void AppModel::observe(std::function<void(Field)> observer) { observers_.push_back(std::move(observer)); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/DeferredSteps.h"
+#include "app/FloatingPalettes.h"
 #include "app/SetupModel.h"
 #include "app/ShellServices.h"
 #include "app/WindowRegistry.h"
@@ -72,9 +73,12 @@ public:
     bool paletteVisible() const { return paletteVisible_; }
     bool valuesVisible() const { return valuesVisible_; }
     bool barlinesVisible() const { return barlinesVisible_; }
+    // Each assignment, also of the value held, shows or hides the matching
+    // floating palette.
     void setPaletteVisible(bool visible);
     void setValuesVisible(bool visible);
     void setBarlinesVisible(bool visible);
+    FloatingPalettes& palettes() { return *palettes_; }
     void observe(std::function<void(Field)> observer);
 
     // ---- Tunes and tab lists (AppModel.cpp).
@@ -128,6 +132,7 @@ private:
     std::vector<std::weak_ptr<ScoreStore>> liveStores_;
     std::vector<std::function<void(Field)>> observers_;
     DeferredSteps deferred_{services_.scheduler};
+    std::unique_ptr<FloatingPalettes> palettes_ = std::make_unique<FloatingPalettes>(*this);
 };
 
 }  // namespace skerrowin

@@ -11,12 +11,36 @@
 
 namespace skerrowin {
 
-DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets)
-    : app_(app), tabs_(DocTabs::make(app, std::move(first))), sheets_(std::move(sheets)) {
+namespace {
+
+// Reads the window's flag, then opens or closes the window.
+void toggle(WindowRegistry& windows, Scene scene) {
+    if (windows.isShown(scene))
+        windows.dismiss(scene);
+    else
+        windows.show(scene);
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets,
+                               DocumentExports exports)
+    : app_(app),
+      tabs_(DocTabs::make(app, std::move(first))),
+      sheets_(std::move(sheets)),
+      exports_(std::move(exports)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(smallestSize);
     resize(unsizedSize);
     addQuitShortcut(*this, [&app] { app.requestQuit(); });
+    toolbar_ = new DocumentToolbar(
+        [&app] {
+            return ToolbarWindows{app.windows().isShown(Scene::keys), app.windows().isShown(Scene::setup),
+                                  app.windows().isShown(Scene::playback)};
+        },
+        [this](ToolbarItem item) { toolbarAction(item); }, this);
+    addToolBar(toolbar_);
+    linkPalettes();
     tabs_->observe([this] {
         if (tabs_->current() != shown_)
             showCurrent();
@@ -28,8 +52,9 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
 
 DocumentWindow::~DocumentWindow() { letGo(); }
 
-void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets) {
-    auto* window = new DocumentWindow(app, std::move(store), std::move(sheets));
+void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets,
+                          DocumentExports exports) {
+    auto* window = new DocumentWindow(app, std::move(store), std::move(sheets), std::move(exports));
     app.services().host->present(*window);
 }
 
@@ -59,11 +84,16 @@ void DocumentWindow::showCurrent() {
         if (i < tabs_->stores().size()) closeTab(tabs_->stores()[i]);
     };
     setCentralWidget(view_);
+    toolbar_->setStore(shown_);
+    view_->toolRow().setFlags(
+        {[this](PaletteKind kind) { return FloatingPalettes::flag(app_, kind); },
+         [this](PaletteKind kind, bool visible) { FloatingPalettes::setFlag(app_, kind, visible); }});
     refreshTitle();
     if (isActiveWindow()) activate();
 }
 
 void DocumentWindow::letGo() {
+    if (toolbar_ != nullptr) toolbar_->setStore(nullptr);
     if (!shown_) return;
     if (observer_) shown_->stopObserving(*observer_);
     observer_.reset();
@@ -189,6 +219,50 @@ void DocumentWindow::screenMoved() {
     if (now == nullptr || now == lastScreen_) return;
     lastScreen_ = now;
     if (isActiveWindow()) app_.windows().follow(*now);
+}
+
+void DocumentWindow::linkPalettes() {
+    QPointer<DocumentWindow> self(this);
+    app_.observe([self](AppModel::Field field) {
+        if (self && self->view_ != nullptr && field != AppModel::Field::activeStore)
+            self->view_->toolRow().refreshHandles();
+    });
+}
+
+void DocumentWindow::toolbarAction(ToolbarItem item) {
+    switch (item) {
+        case ToolbarItem::keys:
+            toggle(app_.windows(), Scene::keys);
+            return;
+        case ToolbarItem::newTune:
+            toggle(app_.windows(), Scene::setup);
+            return;
+        case ToolbarItem::playback:
+            toggle(app_.windows(), Scene::playback);
+            return;
+        case ToolbarItem::closeTune:
+            closeClicked();
+            return;
+        case ToolbarItem::open:
+            openDocument();
+            return;
+        case ToolbarItem::exportPdf:
+            if (exports_.savePDF && shown_) exports_.savePDF(shown_->score(), this);
+            return;
+        case ToolbarItem::print:
+            if (exports_.print && shown_) exports_.print(shown_->score(), this);
+            return;
+        default:
+            return;
+    }
+}
+
+void DocumentWindow::openDocument() {
+    const std::optional<QString> path = app_.services().panels->chooseDocument(this);
+    if (!path) return;
+    std::shared_ptr<ScoreStore> store = app_.makeStore();
+    // A file that does not load opens nothing and says nothing.
+    if (store->load(*path)) app_.open(std::move(store));
 }
 
 }  // namespace skerrowin

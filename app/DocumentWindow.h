@@ -8,6 +8,7 @@
 #include "app/DocTabs.h"
 #include "store/ScoreStore.h"
 #include "ui/document/SheetHost.h"
+#include "ui/palettes/DocumentToolbar.h"
 
 class QScreen;
 
@@ -15,6 +16,13 @@ namespace skerrowin {
 
 class AppModel;
 class DocumentView;
+
+// The exports the toolbar offers, with the desktop's panels and the user's
+// print margins; each acts on the score given, modal over the window.
+struct DocumentExports {
+    std::function<void(const Score& score, QWidget* window)> savePDF;
+    std::function<void(const Score& score, QWidget* window)> print;
+};
 
 // A document window: its tab list and the view of the current tab (made anew
 // for each tab shown: the score pages, the tabs, the rows). It keeps
@@ -32,15 +40,18 @@ public:
 
     // `sheets` makes the edit dialogs that the views show as sheets; without
     // it no sheet shows.
-    DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets = {});
+    DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets = {},
+                   DocumentExports exports = {});
     ~DocumentWindow() override;
 
     // Opens a new document window for `store` and presents it: the model's
     // open-window action.
-    static void open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets = {});
+    static void open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets = {},
+                     DocumentExports exports = {});
 
     DocTabs& tabs() { return *tabs_; }
     DocumentView& view() { return *view_; }
+    DocumentToolbar& toolbar() { return *toolbar_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -67,6 +78,12 @@ private:
     void closeClicked();
     // The tune of `store` is gone: its tab goes, or with it the window.
     void closingRule(const std::shared_ptr<ScoreStore>& store);
+    // The toolbar items that act beyond the store: window toggles, closing,
+    // opening, exporting and printing.
+    void toolbarAction(ToolbarItem item);
+    void openDocument();
+    // The tool row's palette handles follow the application's flags.
+    void linkPalettes();
 
     AppModel& app_;
     std::shared_ptr<DocTabs> tabs_;
@@ -80,6 +97,8 @@ private:
     bool screenObserved_ = false;
     QPointer<QScreen> lastScreen_;
     SheetHost::Factory sheets_;
+    DocumentExports exports_;
+    DocumentToolbar* toolbar_ = nullptr;
     DocumentView* view_ = nullptr;
     // The name in the title and on the tab of the store shown.
     QString shownName_;

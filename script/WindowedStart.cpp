@@ -15,6 +15,7 @@
 #include "app/AppModel.h"
 #include "app/DocumentMenus.h"
 #include "app/DocumentWindow.h"
+#include "engraving/Exporter.h"
 #include "model/Translations.h"
 #include "platform/LocalizedBundle.h"
 #include "platform/PortAudioOutput.h"
@@ -133,11 +134,20 @@ int startWindowed(int& argc, char** argv) {
             [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
                 return EditSheets::make(flag, store, printMargins, parent);
             };
-        AppDelegate delegate(model, application, [&model, sheets, menus](std::shared_ptr<ScoreStore> store) {
-            auto* window = new DocumentWindow(model, std::move(store), sheets);
-            DocumentMenus::install(*window, model, menus);
-            model.services().host->present(*window);
-        });
+        // The toolbar's export and print take the same dialogs as the menus'.
+        DocumentExports exports;
+        exports.savePDF = [menus](const Score& score, QWidget* window) {
+            Exporter::savePDF(score, *menus.exportDialogs(window));
+        };
+        exports.print = [menus](const Score& score, QWidget* window) {
+            Exporter::print(score, *menus.exportDialogs(window), *menus.printMargins);
+        };
+        AppDelegate delegate(model, application,
+                             [&model, sheets, menus, exports](std::shared_ptr<ScoreStore> store) {
+                                 auto* window = new DocumentWindow(model, std::move(store), sheets, exports);
+                                 DocumentMenus::install(*window, model, menus);
+                                 model.services().host->present(*window);
+                             });
         delegate.launch(launchFiles());
         exitCode = QApplication::exec();
         // The windows go while the model they report to still exists; a

@@ -12,8 +12,33 @@ namespace skerrowin::Symbols {
 namespace {
 
 // Symbol name of the designs, Lucide file name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 5> table{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 28> table{{
     {"xmark", "x.svg"},
+    // The palettes and the tool row.
+    {"cursorarrow", "mouse-pointer-2.svg"},
+    {"music.note", "music.svg"},
+    {"eraser", "eraser.svg"},
+    {"rectangle.on.rectangle", "copy.svg"},
+    {"rectangle.on.rectangle.slash", "copy-slash.svg"},
+    // The document window's toolbar; the folder symbols carry their arrow.
+    {"keyboard", "keyboard.svg"},
+    {"doc.badge.plus", "file-plus.svg"},
+    {"xmark.square", "square-x.svg"},
+    {"arrow.uturn.backward", "undo-2.svg"},
+    {"doc.on.doc", "copy.svg"},
+    {"doc.on.clipboard", "clipboard-paste.svg"},
+    {"rectangle.split.3x1", "columns-3.svg"},
+    {"textformat", "type.svg"},
+    {"percent", "percent.svg"},
+    {"arrow.up.and.down.text.horizontal", "unfold-vertical.svg"},
+    {"arrow.up.to.line", "arrow-up-to-line.svg"},
+    {"rectangle.portrait.rotate", "rectangle-vertical.svg"},
+    {"rectangle.landscape.rotate", "rectangle-horizontal.svg"},
+    {"play.circle", "circle-play.svg"},
+    {"folder.arrow.up", "folder-up.svg"},
+    {"folder.arrow.down", "folder-down.svg"},
+    {"doc.richtext", "file-text.svg"},
+    {"printer", "printer.svg"},
     // The playback window's transport buttons.
     {"backward.end", "skip-back.svg"},
     {"stop", "square.svg"},

@@ -1,16 +1,40 @@
 #include "ui/document/DocumentView.h"
 
 #include <QFrame>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include "ui/document/ShiftWatcher.h"
 
 namespace skerrowin {
+
+namespace {
+
+// The tool row is wider than the narrowest window: there it scrolls
+// sideways instead of cutting off the barlines and the text button.
+QScrollArea* toolRowArea(ToolRow* row, QWidget* parent) {
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
+    area->setWidgetResizable(true);
+    area->setWidget(row);
+    area->setFixedHeight(row->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+    area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return area;
+}
+
+}  // namespace
 
 DocumentView::DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets, QWidget* parent)
     : QWidget(parent), store_(std::move(store)) {
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(0);
+    tools_ = new ToolRow(store_, this);
+    column_->addWidget(toolRowArea(tools_, this));
     row_ = new EmbellishmentRow(store_, ShiftWatcher::shared(), this);
     column_->addWidget(row_);
     tabs_ = new TabStrip(this);

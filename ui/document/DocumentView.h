@@ -9,11 +9,13 @@
 #include "ui/document/ScoreCanvas.h"
 #include "ui/document/SheetHost.h"
 #include "ui/document/TabStrip.h"
+#include "ui/palettes/ToolRow.h"
 
 namespace skerrowin {
 
 // The content of a document window for one tab's store, from the top: the
-// embellishment row with the status message and key hints, the tabs (only
+// tool row with the inline palettes, the embellishment row with its pickers,
+// the status message and key hints, the tabs (only
 // with two tabs or more), a divider and the score pages (an empty area while
 // the store holds no tune). It hosts the store's edit dialogs as sheets.
 // A window makes a new view each time another tab becomes current, so
@@ -25,6 +27,7 @@ public:
     ~DocumentView() override;
 
     const std::shared_ptr<ScoreStore>& store() const { return store_; }
+    ToolRow& toolRow() { return *tools_; }
     EmbellishmentRow& embellishmentRow() { return *row_; }
     TabStrip& tabStrip() { return *tabs_; }
     // The pages; null while the store holds no tune.
@@ -40,6 +43,7 @@ private:
     std::shared_ptr<ScoreStore> store_;
     StoreNotifier::ObserverId observer_;
     QVBoxLayout* column_;
+    ToolRow* tools_;
     EmbellishmentRow* row_;
     TabStrip* tabs_;
     QWidget* pages_ = nullptr;

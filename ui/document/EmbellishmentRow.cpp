@@ -6,6 +6,7 @@
 
 #include "model/Translations.h"
 #include "ui/common/Theme.h"
+#include "ui/palettes/EmbellishmentChoices.h"
 
 namespace skerrowin {
 
@@ -47,6 +48,8 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
     controls_ = new QHBoxLayout;
     controls_->setSpacing(12);
     row->addLayout(controls_);
+    pickers_ = new EmbellishmentPickers(store_, this);
+    controls_->addWidget(pickers_);
     row->addStretch(1);
     status_ = new ElidedLabel(this);
     status_->setFont(Theme::font(13, QFont::Medium));
@@ -59,6 +62,14 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
     row->addWidget(arrows_, 0, Qt::AlignVCenter);
     shift_ = new ShiftHint(watcher, this);
     row->addWidget(shift_, 0, Qt::AlignVCenter);
+    name_ = new QLabel(this);
+    name_->setFont(Theme::font(13, QFont::Medium));
+    row->addWidget(name_, 0, Qt::AlignVCenter);
+    pitch_ = new QLabel(this);
+    QPalette secondary = pitch_->palette();
+    secondary.setColor(QPalette::WindowText, Theme::secondary());
+    pitch_->setPalette(secondary);
+    row->addWidget(pitch_, 0, Qt::AlignVCenter);
     // As high as its tallest item even while every item is hidden, so that
     // the pages below do not jump when a message or a hint comes and goes.
     const int tallest =
@@ -71,6 +82,8 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
             case StoreField::selection:
             case StoreField::rectNotes:
             case StoreField::selectedMeasures:
+            case StoreField::inputOrnament:
+            case StoreField::score:
                 refresh();
                 return;
             default:
@@ -88,6 +101,13 @@ void EmbellishmentRow::refresh() {
     status_->setVisible(warning.has_value());
     arrows_->setVisible(KeyHints::showsArrows(*store_));
     shift_->setVisible(KeyHints::showsShift(*store_));
+    const std::string& language = Translations::language();
+    const std::optional<std::string> name = EmbellishmentChoices::name(*store_, language);
+    name_->setText(QString::fromStdString(name.value_or("")));
+    name_->setVisible(name.has_value());
+    const std::optional<std::string> pitch = EmbellishmentChoices::pitch(*store_, language);
+    pitch_->setText(QString::fromStdString(pitch.value_or("")));
+    pitch_->setVisible(pitch.has_value());
 }
 
 }  // namespace skerrowin

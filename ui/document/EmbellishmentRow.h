@@ -7,6 +7,7 @@
 
 #include "store/ScoreStore.h"
 #include "ui/document/KeyHints.h"
+#include "ui/palettes/EmbellishmentPickers.h"
 
 namespace skerrowin {
 
@@ -29,10 +30,11 @@ private:
     QString text_;
 };
 
-// The embellishment row under the tools: its end shows the store's status
-// message (red, in the middle of the free space, gone when the store clears
-// it) and the Shift and arrow-key hints. The embellishment controls take its
-// start (`controls()`). Observes the store while it lives.
+// The embellishment row under the tools: its start holds the embellishment
+// pickers; then the store's status message (red, in the middle of the free
+// space, gone when the store clears it), the Shift and arrow-key hints, the
+// chosen embellishment's name and the selected note's pitch. Observes the
+// store while it lives.
 class EmbellishmentRow final : public QWidget {
 public:
     EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatcher& watcher, QWidget* parent = nullptr);
@@ -43,6 +45,9 @@ public:
     const ElidedLabel& status() const { return *status_; }
     const ArrowsHint& arrowsHint() const { return *arrows_; }
     const ShiftHint& shiftHint() const { return *shift_; }
+    EmbellishmentPickers& pickers() { return *pickers_; }
+    const QLabel& ornamentName() const { return *name_; }
+    const QLabel& notePitch() const { return *pitch_; }
 
     void refresh();
 
@@ -53,6 +58,9 @@ private:
     ElidedLabel* status_;
     ArrowsHint* arrows_;
     ShiftHint* shift_;
+    EmbellishmentPickers* pickers_;
+    QLabel* name_;
+    QLabel* pitch_;
 };
 
 }  // namespace skerrowin

@@ -1,0 +1,142 @@
+#include "ui/palettes/EmbellishmentPickers.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSignalBlocker>
+
+#include "model/Translations.h"
+#include "ui/common/Theme.h"
+#include "ui/palettes/EmbellishmentChoices.h"
+
+namespace skerrowin {
+
+namespace {
+
+// The orange frame that sets the variant pickers apart from the plain one.
+class OrangeFrame final : public QWidget {
+public:
+    OrangeFrame(QWidget* content, QWidget* parent) : QWidget(parent) {
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(2, 2, 2, 2);
+        layout->addWidget(content);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
+        QColor tint = Theme::orange();
+        tint.setAlphaF(0.3F);
+        painter.fillPath(shape, tint);
+        painter.setPen(QPen(Theme::orange(), 1.5));
+        painter.drawPath(shape);
+    }
+};
+
+int pickerWidth(NoteChoicePicker::Kind kind) {
+    switch (kind) {
+        case NoteChoicePicker::Kind::gracenote:
+            return 100;
+        case NoteChoicePicker::Kind::birl:
+            return 110;
+        case NoteChoicePicker::Kind::doubleStrike:
+            return 160;
+        case NoteChoicePicker::Kind::doubling:
+            return 140;
+    }
+    return 120;
+}
+
+QComboBox* makeBox(QWidget* parent, int width) {
+    auto* box = new QComboBox(parent);
+    box->setFocusPolicy(Qt::NoFocus);
+    box->setFixedWidth(width);
+    return box;
+}
+
+}  // namespace
+
+EmbellishmentPickers::EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QWidget* parent)
+    : QWidget(parent), store_(std::move(store)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* label = new QLabel(QString::fromStdString(Translations::translate("Abbellimenti")), this);
+    row->addWidget(label);
+    embellishments_ = makeBox(this, 260);
+    for (const EmbellishmentChoices::Entry& entry : EmbellishmentChoices::entries(Translations::language()))
+        embellishments_->addItem(QString::fromStdString(entry.text), static_cast<int>(entry.ornament));
+    label->setBuddy(embellishments_);
+    row->addWidget(embellishments_);
+    variantRow_ = new QHBoxLayout;
+    variantRow_->setSpacing(8);
+    row->addLayout(variantRow_);
+    connect(embellishments_, &QComboBox::activated, this, [this](int index) {
+        const QVariant tag = embellishments_->itemData(index);
+        if (tag.isValid()) store_->setOrnament(static_cast<Ornament>(tag.toInt()));
+    });
+    observer_ = store_->observe([this](StoreField field) {
+        switch (field) {
+            case StoreField::inputOrnament:
+            case StoreField::inputGracePitch:
+            case StoreField::selection:
+            case StoreField::menuNoteID:
+            case StoreField::score:
+                refresh();
+                return;
+            default:
+                return;
+        }
+    });
+    refresh();
+}
+
+EmbellishmentPickers::~EmbellishmentPickers() { store_->stopObserving(observer_); }
+
+void EmbellishmentPickers::refresh() {
+    {
+        const QSignalBlocker quiet(embellishments_);
+        embellishments_->setCurrentIndex(
+            embellishments_->findData(static_cast<int>(EmbellishmentChoices::shown(*store_))));
+    }
+    rebuildVariants();
+}
+
+void EmbellishmentPickers::rebuildVariants() {
+    for (QWidget* frame : frames_) {
+        variantRow_->removeWidget(frame);
+        frame->hide();
+        frame->deleteLater();
+    }
+    frames_.clear();
+    variants_.clear();
+    for (NoteChoicePicker& picker : NoteChoiceMenu::pickers(*store_)) {
+        QComboBox* box = makeBox(nullptr, pickerWidth(picker.kind));
+        box->setAccessibleName(QString::fromStdString(picker.label));
+        int shown = -1;
+        for (std::size_t i = 0; i < picker.entries.size(); ++i) {
+            box->addItem(QString::fromStdString(Translations::translate(picker.entries[i].text)));
+            if (picker.entries[i].choice == picker.shown) shown = static_cast<int>(i);
+        }
+        box->setCurrentIndex(shown);
+        auto* frame = new OrangeFrame(box, this);
+        variantRow_->addWidget(frame);
+        frames_.push_back(frame);
+        const std::size_t slot = variants_.size();
+        connect(box, &QComboBox::activated, this, [this, slot](int index) {
+            if (slot >= variants_.size()) return;
+            const std::vector<NoteChoiceEntry>& entries = variants_[slot].picker.entries;
+            if (index < 0 || static_cast<std::size_t>(index) >= entries.size()) return;
+            // A copy: the choice rebuilds the pickers.
+            const NoteChoice choice = entries[static_cast<std::size_t>(index)].choice;
+            NoteChoiceMenu::choose(*store_, choice);
+        });
+        variants_.push_back({std::move(picker), box});
+    }
+}
+
+}  // namespace skerrowin

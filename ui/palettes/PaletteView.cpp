@@ -1,0 +1,146 @@
+#include "ui/palettes/PaletteView.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QFrame>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "model/Translations.h"
+#include "ui/common/Theme.h"
+#include "ui/palettes/PaletteIcons.h"
+
+namespace skerrowin {
+
+namespace {
+
+QString translated(std::string_view italian) {
+    return QString::fromStdString(Translations::translate(italian));
+}
+
+bool isFloating(const QWidget& window) {
+    return window.windowType() == Qt::Tool || window.windowType() == Qt::Popup ||
+           window.windowType() == Qt::ToolTip;
+}
+
+QFrame* divider(bool horizontal, QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(horizontal ? QFrame::VLine : QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    if (horizontal) line->setFixedHeight(28);
+    return line;
+}
+
+}  // namespace
+
+PaletteButton::PaletteButton(PaletteCell cell, QWidget* parent)
+    : QAbstractButton(parent), cell_(std::move(cell)) {
+    setFocusPolicy(Qt::NoFocus);
+    setFixedSize(cell_.size);
+    setToolTip(translated(cell_.help));
+}
+
+void PaletteButton::setLook(const CellLook& look) {
+    if (look == look_) return;
+    look_ = look;
+    setEnabled(look.enabled);
+    update();
+}
+
+void PaletteButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (cell_.framed && look_.selected) {
+        QColor tint = Theme::accent();
+        tint.setAlphaF(0.3F);
+        QPainterPath shape;
+        shape.addRoundedRect(QRectF(rect()), 7, 7);
+        painter.fillPath(shape, tint);
+    }
+    if (look_.dimmed || !look_.enabled) painter.setOpacity(0.3);
+    PaletteIcons::draw(painter, cell_, QSizeF(size()), Theme::label());
+}
+
+PaletteView::PaletteView(std::vector<PaletteCell> cells, bool horizontal, std::shared_ptr<ScoreStore> store,
+                         QWidget* parent)
+    : QWidget(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    empty_ = new QWidget(this);
+    empty_->setFixedSize(56, 56);
+    outer->addWidget(empty_);
+    cells_ = new QWidget(this);
+    outer->addWidget(cells_);
+    auto* stack = new QBoxLayout(horizontal ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, cells_);
+    stack->setContentsMargins(8, 8, 8, 8);
+    // The tool palette spaces its buttons by 4, the others by 2.
+    const bool tools = !cells.empty() && cells.front().icon == CellIcon::symbol;
+    stack->setSpacing(tools ? 4 : 2);
+    const Qt::Alignment across = horizontal ? Qt::AlignVCenter : Qt::AlignHCenter;
+    for (PaletteCell& cell : cells) {
+        if (cell.dividerBefore) {
+            if (!horizontal) stack->addSpacing(2);
+            stack->addWidget(divider(horizontal, cells_), 0, across);
+            if (!horizontal) stack->addSpacing(2);
+        }
+        auto* button = new PaletteButton(std::move(cell), cells_);
+        connect(button, &QAbstractButton::clicked, this, [this, button] { pressed(*button); });
+        stack->addWidget(button, 0, across);
+        buttons_.push_back(button);
+    }
+    setStore(std::move(store));
+}
+
+PaletteView::~PaletteView() { stopObserving(); }
+
+void PaletteView::setStore(std::shared_ptr<ScoreStore> store) {
+    if (store == store_ && store_) return;
+    stopObserving();
+    store_ = std::move(store);
+    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    refresh();
+}
+
+void PaletteView::stopObserving() {
+    if (store_ && observer_) store_->stopObserving(*observer_);
+    observer_.reset();
+}
+
+PaletteButton* PaletteView::button(std::string_view help) const {
+    for (PaletteButton* button : buttons_)
+        if (button->cell().help == help) return button;
+    return nullptr;
+}
+
+void PaletteView::refresh() {
+    empty_->setVisible(!store_);
+    cells_->setVisible(store_ != nullptr);
+    if (!store_) return;
+    for (PaletteButton* button : buttons_) button->setLook(button->cell().look(*store_));
+}
+
+void PaletteView::pressed(PaletteButton& button) {
+    // Held here: the operation may end the window that shows this palette.
+    const std::shared_ptr<ScoreStore> store = store_;
+    if (!store) return;
+    button.cell().press(*store);
+    refocusScore();
+}
+
+void refocusScore() {
+    QWidget* target = QApplication::activeWindow();
+    if (target != nullptr && isFloating(*target)) target = nullptr;
+    if (target == nullptr) {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->isWindow() && !isFloating(*window)) {
+                target = window;
+                break;
+            }
+    }
+    if (target == nullptr) return;
+    target->raise();
+    target->activateWindow();
+}
+
+}  // namespace skerrowin
