@@ -80,11 +80,12 @@ TEST_F(MenuDesktop, ANewMarchSavedWithCtrlSOpensAgain) {
     ASSERT_TRUE(window) << session.errors();
 
     // The G gracenote chosen with its key, two notes clicked into the first
-    // measure (on the middle line of the 1280 × 800 display's page), and
+    // measure (on the middle line of the page's first staff, below the toolbar
+    // and the tool rows, on the 1280 × 800 display), and
     // Ctrl+Z taking the second one back.
     ASSERT_TRUE(session.press(*window, QStringLiteral("w")));
-    ASSERT_TRUE(session.click(*window, {360, 208}));
-    ASSERT_TRUE(session.click(*window, {440, 208}));
+    ASSERT_TRUE(session.click(*window, {360, 320}));
+    ASSERT_TRUE(session.click(*window, {440, 320}));
     ASSERT_TRUE(session.press(*window, QStringLiteral("ctrl+z")));
 
     const QString file = session.path(QStringLiteral("marcia.skwin"));

@@ -200,8 +200,11 @@ TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
 
     // A message longer than the room stays on one line, cut at its end.
     f.store->warn(std::string(400, 'W'));
-    view->resize(500, 760);
+    // At the smallest width of a document window, the room beside the
+    // pickers holds part of it.
+    view->resize(820, 760);
     ASSERT_TRUE(QTest::qWaitFor([&] { return status.shownText().endsWith(QChar(0x2026)); }));
+    EXPECT_GT(status.shownText().size(), 1);
     EXPECT_LE(status.width(), view->width());
 }
 
