@@ -162,6 +162,13 @@ std::optional<int> DesktopSession::waitForExit(Duration timeout) {
     return process_.exitCode();
 }
 
+QString DesktopSession::copyOfAppData(const QString& name) const {
+    const QString target = path(name);
+    QFile::copy(QDir(QStringLiteral(SKERROWIN_TEST_DATA "/app")).filePath(name), target);
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
+    return target;
+}
+
 std::string DesktopSession::errors() const {
     QFile file(path(QStringLiteral("stderr.txt")));
     if (!file.open(QIODevice::ReadOnly)) return {};

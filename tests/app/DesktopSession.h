@@ -33,6 +33,9 @@ public:
 
     // A path in the working folder.
     QString path(const QString& name) const { return work_.filePath(name); }
+    // A writable copy of the file `name` of tests/data/app in the working
+    // folder; its path.
+    QString copyOfAppData(const QString& name) const;
     // The program's setting under `key`, as text; nothing when absent.
     std::optional<QString> setting(const QString& key) const;
     bool start(const QStringList& arguments);

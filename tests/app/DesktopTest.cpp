@@ -21,13 +21,6 @@ protected:
         if (const auto why = DesktopSession::missing()) GTEST_SKIP() << *why;
     }
 
-    // A copy of a document of tests/data/app in the working folder.
-    QString copy(const QString& name) {
-        const QString target = session.path(name);
-        QFile::copy(QDir(QStringLiteral(SKERROWIN_TEST_DATA "/app")).filePath(name), target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
-    }
     // Ctrl+Q in `window` ends the program by itself with exit code 0.
     void quitsCleanly(const QString& window) {
         ASSERT_TRUE(session.press(window, QStringLiteral("ctrl+q")));
@@ -46,7 +39,7 @@ TEST_F(Desktop, WithoutArgumentsTheNewTuneWindowAppearsAndCtrlQQuits) {
 }
 
 TEST_F(Desktop, ADocumentArgumentOpensItsWindowTitledWithTheTune) {
-    ASSERT_TRUE(session.start({copy(QStringLiteral("march.skwin"))}));
+    ASSERT_TRUE(session.start({session.copyOfAppData(QStringLiteral("march.skwin"))}));
     const auto window = session.waitForWindow(QStringLiteral("Marcia di prova"));
     ASSERT_TRUE(window) << session.errors();
     // First sight: the whole screen of the display, which has no panels.
@@ -63,7 +56,7 @@ TEST_F(Desktop, AnUnreadableFileLeavesTheNewTuneWindow) {
 }
 
 TEST_F(Desktop, AChangedTuneAsksBeforeQuitting) {
-    const QString file = copy(QStringLiteral("changed.skwin"));
+    const QString file = session.copyOfAppData(QStringLiteral("changed.skwin"));
     ASSERT_TRUE(session.start({file}));
     const auto window = session.waitForWindow(QStringLiteral("Brano cambiato"));
     ASSERT_TRUE(window) << session.errors();

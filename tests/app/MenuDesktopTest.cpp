@@ -25,13 +25,6 @@ protected:
         if (const auto why = DesktopSession::missing()) GTEST_SKIP() << *why;
     }
 
-    // A copy of a file of tests/data/app in the working folder.
-    QString copy(const QString& name) {
-        const QString target = session.path(name);
-        QFile::copy(QDir(QStringLiteral(SKERROWIN_TEST_DATA "/app")).filePath(name), target);
-        QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-        return target;
-    }
     // Presses `keys` in `window`, one after the other.
     bool pressAll(const QString& window, const QStringList& keys) {
         for (const QString& key : keys)
@@ -117,7 +110,7 @@ TEST_F(MenuDesktop, ANewMarchSavedWithCtrlSOpensAgain) {
 }
 
 TEST_F(MenuDesktop, ExportImportAndAChangedTabClosedEachWay) {
-    ASSERT_TRUE(session.start({copy(QStringLiteral("march.skwin"))}));
+    ASSERT_TRUE(session.start({session.copyOfAppData(QStringLiteral("march.skwin"))}));
     const auto window = session.waitForWindow(QStringLiteral("Marcia di prova"));
     ASSERT_TRUE(window) << session.errors();
 
@@ -132,7 +125,8 @@ TEST_F(MenuDesktop, ExportImportAndAChangedTabClosedEachWay) {
     // File, fourth item: "Importa BWW…". Two tunes, two new tabs; the last
     // one is shown.
     ASSERT_TRUE(fileItem(*window, 4));
-    ASSERT_TRUE(answerPanel(QStringLiteral("Importa BWW…"), copy(QStringLiteral("two-tunes.bww"))));
+    ASSERT_TRUE(
+        answerPanel(QStringLiteral("Importa BWW…"), session.copyOfAppData(QStringLiteral("two-tunes.bww"))));
     ASSERT_TRUE(session.waitForWindow(QStringLiteral("Due tempi (6/8)"))) << session.errors();
 
     // An imported tune is unsaved: closing it asks. Escape keeps it.
