@@ -1,7 +1,6 @@
 // The application model's state, tunes and tab lists.
 #include "app/AppModel.h"
 
-#include <QWidget>
 #include <algorithm>
 
 #include "app/DocTabs.h"
@@ -12,11 +11,6 @@ namespace {
 
 AppModel* sharedModel = nullptr;
 
-bool windowShown(const ScoreStore& store) {
-    const auto* window = qobject_cast<const QWidget*>(store.window.data());
-    return window != nullptr && window->isVisible();
-}
-
 template <typename T>
 void pruneGone(std::vector<std::weak_ptr<T>>& entries) {
     entries.erase(
@@ -26,8 +20,7 @@ void pruneGone(std::vector<std::weak_ptr<T>>& entries) {
 
 }  // namespace
 
-AppModel::AppModel(ShellServices services)
-    : services_(std::move(services)), windows_(*services_.host, [this] { requestQuit(); }) {}
+AppModel::AppModel(ShellServices services) : services_(std::move(services)) {}
 
 AppModel::~AppModel() {
     if (sharedModel == this) sharedModel = nullptr;
@@ -49,19 +42,16 @@ void AppModel::setActiveStore(const std::shared_ptr<ScoreStore>& store) {
 void AppModel::setPaletteVisible(bool visible) {
     paletteVisible_ = visible;
     publish(Field::paletteVisible);
-    palettes_->setVisible(PaletteKind::tools, visible);
 }
 
 void AppModel::setValuesVisible(bool visible) {
     valuesVisible_ = visible;
     publish(Field::valuesVisible);
-    palettes_->setVisible(PaletteKind::values, visible);
 }
 
 void AppModel::setBarlinesVisible(bool visible) {
     barlinesVisible_ = visible;
     publish(Field::barlinesVisible);
-    palettes_->setVisible(PaletteKind::barlines, visible);
 }
 
 void AppModel::observe(std::function<void(Field)> observer) { observers_.push_back(std::move(observer)); }
@@ -97,8 +87,10 @@ std::vector<std::shared_ptr<DocTabs>> AppModel::visibleHosts() const {
         std::shared_ptr<DocTabs> tabs = entry.lock();
         if (!tabs) continue;
         const auto& stores = tabs->stores();
-        if (std::any_of(stores.begin(), stores.end(),
-                        [](const auto& store) { return store->hasScore() && windowShown(*store); }))
+        if (std::any_of(stores.begin(), stores.end(), [this](const auto& store) {
+                const DocumentWindowLink* window = windowOf(*store);
+                return store->hasScore() && window != nullptr && window->isOnScreen();
+            }))
             visible.push_back(std::move(tabs));
     }
     return visible;
@@ -119,10 +111,8 @@ void AppModel::open(std::shared_ptr<ScoreStore> store) {
     }
     target->add(store);
     // Read again: showing the new tab in the active window made it active.
-    if (const std::shared_ptr<ScoreStore> active = activeStore(); active && active->window)
-        bringToFront(active->window);
-    else
-        bringToFront(store->window);
+    const std::shared_ptr<ScoreStore> active = activeStore();
+    bringToFront(active && windowOf(*active) != nullptr ? *active : *store);
 }
 
 bool AppModel::flushPendingFiles() {
@@ -140,12 +130,12 @@ bool AppModel::flushPendingFiles() {
     fileOpenedAtLaunch = true;
     // After the current work, like the new-tune window's own closing; the
     // window is found by identity, so a document titled "Nuovo brano" stays.
-    deferred_.later(std::chrono::milliseconds(0), [this] { windows_.dismiss(Scene::setup); });
+    deferred_.later(std::chrono::milliseconds(0), [this] { windows().dismiss(Scene::setup); });
     return true;
 }
 
-void AppModel::bringToFront(QObject* window) {
-    if (auto* widget = qobject_cast<QWidget*>(window)) services_.host->present(*widget);
+void AppModel::bringToFront(const ScoreStore& store) {
+    if (DocumentWindowLink* window = windowOf(store)) window->bringToFront();
 }
 
 }  // namespace skerrowin

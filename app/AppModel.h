@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "app/DeferredSteps.h"
-#include "app/FloatingPalettes.h"
+#include "app/SceneWindows.h"
 #include "app/SetupModel.h"
 #include "app/ShellServices.h"
-#include "app/WindowRegistry.h"
+#include "app/ShownDocuments.h"
 #include "model/Translations.h"
 #include "store/ScoreStore.h"
 
@@ -22,12 +22,14 @@ class DocTabs;
 
 // The state that every window of the application shares: the open tunes and
 // the tab lists of the document windows (both known weakly: the windows own
-// them), the active document, the palette flags, the files handed over at
-// launch, the single windows, and the decisions that span windows: where a
-// tune goes (open), the save prompt (askSave), the quit confirmation
-// (confirmQuit) and the language change with its restart. One instance lives
-// for the windowed application (shared()); tests make their own. Main thread
-// only; it must outlive the windows that use it.
+// them), which window shows which tune, the active document, the palette
+// flags, the files handed over at launch, the single windows, and the
+// decisions that span windows: where a tune goes (open), the save prompt
+// (askSave), the quit confirmation (confirmQuit) and the language change with
+// its restart. No widget: the windows come in through SceneWindows and
+// DocumentWindowLink. One instance lives for the windowed application
+// (shared()); tests make their own. Main thread only; it must outlive the
+// windows that use it.
 class AppModel {
 public:
     // Opens a new document window holding `store` as its only tab.
@@ -48,7 +50,7 @@ public:
     void makeShared();
 
     const ShellServices& services() const { return services_; }
-    WindowRegistry& windows() { return windows_; }
+    SceneWindows& windows() { return *services_.windows; }
     // A new store without a tune, with the application's store services.
     std::shared_ptr<ScoreStore> makeStore() const;
 
@@ -61,8 +63,6 @@ public:
     std::vector<QString> pendingFiles;
     // A flush opened a file while no document window was shown.
     bool fileOpenedAtLaunch = false;
-    // Document windows on screen that show a tune (kept by the windows).
-    int docCount = 0;
     // Set by the launch step; until then no document window can open.
     OpenWindowAction openAction;
 
@@ -73,13 +73,24 @@ public:
     bool paletteVisible() const { return paletteVisible_; }
     bool valuesVisible() const { return valuesVisible_; }
     bool barlinesVisible() const { return barlinesVisible_; }
-    // Each assignment, also of the value held, shows or hides the matching
-    // floating palette.
+    // Each assignment, also of the value held, is published: the floating
+    // palette of the flag shows or hides.
     void setPaletteVisible(bool visible);
     void setValuesVisible(bool visible);
     void setBarlinesVisible(bool visible);
-    FloatingPalettes& palettes() { return *palettes_; }
     void observe(std::function<void(Field)> observer);
+
+    // ---- Document windows (ShownDocuments). A document window registers
+    // the store of its current tab while it shows it.
+    [[nodiscard]] ShownDocuments::Showing showDocument(const std::shared_ptr<ScoreStore>& store,
+                                                       DocumentWindowLink& window) {
+        return shown_.add(store, window);
+    }
+    // The window showing `store`; null when none does.
+    DocumentWindowLink* windowOf(const ScoreStore& store) const { return shown_.windowOf(store); }
+    // The document views on screen that appeared holding a tune: the closing
+    // rule takes 1 or less for the closing of the last document.
+    int docCount() const { return shown_.counted(); }
 
     // ---- Tunes and tab lists (AppModel.cpp).
     // Registers a store once; stores that are gone are dropped first.
@@ -116,14 +127,14 @@ public:
     // setting, asks for a new instance and quits. Nothing for the language
     // in force or one the application does not have.
     void requestLanguageChange(const std::string& code);
-    // Brings a document window (a store's window) forward; nothing for null.
-    void bringToFront(QObject* window);
+    // Brings the window showing `store` forward; nothing when none does.
+    void bringToFront(const ScoreStore& store);
 
 private:
     void publish(Field field);
 
     ShellServices services_;
-    WindowRegistry windows_;
+    ShownDocuments shown_;
     std::weak_ptr<ScoreStore> activeStore_;
     bool paletteVisible_ = false;
     bool valuesVisible_ = false;
@@ -132,7 +143,6 @@ private:
     std::vector<std::weak_ptr<ScoreStore>> liveStores_;
     std::vector<std::function<void(Field)>> observers_;
     DeferredSteps deferred_{services_.scheduler};
-    std::unique_ptr<FloatingPalettes> palettes_ = std::make_unique<FloatingPalettes>(*this);
 };
 
 }  // namespace skerrowin

@@ -1,6 +1,4 @@
 // The save prompt, the quit confirmation and the language change.
-#include <QWidget>
-
 #include "app/AppModel.h"
 #include "app/DocTabs.h"
 #include "app/Titles.h"
@@ -39,8 +37,9 @@ Alert restartPrompt() {
 
 bool AppModel::askSave(ScoreStore& store) {
     const Alert alert = savePrompt(Titles::documentName(store.score().title));
+    DocumentWindowLink* window = windowOf(store);
     const std::optional<int> answer =
-        services_.alerts->choose(qobject_cast<QWidget*>(store.window.data()), alert);
+        services_.alerts->choose(window != nullptr ? window->widget() : nullptr, alert);
     if (answer == save) {
         if (store.writeToCurrentFile() || store.runSavePanel()) return !store.isDirty();
         return false;
@@ -58,7 +57,7 @@ bool AppModel::confirmQuit() {
             tabs->setCurrent(*store);
             break;
         }
-        bringToFront(store->window);
+        bringToFront(*store);
         if (!askSave(*store)) return false;
     }
     return true;
@@ -70,7 +69,7 @@ void AppModel::requestQuit() {
 
 void AppModel::requestLanguageChange(const std::string& code) {
     if (code == Translations::language() || (code != "it" && code != "en")) return;
-    if (services_.alerts->choose(windows_.window(Scene::setup), restartPrompt()) != 0) return;
+    if (services_.alerts->choose(windows().alertParent(Scene::setup), restartPrompt()) != 0) return;
     if (!confirmQuit()) return;
     services_.settings->setValue(QStringLiteral("language"), QString::fromStdString(code));
     services_.relauncher->relaunch();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/SceneWindows.h"
 #include "store/Scheduler.h"
 #include "store/StoreServices.h"
 
@@ -77,9 +78,11 @@ public:
 
 // Every service of the shell. `store` is handed to each ScoreStore the shell
 // makes (files opened at launch, later the new-tune window and the commands);
-// `scheduler` runs the shell's own deferred steps on the main thread.
+// `scheduler` runs the shell's own deferred steps on the main thread;
+// `windows` are the single windows.
 struct ShellServices {
     std::shared_ptr<WindowHost> host;
+    std::shared_ptr<SceneWindows> windows;
     std::shared_ptr<Alerts> alerts;
     std::shared_ptr<FilePanels> panels;
     std::shared_ptr<ShellSettings> settings;

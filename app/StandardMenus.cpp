@@ -1,7 +1,5 @@
 #include "app/StandardMenus.h"
 
-#include <QAction>
-#include <QMenu>
 #include <algorithm>
 
 namespace skerrowin::StandardMenus {
@@ -69,18 +67,6 @@ std::optional<QString> retitled(const QString& title, const QString& name, std::
     QString result = text(language == "en" ? found->second : found->first);
     result.replace(QStringLiteral("%@"), name);
     return result;
-}
-
-void retitle(const QList<QAction*>& items, const QString& name, std::string_view language) {
-    for (QAction* item : items) {
-        if (item->isSeparator()) continue;
-        if (const std::optional<QString> title = retitled(item->text(), name, language);
-            title && *title != item->text())
-            item->setText(*title);
-        // A submenu's title is its action's text; its items are walked whether
-        // or not its own title matched.
-        if (QMenu* submenu = item->menu()) retitle(submenu->actions(), name, language);
-    }
 }
 
 }  // namespace skerrowin::StandardMenus

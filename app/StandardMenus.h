@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QList>
 #include <QString>
 #include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-class QAction;
 
 namespace skerrowin {
 
@@ -28,10 +25,6 @@ const std::vector<std::pair<std::string_view, std::string_view>>& pairs();
 // else whose English text, equals the title with `name` replaced by "%@",
 // given in `language` with "%@" back to `name`. Nothing when no pair matches.
 std::optional<QString> retitled(const QString& title, const QString& name, std::string_view language);
-
-// Retitles `items` and, depth first, the items of their submenus; separators
-// and titles of no pair stay as they are.
-void retitle(const QList<QAction*>& items, const QString& name, std::string_view language);
 
 }  // namespace StandardMenus
 

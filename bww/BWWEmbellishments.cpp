@@ -12,7 +12,7 @@ using BWWTables::TokenEffect;
 
 std::string refusal(std::string_view token, Pitch pitch, std::string_view language) {
     return std::string(token) + Translations::translate(" su ", language) +
-           Translations::translate(BWWTables::italianLabel(pitch), language);
+           Translations::translate(italianLabel(pitch), language);
 }
 
 // The grace pitch that goes with the row's ornament on this note.

@@ -40,10 +40,6 @@ constexpr std::array<std::pair<std::int64_t, Value>, 6> durations{{
     {32, Value::thirtysecond},
 }};
 
-// Indexed by the pitch's raw value.
-constexpr std::array<std::string_view, 9> labels{"Sol basso", "La basso", "Si",       "Do",     "Re",
-                                                 "Mi",        "Fa",       "Sol alto", "La alto"};
-
 // Read top to bottom; the first match decides. Longer prefixes stand before
 // the shorter ones they begin or end with: hdb and tdb before db, str before
 // st, gst2 before gst, lhst and lst before hst and st.
@@ -108,11 +104,6 @@ std::optional<Value> noteValue(std::int64_t number) {
     for (const auto& [key, value] : durations)
         if (key == number) return value;
     return std::nullopt;
-}
-
-std::string_view italianLabel(Pitch pitch) {
-    const auto index = static_cast<std::size_t>(rawValue(pitch));
-    return index < labels.size() ? labels[index] : std::string_view{};
 }
 
 const EmbellishmentToken* findEmbellishment(std::string_view token) {

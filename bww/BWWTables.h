@@ -17,10 +17,6 @@ std::optional<Pitch> suffixPitch(std::string_view name);
 // 1, 2, 4, 8, 16, 32: the value of a BWW duration number.
 std::optional<Value> noteValue(std::int64_t number);
 
-// The Italian name of a pitch ("Sol basso" ... "La alto"), a key of the
-// translation table; used in the texts of refused embellishments.
-std::string_view italianLabel(Pitch pitch);
-
 // How an embellishment token becomes a note's ornament.
 enum class TokenEffect : std::int8_t {
     always,                  // the ornament on any note

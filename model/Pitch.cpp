@@ -9,6 +9,13 @@ std::string_view caseName(Pitch p) {
     return index < names.size() ? names[index] : std::string_view{};
 }
 
+std::string_view italianLabel(Pitch p) {
+    static constexpr std::array<std::string_view, 9> labels{
+        "Sol basso", "La basso", "Si", "Do", "Re", "Mi", "Fa", "Sol alto", "La alto"};
+    const auto index = static_cast<std::size_t>(rawValue(p));
+    return index < labels.size() ? labels[index] : std::string_view{};
+}
+
 std::string_view caseName(Value v) {
     switch (v) {
         case Value::whole:

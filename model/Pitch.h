@@ -21,6 +21,10 @@ constexpr std::optional<Pitch> pitchFromRaw(std::int64_t raw) {
     return static_cast<Pitch>(raw);
 }
 std::string_view caseName(Pitch p);
+// The pitch's Italian name ("Sol basso" ... "La alto"), a key of the
+// translation table: the selected note's pitch in the embellishment row, the
+// texts of refused embellishments.
+std::string_view italianLabel(Pitch p);
 
 // The six note values; the raw value is the length in 32nds of a whole note.
 // Declaration order is the palette order and the order of the keys 1 to 6.

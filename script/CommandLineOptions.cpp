@@ -14,11 +14,11 @@ using CommandLine::drawingNothing;
 using CommandLine::Invocation;
 using CommandLine::option;
 
-const std::vector<CommandLine::Option>& commandLineOptions() {
+std::vector<CommandLine::Option> commandLineOptions(const ModeServices& services) {
     // The order is the order of the tests: an earlier row wins even when a
     // later option stands before it in the argument list. Only the modes
     // that print orders, counts or positions are marked as drawing nothing.
-    static const std::vector<CommandLine::Option> table{
+    return {
         option(
             "--edit-script", 3,
             [](const Invocation& call) { EditScript::run(call.values[0], call.values[1], call.values[2]); }),
@@ -53,9 +53,11 @@ const std::vector<CommandLine::Option>& commandLineOptions() {
         drawingNothing(option("--demo-order", 0, [](const Invocation&) { DemoModes::demoOrder(); })),
         option("--demo-drag", 0, [](const Invocation&) { SelfTestModes::drag(); }),
         option("--demo-menu", 0, [](const Invocation&) { SelfTestModes::menu(); }),
-        drawingNothing(option("--demo-play", 0, [](const Invocation&) { DemoModes::demoPlay(); })),
+        drawingNothing(option("--demo-play", 0,
+                              [audio = services.audioOutput](const Invocation&) {
+                                  DemoModes::demoPlay(audio ? audio() : nullptr);
+                              })),
     };
-    return table;
 }
 
 }  // namespace skerrowin

@@ -9,7 +9,6 @@
 
 #include "engraving/Exporter.h"
 #include "model/Score.h"
-#include "platform/PortAudioOutput.h"
 #include "playback/Player.h"
 #include "playback/Sequencer.h"
 #include "script/ModeFiles.h"
@@ -55,8 +54,8 @@ void demoOrder() {
     Printing::print("2 di 2:", numbers);
 }
 
-void demoPlay() {
-    Player player(std::make_unique<PortAudioOutput>());
+void demoPlay(std::unique_ptr<AudioOutput> output) {
+    Player player(std::move(output));
     double rate = player.engine().sampleRate();
     if (!(rate > 0)) rate = Player::defaultSampleRate;
     const SequencedTune tune = Sequencer::segments(demoTune(), std::nullopt, 120, rate, 0, false);

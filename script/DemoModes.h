@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/Score.h"
+#include "playback/AudioOutput.h"
 
 // The demos of the built-in demo tune (Score::demo()). Each runs to its end on
 // the calling (main) thread, prints to standard output or writes one file, and
@@ -23,8 +25,9 @@ void demoPdf(const std::string& path);
 void demoOrder();
 
 // Plays the demo tune with drones at 120 beats per minute and prints the
-// player's position twelve times, half a second apart. Without an audio output
-// the position stays 0; the twelve lines are printed all the same.
-void demoPlay();
+// player's position twelve times, half a second apart, through `output`.
+// Without an output (null), or one that does not start, the position stays 0;
+// the twelve lines are printed all the same.
+void demoPlay(std::unique_ptr<AudioOutput> output);
 
 }  // namespace skerrowin::DemoModes

@@ -1,9 +1,7 @@
 #pragma once
 
 #include <QByteArray>
-#include <QObject>
 #include <QPointF>
-#include <QPointer>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -67,10 +65,6 @@ public:
     // The compact encoding recorded when the document was last opened,
     // saved or created; absent for no tune and for an unsaved import.
     Published<std::optional<QByteArray>> savedData{notifier_, StoreField::savedData, std::nullopt};
-    // The document window showing the store (set by the window tracker,
-    // never read here) and whether it is counted among the open documents.
-    QPointer<QObject> window;
-    bool counted = false;
 
     // ---- Selection. Ids may name notes, measures or free texts that are
     // gone; the getters and helpers then find nothing.

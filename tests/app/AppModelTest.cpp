@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ShellFakes.h"
+#include "tests/app/ShellFakes.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -76,7 +76,10 @@ TEST(OpenTune, GoesToTheActiveWindowElseTheLastVisibleOneElseANewWindow) {
         // The active store's window comes forward, else the tune's own.
         ASSERT_FALSE(f.host->presented.empty());
         const auto active = f.app->activeStore();
-        EXPECT_EQ(f.host->presented.back(), active ? active->window.data() : tune->window.data());
+        const DocumentWindowLink* shown = active ? f.app->windowOf(*active) : nullptr;
+        if (shown == nullptr) shown = f.app->windowOf(*tune);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(f.host->presented.back(), &static_cast<const WidgetLink*>(shown)->window);
     }
 }
 
@@ -140,7 +143,7 @@ TEST_F(FlushFiles, BeforeTheLaunchStepTheFilesWait) {
 TEST_F(FlushFiles, ClosesTheNewTuneWindowByIdentityNeverADocumentOfThatTitle) {
     // A document titled like the new-tune window, opened at launch while
     // that window is shown: only the new-tune window may close.
-    QWidget& setup = f.app->windows().show(Scene::setup);
+    QWidget& setup = f.registry->open(Scene::setup);
     ASSERT_EQ(setup.windowTitle(), QStringLiteral("Nuovo brano"));
     f.app->pendingFiles = {scratch.document(QStringLiteral("nuovo.skwin"), "Nuovo brano")};
     ASSERT_TRUE(f.app->flushPendingFiles());

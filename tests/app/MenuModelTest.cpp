@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QKeySequence>
+#include <QList>
 #include <cmath>
 #include <limits>
 #include <map>

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "ShellFakes.h"
 #include "model/Translations.h"
+#include "tests/app/ShellFakes.h"
 
 namespace skerrowin::app_test {
 namespace {

@@ -13,6 +13,7 @@
 #include "app/DocTabs.h"
 #include "store/HeadlessPrompts.h"
 #include "store/ManualScheduler.h"
+#include "ui/shell/WindowRegistry.h"
 
 namespace skerrowin::app_test {
 
@@ -66,15 +67,32 @@ struct FakeRelauncher final : Relauncher {
     void relaunch() override { ++relaunches; }
 };
 
+// A plain widget standing in for a document window: on screen while
+// visible, brought forward through the host.
+struct WidgetLink final : DocumentWindowLink {
+    QWidget& window;
+    WindowHost* host = nullptr;
+
+    explicit WidgetLink(QWidget& shown, WindowHost* presenter = nullptr) : window(shown), host(presenter) {}
+    bool isOnScreen() const override { return window.isVisible(); }
+    void bringToFront() override {
+        if (host != nullptr) host->present(window);
+    }
+    QWidget* widget() override { return &window; }
+};
+
 // A document window reduced to what the model sees of one: a tab list and a
-// visible window that every tab's store names as its window.
+// visible window registered as showing the current tab's store.
 struct FakeDocumentWindow {
     QWidget window;
+    WidgetLink link;
     std::shared_ptr<DocTabs> tabs;
+    ShownDocuments::Showing showing;
 
-    FakeDocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first) : tabs(DocTabs::make(app, first)) {
-        first->window = &window;
-        tabs->observe([this] { tabs->current()->window = &window; });
+    FakeDocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first)
+        : link(window, app.services().host.get()), tabs(DocTabs::make(app, first)) {
+        showing = app.showDocument(first, link);
+        tabs->observe([this, &app] { showing = app.showDocument(tabs->current(), link); });
         window.show();
     }
 };
@@ -90,20 +108,27 @@ struct ShellFixture {
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
     // The save panel of every store: answers setSavePath(...), else cancels.
     std::shared_ptr<HeadlessDocumentDialogs> savePanel = std::make_shared<HeadlessDocumentDialogs>();
+    // The single windows, offering the model's quit command.
+    std::shared_ptr<WindowRegistry> registry = std::make_shared<WindowRegistry>(*host, [this] {
+        if (app) app->requestQuit();
+    });
     std::unique_ptr<AppModel> app = std::make_unique<AppModel>(services());
     std::vector<std::unique_ptr<FakeDocumentWindow>> windows;
 
     ShellFixture() {
         app->openAction = [this](std::shared_ptr<ScoreStore> store) { openWindow(std::move(store)); };
     }
+    // The windows go while the model they report to still exists.
     ~ShellFixture() {
         windows.clear();
+        for (const SceneRow& row : Scenes::table()) delete registry->window(row.scene);
         app.reset();
     }
 
     ShellServices services() {
         ShellServices s;
         s.host = host;
+        s.windows = registry;
         s.alerts = alerts;
         s.panels = panels;
         s.settings = settings;

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "app/StandardMenus.h"
+#include "ui/shell/MenuRetitling.h"
 
 namespace skerrowin {
 namespace {
@@ -65,7 +66,7 @@ struct SyntheticBar {
 TEST(StandardMenus, TheWalkRetitlesEveryLevelBothWays) {
     SyntheticBar italianBar(QStringLiteral("Modifica"), QStringLiteral("Esci da Skerrowin"),
                             QStringLiteral("Aiuto"));
-    StandardMenus::retitle(italianBar.bar.actions(), name, "en");
+    MenuRetitling::retitle(italianBar.bar.actions(), name, "en");
     EXPECT_EQ(italianBar.edit->title(), QStringLiteral("Edit"));
     EXPECT_EQ(italianBar.quit->text(), QStringLiteral("Quit Skerrowin"));
     // An own title stays; its submenu is still walked.
@@ -74,14 +75,14 @@ TEST(StandardMenus, TheWalkRetitlesEveryLevelBothWays) {
     EXPECT_EQ(italianBar.showAll->text(), QStringLiteral("Show All"));
 
     SyntheticBar englishBar(QStringLiteral("Edit"), QStringLiteral("Quit Skerrowin"), QStringLiteral("Help"));
-    StandardMenus::retitle(englishBar.bar.actions(), name, "it");
+    MenuRetitling::retitle(englishBar.bar.actions(), name, "it");
     EXPECT_EQ(englishBar.edit->title(), QStringLiteral("Modifica"));
     EXPECT_EQ(englishBar.quit->text(), QStringLiteral("Esci da Skerrowin"));
     EXPECT_EQ(englishBar.help->text(), QStringLiteral("Aiuto"));
     EXPECT_EQ(englishBar.showAll->text(), QStringLiteral("Mostra tutte"));
 
     // A second walk changes nothing more.
-    StandardMenus::retitle(englishBar.bar.actions(), name, "it");
+    MenuRetitling::retitle(englishBar.bar.actions(), name, "it");
     EXPECT_EQ(englishBar.edit->title(), QStringLiteral("Modifica"));
     EXPECT_EQ(englishBar.showAll->text(), QStringLiteral("Mostra tutte"));
 }

@@ -5,7 +5,7 @@
 #include <QWindow>
 
 #include "app/Titles.h"
-#include "app/WindowPlacement.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
 namespace {

@@ -12,8 +12,8 @@
 #include "WriteFailures.h"
 #include "engraving/Exporter.h"
 #include "model/Translations.h"
-#include "platform/HeadlessExportDialogs.h"
-#include "platform/UserPrintMarginSettings.h"
+#include "platform/headless/HeadlessExportDialogs.h"
+#include "platform/headless/UserPrintMarginSettings.h"
 
 namespace skerrowin {
 namespace {

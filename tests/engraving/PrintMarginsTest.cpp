@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engraving/PrintMargins.h"
-#include "platform/Settings.h"
-#include "platform/UserPrintMarginSettings.h"
+#include "platform/headless/Settings.h"
+#include "platform/headless/UserPrintMarginSettings.h"
 
 namespace skerrowin {
 namespace {

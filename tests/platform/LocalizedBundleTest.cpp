@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "model/Translations.h"
-#include "platform/LocalizedBundle.h"
+#include "platform/headless/LocalizedBundle.h"
 
 namespace skerrowin {
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/PortAudioOutput.h"
+#include "platform/desktop/PortAudioOutput.h"
 #include "playback/Player.h"
 
 namespace skerrowin {

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "platform/Settings.h"
+#include "platform/headless/Settings.h"
 
 namespace skerrowin {
 namespace {

@@ -6,7 +6,7 @@
 #include <QMimeData>
 #include <memory>
 
-#include "platform/SystemClipboard.h"
+#include "platform/desktop/SystemClipboard.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::platform {

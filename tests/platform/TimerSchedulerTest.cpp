@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/TimerScheduler.h"
+#include "platform/headless/TimerScheduler.h"
 
 namespace skerrowin::platform {
 namespace {

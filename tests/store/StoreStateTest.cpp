@@ -16,8 +16,6 @@ TEST(StoreDefaults, NewStoreHoldsNoTuneAndEveryDefault) {
     EXPECT_FALSE(s.savedData());
     EXPECT_FALSE(s.fileURL());
     EXPECT_TRUE(s.undoStack().empty());
-    EXPECT_TRUE(s.window.isNull());
-    EXPECT_FALSE(s.counted);
     EXPECT_FALSE(s.isDirty());
     // Selection.
     EXPECT_FALSE(s.selection());

@@ -84,10 +84,10 @@ SetupSidebar::SetupSidebar(AppModel& app, QWidget* parent) : QWidget(parent), ap
     connect(languages_, &QComboBox::activated, this, [this](int index) { pickLanguage(index); });
     layout->addWidget(languages_);
     auto* guide = new SidebarLink("Guida introduttiva", this);
-    connect(guide, &QAbstractButton::clicked, this, [this] { showAbove(Scene::help); });
+    connect(guide, &QAbstractButton::clicked, this, [this] { app_.windows().showFloating(Scene::help); });
     layout->addWidget(guide);
     auto* news = new SidebarLink("Novità di Skerrowin", this);
-    connect(news, &QAbstractButton::clicked, this, [this] { showAbove(Scene::news); });
+    connect(news, &QAbstractButton::clicked, this, [this] { app_.windows().showFloating(Scene::news); });
     layout->addWidget(news);
     layout->addStretch(1);
     observer_ = app_.setup.observe([this] { refresh(); });
@@ -107,14 +107,6 @@ void SetupSidebar::pickLanguage(int index) {
     // Still here: the request ended without a restart, and the menu shows
     // the language in force again.
     app_.setup.announce();
-}
-
-void SetupSidebar::showAbove(Scene scene) {
-    QWidget& window = app_.windows().show(scene);
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
-    // New flags hide the window; it is shown again above the others, and stays so.
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    app_.services().host->present(window);
 }
 
 void SetupSidebar::paintEvent(QPaintEvent*) {

@@ -29,8 +29,6 @@ protected:
 
 private:
     void pickLanguage(int index);
-    // Opens a single window and keeps it above the new-tune window.
-    void showAbove(Scene scene);
 
     AppModel& app_;
     SetupModel::ObserverId observer_;

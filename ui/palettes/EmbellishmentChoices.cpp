@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-#include "bww/BWWTables.h"
+#include "model/Pitch.h"
 #include "model/Translations.h"
 
 namespace skerrowin::EmbellishmentChoices {
@@ -34,7 +34,7 @@ std::optional<std::string> name(const ScoreStore& store, std::string_view langua
 std::optional<std::string> pitch(const ScoreStore& store, std::string_view language) {
     const std::optional<Note> note = store.selectedNote();
     if (!note) return std::nullopt;
-    return Translations::translate(BWWTables::italianLabel(note->pitch), language);
+    return Translations::translate(italianLabel(note->pitch), language);
 }
 
 }  // namespace skerrowin::EmbellishmentChoices

@@ -1,0 +1,21 @@
+#include "platform/headless/LocalizedBundle.h"
+
+#include <QCoreApplication>
+
+#include "model/Translations.h"
+
+namespace skerrowin::platform {
+
+QString LocalizedBundle::translate(const char*, const char* sourceText, const char*, int) const {
+    if (sourceText == nullptr || Translations::language() != "en") return {};
+    const auto& table = Translations::en();
+    const auto found = table.find(sourceText);
+    if (found == table.end()) return {};
+    return QString::fromStdString(found->second);
+}
+
+void LocalizedBundle::install(QCoreApplication& application) {
+    QCoreApplication::installTranslator(new LocalizedBundle(&application));
+}
+
+}  // namespace skerrowin::platform

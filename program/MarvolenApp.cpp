@@ -1,0 +1,73 @@
+#include "program/MarvolenApp.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QString>
+#include <QVariant>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/PortAudioOutput.h"
+#include "platform/headless/LocalizedBundle.h"
+#include "platform/headless/Settings.h"
+#include "script/CommandLineOptions.h"
+
+namespace skerrowin::MarvolenApp {
+
+namespace {
+
+const QString toolTipDelayKey = QStringLiteral("NSInitialToolTipDelay");
+constexpr int toolTipDelayMilliseconds = 150;
+
+// A mode runs under a Qt application object but never shows a window. Qt
+// is handed the program path alone, so that it interprets none of the
+// arguments (the modes have already taken theirs).
+template <typename Application>
+void runUnder(char* programPath, const CommandLine::ModeRun& mode) {
+    char fallbackPath[] = "skerrowin";
+    int qtArgc = 1;
+    char* qtArgv[] = {programPath != nullptr ? programPath : fallbackPath, nullptr};
+    Application application(qtArgc, qtArgv);
+    platform::LocalizedBundle::install(application);
+    mode();
+}
+
+// Fonts, glyphs and PDF output need the GUI application, whose platform
+// plugin and font database take long to set up; a mode that draws nothing
+// runs under the plain one.
+void runMode(char* programPath, const CommandLine::Choice& choice) {
+    if (choice.drawsNothing) return runUnder<QCoreApplication>(programPath, choice.run);
+    // Qt reads the platform when the GUI application is built.
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+    runUnder<QGuiApplication>(programPath, choice.run);
+}
+
+// The delay is stored at every start; rewriting a file that already holds
+// it would change nothing but cost a locked, synced rewrite of the file.
+void storeToolTipDelay() {
+    if (platform::Settings::value(toolTipDelayKey).toString() != QString::number(toolTipDelayMilliseconds))
+        platform::Settings::setValue(toolTipDelayKey, toolTipDelayMilliseconds);
+}
+
+}  // namespace
+
+int start(int& argc, char** argv, const WindowedStart& windowed) {
+    platform::Settings::installLanguageSource();
+    storeToolTipDelay();
+
+    const std::vector<std::string> arguments(argv, argv + argc);
+    ModeServices services;
+    services.audioOutput = [] { return std::make_unique<PortAudioOutput>(); };
+    if (const std::optional<CommandLine::Choice> choice =
+            CommandLine::choose(arguments, commandLineOptions(services))) {
+        runMode(argc > 0 ? argv[0] : nullptr, *choice);
+        return 0;
+    }
+    return windowed(argc, argv);
+}
+
+int toolTipDelay() { return platform::Settings::value(toolTipDelayKey, toolTipDelayMilliseconds).toInt(); }
+
+}  // namespace skerrowin::MarvolenApp

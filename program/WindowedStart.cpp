@@ -1,0 +1,175 @@
+#include "program/WindowedStart.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QTranslator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AppModel.h"
+#include "engraving/Exporter.h"
+#include "model/Translations.h"
+#include "platform/desktop/DesktopWindowHost.h"
+#include "platform/desktop/DialogFilePanels.h"
+#include "platform/desktop/MessageBoxAlerts.h"
+#include "platform/desktop/PortAudioOutput.h"
+#include "platform/desktop/ProcessRelauncher.h"
+#include "platform/desktop/SystemClipboard.h"
+#include "platform/desktop/UserShellSettings.h"
+#include "platform/desktop/WidgetBWWImportDialogs.h"
+#include "platform/desktop/WidgetExportDialogs.h"
+#include "platform/desktop/WidgetStorePrompts.h"
+#include "platform/headless/LocalizedBundle.h"
+#include "platform/headless/TimerScheduler.h"
+#include "platform/headless/UserPrintMarginSettings.h"
+#include "program/MarvolenApp.h"
+#include "script/CommandLine.h"
+#include "script/CommandLineOptions.h"
+#include "ui/dialogs/AppIcon.h"
+#include "ui/dialogs/EditSheets.h"
+#include "ui/shell/AppDelegate.h"
+#include "ui/shell/DocumentMenus.h"
+#include "ui/shell/DocumentWindow.h"
+#include "ui/shell/FloatingPalettes.h"
+#include "ui/shell/SingleWindows.h"
+#include "ui/shell/WindowRegistry.h"
+
+namespace skerrowin {
+
+namespace {
+
+// Qt's widgets wait SH_ToolTip_WakeUpDelay before showing a tooltip; the
+// setting stands in for it.
+class ToolTipDelayStyle final : public QProxyStyle {
+public:
+    explicit ToolTipDelayStyle(int delay) : delay_(delay) {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_ToolTip_WakeUpDelay) return delay_;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+private:
+    int delay_;
+};
+
+// Qt's own texts (file panels, standard buttons, the text fields' menu) in
+// Italian when the interface is; English needs none.
+void installQtTranslation(QApplication& application) {
+    if (Translations::language() != "it") return;
+    auto* qtTexts = new QTranslator(&application);
+    if (qtTexts->load(QStringLiteral("qtbase_it"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(qtTexts);
+}
+
+ShellServices desktopServices(const std::shared_ptr<platform::ProcessRelauncher>& relauncher,
+                              std::function<void()> quit) {
+    ShellServices services;
+    services.host = std::make_shared<platform::DesktopWindowHost>();
+    services.windows = std::make_shared<WindowRegistry>(*services.host, std::move(quit));
+    services.alerts = std::make_shared<platform::MessageBoxAlerts>();
+    services.panels = std::make_shared<platform::DialogFilePanels>();
+    services.settings = std::make_shared<platform::UserShellSettings>();
+    services.relauncher = relauncher;
+    services.scheduler = std::make_shared<platform::TimerScheduler>();
+    services.store.scheduler = services.scheduler;
+    services.store.beep = std::make_shared<platform::WidgetBeep>();
+    services.store.dialogs = std::make_shared<platform::WidgetDocumentDialogs>();
+    services.store.clipboard = std::make_shared<platform::SystemClipboard>();
+    services.store.audioOutput = [] { return std::make_unique<PortAudioOutput>(); };
+    return services;
+}
+
+// The files the desktop hands over (Exec=skerrowin %F): the arguments that
+// Qt left and that are no option, as absolute paths.
+std::vector<QString> launchFiles() {
+    std::vector<std::string> arguments;
+    for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
+    std::vector<QString> files;
+    for (const std::string& operand : CommandLine::operands(arguments, commandLineOptions()))
+        files.push_back(QDir::current().absoluteFilePath(QString::fromStdString(operand)));
+    return files;
+}
+
+}  // namespace
+
+int startWindowed(int& argc, char** argv) {
+    QApplication application(argc, argv);
+    platform::LocalizedBundle::install(application);
+    installQtTranslation(application);
+    QApplication::setStyle(new ToolTipDelayStyle(MarvolenApp::toolTipDelay()));
+    // No display name: Qt would append it to every window title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("skerrowin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(SKERROWIN_VERSION));
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIcon::image())));
+
+    const auto relauncher = std::make_shared<platform::ProcessRelauncher>();
+    int exitCode = 0;
+    {
+        // The registry's windows offer the model's quit command, and the model
+        // opens windows through the registry.
+        AppModel* quitting = nullptr;
+        AppModel model(desktopServices(relauncher, [&quitting] {
+            if (quitting != nullptr) quitting->requestQuit();
+        }));
+        quitting = &model;
+        model.makeShared();
+        auto& registry = static_cast<WindowRegistry&>(model.windows());
+        const FloatingPalettes palettes(model);
+        // One set of print margins for every document: they are the user's.
+        const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
+        MenuServices menus;
+        menus.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
+            return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
+        };
+        menus.exportDialogs = [](QWidget* parent) -> std::unique_ptr<ExportDialogs> {
+            return std::make_unique<platform::WidgetExportDialogs>(parent);
+        };
+        menus.printMargins = printMargins;
+        DialogServices dialogs;
+        dialogs.bwwDialogs = menus.bwwDialogs;
+        // The windows without a document offer the commands that need none.
+        registry.setContents([&model, menus, single = SingleWindows::contents(model, std::move(dialogs))](
+                                 Scene scene, QWidget& window) {
+            single(scene, window);
+            if (scene == Scene::setup || scene == Scene::help || scene == Scene::news)
+                DocumentMenus::addDocumentlessShortcuts(window, model, menus);
+        });
+        const SheetHost::Factory sheets =
+            [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
+                return EditSheets::make(flag, store, printMargins, parent);
+            };
+        // The toolbar's export and print take the same dialogs as the menus'.
+        DocumentExports exports;
+        exports.savePDF = [menus](const Score& score, QWidget* window) {
+            Exporter::savePDF(score, *menus.exportDialogs(window));
+        };
+        exports.print = [menus](const Score& score, QWidget* window) {
+            Exporter::print(score, *menus.exportDialogs(window), *menus.printMargins);
+        };
+        AppDelegate delegate(model, application,
+                             [&model, sheets, menus, exports](std::shared_ptr<ScoreStore> store) {
+                                 auto* window = new DocumentWindow(model, std::move(store), sheets, exports);
+                                 DocumentMenus::install(*window, model, menus);
+                                 model.services().host->present(*window);
+                             });
+        delegate.launch(launchFiles());
+        exitCode = QApplication::exec();
+        // The windows go while the model they report to still exists; a
+        // window with a parent goes with it.
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+        for (const QPointer<QWidget>& window : windows)
+            if (window && window->parentWidget() == nullptr) delete window.data();
+    }
+    relauncher->startPending();
+    return exitCode;
+}
+
+}  // namespace skerrowin

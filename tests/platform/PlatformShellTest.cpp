@@ -1,0 +1,143 @@
+// The Qt forms of the shell's services, on the offscreen platform: the
+// alerts with their buttons and plain text, the open panel's filters and the
+// window host.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+#include "platform/desktop/DesktopWindowHost.h"
+#include "platform/desktop/DialogFilePanels.h"
+#include "platform/desktop/MessageBoxAlerts.h"
+#include "platform/desktop/WidgetDialogs.h"
+#include "store/DocumentType.h"
+
+namespace skerrowin::platform {
+namespace {
+
+// Runs `answer` on the modal widget as soon as it shows.
+void whenModal(std::function<void(QWidget&)> answer) {
+    auto* timer = new QTimer(qApp);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        timer->deleteLater();
+        timer->stop();
+        answer(*modal);
+    });
+    timer->start(10);
+}
+
+Alert savePrompt() {
+    Alert alert;
+    alert.message = QStringLiteral("Vuoi salvare le modifiche a “<b>Reel</b>”?");
+    alert.informative = QStringLiteral("<i>Se non salvi</i>");
+    alert.buttons = {QStringLiteral("Salva…"), QStringLiteral("Non salvare"), QStringLiteral("Annulla")};
+    alert.defaultButton = 0;
+    alert.destructiveButton = 1;
+    alert.cancelButton = 2;
+    return alert;
+}
+
+QPushButton* buttonNamed(QWidget& box, const QString& text) {
+    for (QPushButton* button : box.findChildren<QPushButton*>())
+        if (button->text() == text) return button;
+    return nullptr;
+}
+
+TEST(MessageBoxAlerts, AnswersTheButtonChosenByKeyOrClick) {
+    struct Case {
+        const char* what;
+        std::function<void(QWidget&)> act;
+        std::optional<int> expected;
+    };
+    const std::vector<Case> cases{
+        {"Return presses Save", [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Return); }, 0},
+        {"Escape presses Cancel", [](QWidget& box) { QTest::keyClick(&box, Qt::Key_Escape); }, 2},
+        {"a click on Don't Save",
+         [](QWidget& box) {
+             QTest::mouseClick(buttonNamed(box, QStringLiteral("Non salvare")), Qt::LeftButton);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        whenModal(c.act);
+        MessageBoxAlerts alerts;
+        EXPECT_EQ(alerts.choose(nullptr, savePrompt()), c.expected);
+    }
+}
+
+TEST(MessageBoxAlerts, ShowsOutsideTextAsPlainTextWithTheButtonsInTheirRoles) {
+    QStringList shown;
+    std::vector<QMessageBox::ButtonRole> roles;
+    whenModal([&](QWidget& modal) {
+        auto& box = static_cast<QMessageBox&>(modal);
+        for (const QLabel* label : box.findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) continue;
+            EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+            shown << label->text();
+        }
+        for (const QString& text : savePrompt().buttons)
+            roles.push_back(box.buttonRole(buttonNamed(box, text)));
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Skerrowin"));
+        EXPECT_EQ(box.defaultButton(), buttonNamed(box, QStringLiteral("Salva…")));
+        box.reject();
+    });
+    MessageBoxAlerts alerts;
+    alerts.choose(nullptr, savePrompt());
+    EXPECT_TRUE(shown.contains(savePrompt().message));
+    EXPECT_TRUE(shown.contains(savePrompt().informative));
+    EXPECT_EQ(roles, (std::vector<QMessageBox::ButtonRole>{
+                         QMessageBox::AcceptRole, QMessageBox::DestructiveRole, QMessageBox::RejectRole}));
+}
+
+TEST(WidgetDialogs, TheSaveFailureWarningShowsTheSystemsReasonAsPlainText) {
+    // The reason names a path, which may hold anything.
+    const QString reason = QStringLiteral("Cannot write /tmp/<b>tune</b>.skwin");
+    Qt::TextFormat format = Qt::RichText;
+    whenModal([&](QWidget& box) {
+        for (const QLabel* label : box.findChildren<QLabel*>())
+            if (label->text() == reason) format = label->textFormat();
+        static_cast<QMessageBox&>(box).accept();
+    });
+    WidgetDialogs::showWarning(nullptr, QStringLiteral("Impossibile salvare il brano"), reason);
+    EXPECT_EQ(format, Qt::PlainText);
+}
+
+TEST(DialogFilePanels, OffersDocumentsAndJsonFilesAndAnswersNothingOnCancel) {
+    QStringList filters;
+    whenModal([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        filters = dialog->nameFilters();
+        EXPECT_EQ(dialog->fileMode(), QFileDialog::ExistingFile);
+        dialog->reject();
+    });
+    DialogFilePanels panels;
+    EXPECT_EQ(panels.chooseDocument(nullptr), std::nullopt);
+    EXPECT_EQ(filters, DocumentType::openFilters());
+}
+
+TEST(DesktopWindowHost, ActivatesOnlyTheWindowsThatTakeFocus) {
+    DesktopWindowHost host;
+    QWidget takesFocus;
+    QWidget floating(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus);
+    floating.setAttribute(Qt::WA_ShowWithoutActivating);
+    host.present(takesFocus);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&takesFocus));
+    host.present(floating);
+    EXPECT_TRUE(floating.isVisible());
+    EXPECT_TRUE(takesFocus.isActiveWindow());
+    ASSERT_TRUE(host.availableGeometry(takesFocus));
+    EXPECT_EQ(*host.availableGeometry(takesFocus), takesFocus.screen()->availableGeometry());
+}
+
+}  // namespace
+}  // namespace skerrowin::platform

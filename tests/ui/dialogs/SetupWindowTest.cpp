@@ -1,0 +1,280 @@
+// The new-tune window as the user drives it: the form and its live preview,
+// Create, Open, Import and Cancel with the keys and buttons, what Create
+// refuses, and that only the new-tune window itself closes.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/ui/dialogs/DialogFixtures.h"
+#include "ui/common/Theme.h"
+#include "ui/dialogs/MeasureCountBox.h"
+#include "ui/dialogs/SetupChoices.h"
+#include "ui/dialogs/SetupForm.h"
+#include "ui/dialogs/SetupThumbnail.h"
+
+namespace skerrowin::app_test {
+namespace {
+
+class SetupWindow : public ::testing::Test {
+protected:
+    SingleWindowFixture w;
+
+    SetupView& view() { return w.setup(); }
+    SetupForm& form() { return view().form(); }
+    bool setupShown() { return w.windows().isShown(Scene::setup); }
+    QAbstractButton& button(const char* text) {
+        QAbstractButton* found = buttonNamed(form(), QString::fromUtf8(text));
+        if (found == nullptr) ADD_FAILURE() << "no button " << text;
+        return *found;
+    }
+    void click(const char* text) { QTest::mouseClick(&button(text), Qt::LeftButton); }
+    // Picks menu entry `index` as the user would.
+    static void pick(QComboBox& menu, int index) {
+        menu.setCurrentIndex(index);
+        emit menu.activated(index);
+    }
+    void chooseCustom() { pick(form().templateMenu(), static_cast<int>(TuneTemplate::custom)); }
+    void typeCount(const QString& typed) {
+        MeasureCountBox& count = form().countBox();
+        count.selectAll();
+        QTest::keyClick(&count, Qt::Key_Backspace);
+        QTest::keyClicks(&count, typed);
+    }
+    std::shared_ptr<ScoreStore> lastDocument() { return w.f.windows.back()->tabs->stores().back(); }
+};
+
+TEST_F(SetupWindow, CreateOpensOneDocumentAndClosesOnlyTheNewTuneWindow) {
+    // A document whose tune and window bear the new-tune window's title.
+    FakeDocumentWindow& namesake = w.f.openWindow(w.f.tune("Nuovo brano"));
+    namesake.window.setWindowTitle(QStringLiteral("Nuovo brano"));
+    QTest::keyClicks(&form().titleField(), QStringLiteral("  Marcia di prova "));
+    click("Crea");
+    w.settle();
+    EXPECT_FALSE(setupShown());
+    EXPECT_EQ(w.documents(), 2u);
+    EXPECT_TRUE(namesake.window.isVisible()) << "closed by title";
+    EXPECT_EQ(lastDocument()->score().title, "Marcia di prova");
+    EXPECT_FALSE(lastDocument()->isDirty());
+}
+
+TEST_F(SetupWindow, ReturnCreatesAndEscapeCancels) {
+    struct Case {
+        Qt::Key key;
+        std::size_t documents;
+    };
+    for (const Case& c : {Case{Qt::Key_Return, 1}, Case{Qt::Key_Enter, 2}, Case{Qt::Key_Escape, 2}}) {
+        SCOPED_TRACE(c.key);
+        QTest::keyClick(&form().titleField(), c.key);
+        w.settle();
+        EXPECT_FALSE(setupShown());
+        EXPECT_EQ(w.documents(), c.documents);
+    }
+}
+
+TEST_F(SetupWindow, KeysPressedWhileItClosesMakeNoSecondTune) {
+    QLineEdit& title = form().titleField();
+    QTest::keyClick(&title, Qt::Key_Return);
+    QTest::keyClick(&title, Qt::Key_Return);
+    click("Crea");
+    w.settle();
+    EXPECT_EQ(w.documents(), 1u);
+    EXPECT_FALSE(setupShown());
+}
+
+TEST_F(SetupWindow, CancelClosesTheWindowAndKeepsTheFormForNextTime) {
+    QTest::keyClicks(&form().titleField(), QStringLiteral("Reel"));
+    QTest::mouseClick(form().pageSegment(true), Qt::LeftButton);
+    chooseCustom();
+    pick(form().timeMenu(), SetupChoices::timeIndex({6, 8}));
+    click("Annulla");
+    w.settle();
+    EXPECT_FALSE(setupShown());
+    EXPECT_EQ(w.documents(), 0u);
+    // A new window shows what was entered; Create then builds it.
+    EXPECT_EQ(form().titleField().text(), QStringLiteral("Reel"));
+    EXPECT_TRUE(form().pageSegment(true)->isChecked());
+    EXPECT_EQ(form().templateMenu().currentIndex(), static_cast<int>(TuneTemplate::custom));
+    EXPECT_EQ(form().timeMenu().currentText(), QStringLiteral("6/8"));
+    click("Crea");
+    w.settle();
+    ASSERT_EQ(w.documents(), 1u);
+    const Score& score = lastDocument()->score();
+    EXPECT_TRUE(score.landscape);
+    EXPECT_EQ(score.measures.size(), 16u);
+    EXPECT_EQ((TimeSignature{score.timeNumerator, score.timeDenominator}), (TimeSignature{6, 8}));
+    EXPECT_EQ(w.f.app->setup.values().title, "Reel") << "Create clears nothing";
+}
+
+TEST_F(SetupWindow, TheCustomRowsShowForTheCustomTemplateOnly) {
+    EXPECT_EQ(form().templateMenu().currentText(), QStringLiteral("3/4 Retreat"));
+    EXPECT_FALSE(form().timeMenu().isVisible());
+    EXPECT_FALSE(form().countBox().isVisible());
+    chooseCustom();
+    EXPECT_TRUE(form().timeMenu().isVisible());
+    EXPECT_EQ(form().timeMenu().currentText(), QStringLiteral("4/4"));
+    EXPECT_EQ(form().countBox().value(), 16);
+    pick(form().templateMenu(), static_cast<int>(TuneTemplate::jig2));
+    EXPECT_FALSE(form().timeMenu().isVisible());
+    EXPECT_FALSE(form().countBox().isVisible());
+}
+
+TEST_F(SetupWindow, ThePreviewFollowsEveryChangeOfTheForm) {
+    SetupThumbnail& preview = view().thumbnail();
+    EXPECT_EQ(preview.page().laidOutScore().tuneType, "Retreat");
+    chooseCustom();
+    EXPECT_EQ(preview.page().laidOutScore().measures.size(), 16u);
+    typeCount(QStringLiteral("5"));
+    EXPECT_EQ(preview.page().laidOutScore().measures.size(), 5u);
+    pick(form().timeMenu(), SetupChoices::timeIndex({9, 8}));
+    EXPECT_EQ(preview.page().laidOutScore().timeNumerator, 9);
+    QTest::keyClicks(&form().titleField(), QStringLiteral("Jig"));
+    EXPECT_EQ(preview.page().laidOutScore().title, "Jig");
+    QTest::mouseClick(form().pageSegment(true), Qt::LeftButton);
+    EXPECT_EQ(preview.page().geometry().page, QSizeF(842, 595));
+    EXPECT_NEAR(preview.pageRect().width(), 322, 0.05);
+    EXPECT_NEAR(preview.pageRect().height(), 227.5, 0.05);
+}
+
+TEST_F(SetupWindow, ThePreviewPaintsAWhitePageInsideItsColumn) {
+    SetupThumbnail& preview = view().thumbnail();
+    const QRectF page = preview.pageRect();
+    const QImage shot = preview.grab().toImage();
+    const double ratio = shot.devicePixelRatio();
+    const auto at = [&](QPointF p) { return shot.pixelColor((p * ratio).toPoint()); };
+    // Inside the page near its top-left corner, above the title: white paper.
+    EXPECT_EQ(at(page.topLeft() + QPointF(3, 3)), QColor(Qt::white));
+    // Left of the page, beyond its shadow: the column's own background.
+    EXPECT_NE(at(QPointF(page.left() - 6, page.center().y())), QColor(Qt::white));
+    EXPECT_GT(page.left(), 4) << "the page sits centred in its column";
+}
+
+// A count or time that Create refuses keeps the window open with the field
+// shown in red and given the keyboard; nothing is made.
+TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
+    struct Case {
+        const char* what;
+        QString typed;                      // into the count field; empty: nothing typed
+        std::optional<TimeSignature> time;  // set in the model, as no menu offers it
+        bool countRefused;
+    };
+    const std::vector<Case> cases{
+        {"no measure", QStringLiteral("0"), std::nullopt, true},
+        {"a negative count", QStringLiteral("-3"), std::nullopt, true},
+        {"one past the largest count", QStringLiteral("100001"), std::nullopt, true},
+        {"an emptied field", QStringLiteral(""), std::nullopt, true},
+        {"a time no menu offers", QStringLiteral("16"), TimeSignature{5, 4}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view();
+        chooseCustom();
+        typeCount(c.typed);
+        if (c.time) {
+            NewTuneSetup values = w.f.app->setup.values();
+            values.time = *c.time;
+            w.f.app->setup.assign(values);
+        }
+        QWidget& refused = c.countRefused ? static_cast<QWidget&>(form().countBox()) : form().timeMenu();
+        EXPECT_EQ(refused.palette().color(c.countRefused ? QPalette::Text : QPalette::ButtonText),
+                  Theme::red());
+        click("Crea");
+        w.settle();
+        EXPECT_TRUE(setupShown());
+        EXPECT_EQ(w.documents(), 0u);
+        EXPECT_EQ(refused.window()->focusWidget(), &refused);
+        // Mended, the same form creates.
+        typeCount(QStringLiteral("12"));
+        NewTuneSetup values = w.f.app->setup.values();
+        values.time = {4, 4};
+        w.f.app->setup.assign(values);
+        EXPECT_NE(form().countBox().palette().color(QPalette::Text), Theme::red());
+        click("Crea");
+        w.settle();
+        ASSERT_EQ(w.documents(), 1u);
+        EXPECT_EQ(lastDocument()->score().measures.size(), 12u);
+        EXPECT_FALSE(setupShown());
+        w.f.windows.clear();
+    }
+}
+
+TEST_F(SetupWindow, TheCountArrowsKeepToOneToAHundredThousand) {
+    chooseCustom();
+    MeasureCountBox& count = form().countBox();
+    typeCount(QStringLiteral("1"));
+    count.stepBy(-1);
+    EXPECT_EQ(count.value(), 1);
+    typeCount(QStringLiteral("99999"));
+    count.stepBy(5);
+    EXPECT_EQ(count.value(), 100'000);
+    EXPECT_EQ(w.f.app->setup.values().measures, 100'000);
+    typeCount(QStringLiteral("250000"));
+    count.stepBy(-1);
+    EXPECT_EQ(count.value(), 100'000) << "a count out of range steps back into it";
+}
+
+TEST_F(SetupWindow, OpenKeepsTheWindowUnlessTheChosenFileIsADocument) {
+    Scratch scratch;
+    struct Case {
+        const char* what;
+        std::optional<QString> chosen;
+        bool opened;
+    };
+    const std::vector<Case> cases{
+        {"the panel cancelled", std::nullopt, false},
+        {"a missing file", scratch.path(QStringLiteral("missing.skwin")), false},
+        {"JSON that is no document", w.file(QStringLiteral("other.json"), "[1, 2, 3]"), false},
+        {"a document with a field of the wrong kind",
+         w.file(QStringLiteral("odd.skwin"), R"({"measures": "sedici"})"), false},
+        {"not JSON at all", w.file(QStringLiteral("junk.skwin"), "\x01\x02 not a tune"), false},
+        {"a document", scratch.document(QStringLiteral("reel.skwin"), "Reel di prova"), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        view();
+        w.f.panels->answer = c.chosen;
+        click("Apri file esistente…");
+        w.settle();
+        EXPECT_EQ(setupShown(), !c.opened);
+        EXPECT_EQ(w.documents(), c.opened ? 1u : 0u);
+        EXPECT_TRUE(w.f.alerts->asked.empty()) << "no message";
+    }
+    EXPECT_EQ(lastDocument()->score().title, "Reel di prova");
+}
+
+TEST_F(SetupWindow, ImportOpensEveryTuneOfTheFileAndClosesTheWindow) {
+    view();
+    click("Importa BWW…");  // the panel cancelled
+    w.settle();
+    EXPECT_TRUE(setupShown());
+    EXPECT_EQ(w.bww.panels, 1);
+    w.bww.answer =
+        w.file(QStringLiteral("headers.bww"), "\"Only headers\",(T,L,0,0,Times,16,700,0,0,18,0,0,0)\n");
+    click("Importa BWW…");
+    w.settle();
+    EXPECT_TRUE(setupShown()) << "no tune found";
+    EXPECT_EQ(w.bww.alerts.size(), 1u);
+    w.bww.answer = w.file(QStringLiteral("three.bww"),
+                          "\"Three Tunes\",(T,L,0,0,Times,16,700,0,0,18,0,0,0)\r\n"
+                          "& sharpf sharpc 2_4 LA_4 B_4 !t\r\n"
+                          "& 6_8 LA_4 'la B_8 !t\r\n"
+                          "& 3_4 LA_4 B_4 C_4 !t\r\n");
+    click("Importa BWW…");
+    w.settle();
+    EXPECT_FALSE(setupShown());
+    EXPECT_EQ(w.documents(), 3u);
+}
+
+TEST_F(SetupWindow, FilesHandedOverBeforeItAppearsOpenAndCloseIt) {
+    Scratch scratch;
+    w.f.app->pendingFiles = {scratch.document(QStringLiteral("a.skwin"), "A"),
+                             scratch.document(QStringLiteral("b.skwin"), "B")};
+    view();
+    w.settle();
+    EXPECT_FALSE(setupShown());
+    EXPECT_EQ(w.documents(), 2u);
+}
+
+}  // namespace
+}  // namespace skerrowin::app_test

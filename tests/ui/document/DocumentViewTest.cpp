@@ -1,0 +1,155 @@
+// The parts of the document view around the pages: the key hints, the tabs
+// and the sheets host.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "tests/ui/document/DocumentFixtures.h"
+#include "ui/common/Theme.h"
+#include "ui/document/DocumentView.h"
+
+namespace skerrowin::ui_test {
+namespace {
+
+TEST(KeyHintsTest, TheRowShowsEachHintWhenItsKeysMeanSomething) {
+    DocumentFixture f;
+    f.fill(0, {Pitch::c, Pitch::d});
+    ScoreStore& store = *f.store;
+    const auto& measures = store.score().measures;
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        bool arrows;
+        bool shift;
+    };
+    const std::vector<Case> cases{
+        {"note tool, nothing selected", [&] { store.tool = Tool::note; }, false, false},
+        {"a selected note", [&] { store.select(measures[0].notes[0].id); }, true, true},
+        {"a band of notes",
+         [&] {
+             store.deselectAll();
+             store.rectNotes = std::vector<Uuid>{measures[0].notes[0].id, measures[0].notes[1].id};
+         },
+         false, true},
+        {"select tool without measures", [&] { store.tool = Tool::select; }, false, false},
+        {"select tool with measures", [&] { store.selectedMeasures = std::set<Uuid>{measures[0].id}; }, false,
+         true},
+        {"eraser", [&] { store.tool = Tool::eraser; }, false, false},
+    };
+    ShiftWatcher watcher;
+    EmbellishmentRow row(f.store, watcher);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.set();
+        EXPECT_EQ(KeyHints::showsArrows(store), c.arrows);
+        EXPECT_EQ(KeyHints::showsShift(store), c.shift);
+        EXPECT_EQ(row.arrowsHint().isVisibleTo(&row), c.arrows);
+        EXPECT_EQ(row.shiftHint().isVisibleTo(&row), c.shift);
+    }
+}
+
+TEST(KeyHintsTest, HeldKeysLightTheirGlyphsUntilReleasedOrTheApplicationGoes) {
+    ShiftWatcher watcher;
+    ShiftHint shift(watcher);
+    ArrowsHint arrows(watcher);
+    const auto colourOf = [](const QWidget& w) { return w.palette().color(QPalette::WindowText); };
+    EXPECT_EQ(colourOf(shift), Theme::secondary());
+    watcher.keyPressed(Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(colourOf(shift), Theme::red());
+    watcher.keyPressed(Qt::Key_Left, Qt::ShiftModifier);
+    watcher.keyPressed(Qt::Key_Up, Qt::ShiftModifier);
+    watcher.keyPressed(Qt::Key_Left, Qt::ShiftModifier);  // auto-repeat
+    watcher.keyPressed(Qt::Key_A, Qt::ShiftModifier);     // no arrow
+    EXPECT_EQ(watcher.arrows(), (std::set<int>{Qt::Key_Left, Qt::Key_Up}));
+    // Up, down, left, right.
+    EXPECT_EQ(colourOf(*arrows.glyph(0)), Theme::red());
+    EXPECT_EQ(colourOf(*arrows.glyph(1)), Theme::secondary());
+    EXPECT_EQ(colourOf(*arrows.glyph(2)), Theme::red());
+    watcher.keyReleased(Qt::Key_Left, Qt::ShiftModifier);
+    EXPECT_EQ(colourOf(*arrows.glyph(2)), Theme::secondary());
+    EXPECT_EQ(colourOf(*arrows.glyph(0)), Theme::red());
+    watcher.resigned();
+    EXPECT_EQ(colourOf(*arrows.glyph(0)), Theme::secondary());
+    EXPECT_EQ(colourOf(shift), Theme::secondary());
+    EXPECT_EQ(shift.text(), QStringLiteral("+ ⇧"));
+}
+
+TEST(KeyHintsTest, TheSharedWatcherHearsKeysWithoutTakingThem) {
+    ShiftWatcher& watcher = ShiftWatcher::shared();
+    QLineEdit field;
+    field.show();
+    QTest::keyPress(&field, Qt::Key_Right);
+    EXPECT_EQ(watcher.arrows(), std::set<int>{Qt::Key_Right});
+    QTest::keyRelease(&field, Qt::Key_Right);
+    EXPECT_TRUE(watcher.arrows().empty());
+    QTest::keyClicks(&field, QStringLiteral("ab"));
+    EXPECT_EQ(field.text(), QStringLiteral("ab"));
+}
+
+TEST(TabStripTest, TheCurrentTabIsSemiboldAndClicksReachTheOwner) {
+    DocumentFixture f;
+    DocumentView view(f.store, {});
+    view.show();
+    std::vector<std::size_t> selected;
+    std::vector<std::size_t> closed;
+    view.tabStrip().selected = [&](std::size_t i) { selected.push_back(i); };
+    view.tabStrip().closed = [&](std::size_t i) { closed.push_back(i); };
+
+    view.setTabs({{QStringLiteral("Reel"), true}});
+    EXPECT_FALSE(view.tabStrip().isVisible());
+    const QString longTitle(80, QChar('W'));
+    view.setTabs({{QStringLiteral("Reel"), true}, {longTitle, false}});
+    ASSERT_TRUE(view.tabStrip().isVisible());
+    const auto& items = view.tabStrip().items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0]->title().font().weight(), QFont::DemiBold);
+    EXPECT_EQ(items[1]->title().font().weight(), QFont::Normal);
+    EXPECT_LE(items[1]->width(), 190);
+    EXPECT_TRUE(items[1]->title().text().endsWith(QChar(0x2026)));
+    EXPECT_EQ(items[1]->closeButton().toolTip(), QStringLiteral("Chiudi questo brano"));
+    EXPECT_EQ(items[1]->closeButton().focusPolicy(), Qt::NoFocus);
+
+    QTest::mouseClick(items[1], Qt::LeftButton, Qt::NoModifier, QPoint(12, items[1]->height() / 2));
+    QTest::mouseClick(&items[0]->closeButton(), Qt::LeftButton);
+    EXPECT_EQ(selected, std::vector<std::size_t>{1});
+    EXPECT_EQ(closed, std::vector<std::size_t>{0});
+}
+
+TEST(SheetHostTest, OneSheetAtATimeEachClosingItsFlag) {
+    DocumentFixture f;
+    QWidget window;
+    window.show();
+    std::vector<SheetHost::Flag> made;
+    SheetHost host(
+        f.store, window,
+        [&](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>&, QWidget* parent) -> QDialog* {
+            if (flag == &ScoreStore::showPrintMargins) return nullptr;  // none for this one
+            made.push_back(flag);
+            return new QDialog(parent);
+        });
+    EXPECT_EQ(host.shown(), nullptr);
+    f.store->showPrintMargins = true;
+    EXPECT_EQ(host.shown(), nullptr);
+    f.store->showSpacing = true;
+    f.store->showInsert = true;
+    ASSERT_NE(host.shown(), nullptr);
+    EXPECT_EQ(made, std::vector<SheetHost::Flag>{&ScoreStore::showSpacing});
+    EXPECT_EQ(host.shown()->windowModality(), Qt::WindowModal);
+    EXPECT_EQ(host.shown()->parentWidget(), &window);
+    EXPECT_TRUE(host.shown()->isVisible());
+
+    // Escape closes it: its flag goes, and the one waiting comes.
+    QTest::keyClick(host.shown(), Qt::Key_Escape);
+    EXPECT_FALSE(f.store->showSpacing());
+    ASSERT_NE(host.shown(), nullptr);
+    EXPECT_EQ(made.back(), &ScoreStore::showInsert);
+    // The store taking its flag back closes the dialog.
+    f.store->showInsert = false;
+    EXPECT_EQ(host.shown(), nullptr);
+    EXPECT_TRUE(f.store->showPrintMargins());
+}
+
+}  // namespace
+}  // namespace skerrowin::ui_test

@@ -1,0 +1,107 @@
+// The floating palettes: one window each for the application, placed once
+// against the document window, acting on the active document, never taking
+// the keyboard, and tied to the model's palette flags.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+#include "tests/app/ShellFakes.h"
+#include "ui/document/DocumentView.h"
+#include "ui/palettes/PaletteView.h"
+#include "ui/shell/DocumentWindow.h"
+#include "ui/shell/FloatingPalettes.h"
+
+namespace skerrowin::app_test {
+namespace {
+
+class FloatingPalettesTest : public ::testing::Test {
+protected:
+    ShellFixture f;
+    FloatingPalettes palettes{*f.app};
+
+    ~FloatingPalettesTest() override {
+        for (const QPointer<DocumentWindow>& window : windows) delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    DocumentWindow* window(const std::shared_ptr<ScoreStore>& store) {
+        auto* made = new DocumentWindow(*f.app, store);
+        f.host->present(*made);
+        windows.emplace_back(made);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(made));
+        return made;
+    }
+    PaletteView& palette(PaletteKind kind) {
+        QWidget* shown = palettes.window(kind);
+        EXPECT_NE(shown, nullptr);
+        return *shown->findChild<PaletteView*>();
+    }
+
+    std::vector<QPointer<DocumentWindow>> windows;
+};
+
+TEST_F(FloatingPalettesTest, FirstShowIsPlacedBelowTheDocumentWindowAndLaterShowsKeepTheUsersPlace) {
+    DocumentWindow* document = window(f.tune());
+    const QPoint corner = document->frameGeometry().topLeft();
+    f.app->setPaletteVisible(true);
+    f.app->setValuesVisible(true);
+    f.app->setBarlinesVisible(true);
+    const std::pair<PaletteKind, int> offsets[]{
+        {PaletteKind::tools, 140}, {PaletteKind::values, 330}, {PaletteKind::barlines, 540}};
+    for (const auto& [kind, below] : offsets) {
+        QWidget* shown = palettes.window(kind);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible());
+        EXPECT_EQ(shown->frameGeometry().topLeft(), corner + QPoint(24, below));
+        EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+        EXPECT_TRUE(shown->testAttribute(Qt::WA_ShowWithoutActivating));
+    }
+    EXPECT_EQ(palettes.window(PaletteKind::values)->windowTitle(), "Valori");
+    QWidget* tools = palettes.window(PaletteKind::tools);
+    tools->move(300, 200);
+    f.app->setPaletteVisible(false);
+    EXPECT_FALSE(tools->isVisible());
+    f.app->setPaletteVisible(true);
+    EXPECT_EQ(palettes.window(PaletteKind::tools), tools);
+    EXPECT_EQ(tools->pos(), QPoint(300, 200));
+}
+
+TEST_F(FloatingPalettesTest, CloseButtonClearsTheFlagAndTheFlagReopensTheSameWindow) {
+    window(f.tune());
+    f.app->setBarlinesVisible(true);
+    QWidget* barlines = palettes.window(PaletteKind::barlines);
+    barlines->close();
+    EXPECT_FALSE(f.app->barlinesVisible());
+    EXPECT_FALSE(barlines->isVisible());
+    f.app->setBarlinesVisible(true);
+    EXPECT_EQ(palettes.window(PaletteKind::barlines), barlines);
+    EXPECT_TRUE(barlines->isVisible());
+}
+
+TEST_F(FloatingPalettesTest, ActsOnTheActiveDocumentAndLeavesTheKeyboardToThePage) {
+    const auto first = f.tune("A");
+    const auto second = f.tune("B");
+    f.app->setValuesVisible(true);
+    // No document active yet: an empty area without buttons.
+    EXPECT_FALSE(palette(PaletteKind::values).buttons().front()->isVisibleTo(&palette(PaletteKind::values)));
+    window(first);
+    DocumentWindow* other = window(second);
+    EXPECT_EQ(palette(PaletteKind::values).store(), second);
+    QTest::mouseClick(palette(PaletteKind::values).button("Croma"), Qt::LeftButton);
+    EXPECT_EQ(second->inputValue(), Value::eighth);
+    EXPECT_EQ(first->inputValue(), Value::quarter);
+    // The document window stays active, and the next key reaches its page.
+    EXPECT_EQ(QApplication::activeWindow(), other);
+    ScoreCanvas* canvas = other->view().canvas();
+    ASSERT_NE(canvas, nullptr);
+    canvas->setFocus();
+    QTest::mouseClick(palette(PaletteKind::values).button("Minima"), Qt::LeftButton);
+    EXPECT_EQ(second->inputValue(), Value::half);
+    EXPECT_EQ(QApplication::focusWidget(), canvas);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
+    EXPECT_EQ(second->inputValue(), Value::eighth);
+}
+
+}  // namespace
+}  // namespace skerrowin::app_test

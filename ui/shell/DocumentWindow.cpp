@@ -1,0 +1,264 @@
+#include "ui/shell/DocumentWindow.h"
+
+#include <QCloseEvent>
+#include <QScreen>
+#include <QWindow>
+
+#include "app/AppModel.h"
+#include "app/Titles.h"
+#include "ui/document/DocumentView.h"
+#include "ui/shell/FloatingPalettes.h"
+#include "ui/shell/QuitShortcut.h"
+
+namespace skerrowin {
+
+namespace {
+
+// Reads the window's flag, then opens or closes the window.
+void toggle(SceneWindows& windows, Scene scene) {
+    if (windows.isShown(scene))
+        windows.dismiss(scene);
+    else
+        windows.show(scene);
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets,
+                               DocumentExports exports)
+    : app_(app),
+      tabs_(DocTabs::make(app, std::move(first))),
+      sheets_(std::move(sheets)),
+      exports_(std::move(exports)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(smallestSize);
+    resize(unsizedSize);
+    addQuitShortcut(*this, [&app] { app.requestQuit(); });
+    toolbar_ = new DocumentToolbar(
+        [&app] {
+            return ToolbarWindows{app.windows().isShown(Scene::keys), app.windows().isShown(Scene::setup),
+                                  app.windows().isShown(Scene::playback)};
+        },
+        [this](ToolbarItem item) { toolbarAction(item); }, this);
+    addToolBar(toolbar_);
+    linkPalettes();
+    tabs_->observe([this] {
+        if (tabs_->current() != shown_)
+            showCurrent();
+        else
+            refreshTabs();
+    });
+    showCurrent();
+}
+
+DocumentWindow::~DocumentWindow() { letGo(); }
+
+void DocumentWindow::bringToFront() { app_.services().host->present(*this); }
+
+void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets,
+                          DocumentExports exports) {
+    auto* window = new DocumentWindow(app, std::move(store), std::move(sheets), std::move(exports));
+    app.services().host->present(*window);
+}
+
+void DocumentWindow::showCurrent() {
+    letGo();
+    shown_ = tabs_->current();
+    showing_ = app_.showDocument(shown_, *this);
+    shownHasScore_ = shown_->hasScore();
+    if (shownHasScore_) app_.track(shown_);
+    observer_ = shown_->observe([this](StoreField field) { storeChanged(field); });
+    // A fresh view for the tab; the old one may be telling of the click that
+    // switched tabs, so it goes later.
+    if (QWidget* old = takeCentralWidget()) {
+        old->hide();
+        old->deleteLater();
+    }
+    view_ = new DocumentView(shown_, sheets_, this);
+    shownName_.clear();
+    view_->tabStrip().selected = [this](std::size_t i) {
+        if (i < tabs_->stores().size()) tabs_->setCurrent(*tabs_->stores()[i]);
+    };
+    view_->tabStrip().closed = [this](std::size_t i) {
+        if (i < tabs_->stores().size()) closeTab(tabs_->stores()[i]);
+    };
+    setCentralWidget(view_);
+    toolbar_->setStore(shown_);
+    view_->toolRow().setFlags(
+        {[this](PaletteKind kind) { return FloatingPalettes::flag(app_, kind); },
+         [this](PaletteKind kind, bool visible) { FloatingPalettes::setFlag(app_, kind, visible); }});
+    refreshTitle();
+    if (isActiveWindow()) activate();
+}
+
+void DocumentWindow::letGo() {
+    if (toolbar_ != nullptr) toolbar_->setStore(nullptr);
+    if (!shown_) return;
+    if (observer_) shown_->stopObserving(*observer_);
+    observer_.reset();
+    showing_ = {};
+    shown_.reset();
+}
+
+void DocumentWindow::refreshTitle() {
+    const QString name = Titles::documentName(shown_->score().title);
+    // Most changes of the score leave its title alone.
+    if (name == shownName_ && !windowTitle().isEmpty()) return;
+    shownName_ = name;
+    setWindowTitle(Titles::windowTitle(name));
+    refreshTabs();
+}
+
+void DocumentWindow::refreshTabs() {
+    std::vector<TabStrip::Tab> entries;
+    for (const std::shared_ptr<ScoreStore>& store : tabs_->stores())
+        entries.push_back({Titles::documentName(store->score().title), store == tabs_->current()});
+    view_->setTabs(entries);
+}
+
+void DocumentWindow::closeTab(const std::shared_ptr<ScoreStore>& store) {
+    // Held here: the tab list may let it go.
+    const std::shared_ptr<ScoreStore> closing = store;
+    // Shown first, so that the save prompt speaks of the tune in view.
+    if (tabs_->contains(*closing)) tabs_->setCurrent(*closing);
+    if (closing->hasScore()) {
+        if (closing->isDirty() && !app_.askSave(*closing)) return;
+        closing->discardScore();
+    }
+    if (!closing->hasScore()) tabs_->remove(*closing);
+}
+
+void DocumentWindow::storeChanged(StoreField field) {
+    if (field == StoreField::score) refreshTitle();
+    if (field != StoreField::hasScore || shown_->hasScore() == shownHasScore_) return;
+    shownHasScore_ = shown_->hasScore();
+    if (shownHasScore_) return;
+    // Once the store's own operation has finished: the rule may drop the
+    // tab, and with it the store that is telling its observers.
+    QMetaObject::invokeMethod(
+        this, [this, store = shown_] { closingRule(store); }, Qt::QueuedConnection);
+}
+
+void DocumentWindow::closingRule(const std::shared_ptr<ScoreStore>& store) {
+    if (store->hasScore() || !tabs_->contains(*store)) return;
+    if (tabs_->stores().size() >= 2) {
+        tabs_->remove(*store);
+        return;
+    }
+    if (app_.docCount() <= 1) {
+        // Back to the start: no playback or keys window, no palettes, the
+        // new-tune window.
+        app_.windows().dismiss(Scene::playback);
+        app_.windows().dismiss(Scene::keys);
+        app_.setPaletteVisible(false);
+        app_.setValuesVisible(false);
+        app_.setBarlinesVisible(false);
+        app_.windows().show(Scene::setup);
+    }
+    closingByRule_ = true;
+    close();
+}
+
+void DocumentWindow::closeClicked() {
+    // Held here: discarding the tune may remove the tab that owns the store.
+    const std::shared_ptr<ScoreStore> store = shown_;
+    if (!store || !store->hasScore()) return;
+    if (store->isDirty() && !app_.askSave(*store)) return;
+    store->discardScore();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    // Every close but the closing rule's takes the close button's road, so
+    // that no way of closing the window loses a tune without asking.
+    if (!closingByRule_) {
+        event->ignore();
+        closeClicked();
+        return;
+    }
+    QMainWindow::closeEvent(event);
+    if (app_.activeStore() == shown_) app_.setActiveStore(nullptr);
+    letGo();
+}
+
+void DocumentWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (!sized_) {
+        // First sight only: a tab switch or the user's own size is never undone.
+        sized_ = true;
+        if (const std::optional<QRect> area = app_.services().host->availableGeometry(*this))
+            setGeometry(*area);
+    }
+    if (!screenObserved_ && windowHandle() != nullptr) {
+        screenObserved_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] { screenMoved(); });
+    }
+    lastScreen_ = screen();
+}
+
+void DocumentWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+void DocumentWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    screenMoved();
+}
+
+void DocumentWindow::activate() {
+    app_.setActiveStore(shown_);
+    lastScreen_ = screen();
+}
+
+void DocumentWindow::screenMoved() {
+    QScreen* now = screen();
+    if (now == nullptr || now == lastScreen_) return;
+    lastScreen_ = now;
+    if (isActiveWindow()) app_.windows().follow(*now);
+}
+
+void DocumentWindow::linkPalettes() {
+    QPointer<DocumentWindow> self(this);
+    app_.observe([self](AppModel::Field field) {
+        if (self && self->view_ != nullptr && field != AppModel::Field::activeStore)
+            self->view_->toolRow().refreshHandles();
+    });
+}
+
+void DocumentWindow::toolbarAction(ToolbarItem item) {
+    switch (item) {
+        case ToolbarItem::keys:
+            toggle(app_.windows(), Scene::keys);
+            return;
+        case ToolbarItem::newTune:
+            toggle(app_.windows(), Scene::setup);
+            return;
+        case ToolbarItem::playback:
+            toggle(app_.windows(), Scene::playback);
+            return;
+        case ToolbarItem::closeTune:
+            closeClicked();
+            return;
+        case ToolbarItem::open:
+            openDocument();
+            return;
+        case ToolbarItem::exportPdf:
+            if (exports_.savePDF && shown_) exports_.savePDF(shown_->score(), this);
+            return;
+        case ToolbarItem::print:
+            if (exports_.print && shown_) exports_.print(shown_->score(), this);
+            return;
+        default:
+            return;
+    }
+}
+
+void DocumentWindow::openDocument() {
+    const std::optional<QString> path = app_.services().panels->chooseDocument(this);
+    if (!path) return;
+    std::shared_ptr<ScoreStore> store = app_.makeStore();
+    // A file that does not load opens nothing and says nothing.
+    if (store->load(*path)) app_.open(std::move(store));
+}
+
+}  // namespace skerrowin

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+#include "app/AppModel.h"
+#include "app/DocTabs.h"
+#include "app/DocumentWindowLink.h"
+#include "store/ScoreStore.h"
+#include "ui/document/SheetHost.h"
+#include "ui/palettes/DocumentToolbar.h"
+
+class QScreen;
+
+namespace skerrowin {
+
+class AppModel;
+class DocumentView;
+
+// The exports the toolbar offers, with the desktop's panels and the user's
+// print margins; each acts on the score given, modal over the window.
+struct DocumentExports {
+    std::function<void(const Score& score, QWidget* window)> savePDF;
+    std::function<void(const Score& score, QWidget* window)> print;
+};
+
+// A document window: its tab list and the view of the current tab (made anew
+// for each tab shown: the score pages, the tabs, the rows). It keeps
+// the application model told which store is active and how many documents are
+// shown, fills the available area of its screen the first time it is shown,
+// lets its close button discard the current tune after the save prompt, and
+// closes itself when its last tune goes (returning to the new-tune window
+// when that was the last document). Deletes itself when closed; `app` must
+// outlive it.
+class DocumentWindow final : public QMainWindow, public DocumentWindowLink {
+public:
+    // The smallest size of a document window, and its size before first sight.
+    static constexpr QSize smallestSize{820, 520};
+    static constexpr QSize unsizedSize{1000, 820};
+
+    // `sheets` makes the edit dialogs that the views show as sheets; without
+    // it no sheet shows.
+    DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets = {},
+                   DocumentExports exports = {});
+    ~DocumentWindow() override;
+
+    // Opens a new document window for `store` and presents it: the model's
+    // open-window action.
+    static void open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets = {},
+                     DocumentExports exports = {});
+
+    // How the application model reaches the window.
+    bool isOnScreen() const override { return isVisible(); }
+    void bringToFront() override;
+    QWidget* widget() override { return this; }
+
+    DocTabs& tabs() { return *tabs_; }
+    DocumentView& view() { return *view_; }
+    DocumentToolbar& toolbar() { return *toolbar_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+
+private:
+    // Shows the current tab afresh: the previous tab's store is let go
+    // (no longer shown here, unobserved), the new one is registered with the
+    // model as shown here, tracked and observed.
+    void showCurrent();
+    void letGo();
+    void refreshTitle();
+    void refreshTabs();
+    // The close button of a tab: shows the tab, discards its tune after the
+    // save prompt when it has changes, and removes the tab once it is empty.
+    void closeTab(const std::shared_ptr<ScoreStore>& store);
+    void storeChanged(StoreField field);
+    // The active store is this window's when the window is the active one.
+    void activate();
+    void screenMoved();
+    // The close button: discards the current tune after the save prompt when
+    // it has changes; the closing rule then removes the tab or the window.
+    void closeClicked();
+    // The tune of `store` is gone: its tab goes, or with it the window.
+    void closingRule(const std::shared_ptr<ScoreStore>& store);
+    // The toolbar items that act beyond the store: window toggles, closing,
+    // opening, exporting and printing.
+    void toolbarAction(ToolbarItem item);
+    void openDocument();
+    // The tool row's palette handles follow the application's flags.
+    void linkPalettes();
+
+    AppModel& app_;
+    std::shared_ptr<DocTabs> tabs_;
+    // The store of the view shown, its registration with the model, and its
+    // observation.
+    std::shared_ptr<ScoreStore> shown_;
+    ShownDocuments::Showing showing_;
+    std::optional<StoreNotifier::ObserverId> observer_;
+    bool shownHasScore_ = false;
+    // The closing rule is closing the window; any other close is the user's.
+    bool closingByRule_ = false;
+    bool sized_ = false;
+    bool screenObserved_ = false;
+    QPointer<QScreen> lastScreen_;
+    SheetHost::Factory sheets_;
+    DocumentExports exports_;
+    DocumentToolbar* toolbar_ = nullptr;
+    DocumentView* view_ = nullptr;
+    // The name in the title and on the tab of the store shown.
+    QString shownName_;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,165 @@
+#include "ui/shell/FloatingPalettes.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/AppModel.h"
+
+namespace skerrowin {
+
+namespace {
+
+constexpr int offsetRight = 24;
+
+// A floating palette's window: it tells its close button to the model
+// instead of going away.
+class PaletteWindow final : public QWidget {
+public:
+    PaletteWindow(std::function<void()> closed)
+        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
+          closed_(std::move(closed)) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override {
+        QWidget::closeEvent(event);
+        if (closed_) closed_();
+    }
+
+private:
+    std::function<void()> closed_;
+};
+
+bool isDocumentWindow(const QWidget& window) {
+    return window.isVisible() && window.windowType() != Qt::Tool && window.windowType() != Qt::Popup &&
+           window.windowType() != Qt::ToolTip && window.windowType() != Qt::Dialog;
+}
+
+// The window the palettes are placed against: the active one, else the
+// first visible ordinary window.
+QWidget* anchorWindow() {
+    if (QWidget* active = QApplication::activeWindow(); active != nullptr && isDocumentWindow(*active))
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isWindow() && isDocumentWindow(*window)) return window;
+    return nullptr;
+}
+
+}  // namespace
+
+FloatingPalettes::FloatingPalettes(AppModel& app) : app_(app) {
+    app_.observe([self = std::weak_ptr<FloatingPalettes*>(self_)](AppModel::Field field) {
+        if (const std::shared_ptr<FloatingPalettes*> palettes = self.lock()) (*palettes)->modelChanged(field);
+    });
+}
+
+FloatingPalettes::~FloatingPalettes() {
+    for (QPointer<QWidget>& window : windows_) delete window.data();
+}
+
+std::string_view FloatingPalettes::title(PaletteKind kind) {
+    switch (kind) {
+        case PaletteKind::tools:
+            return "Strumenti";
+        case PaletteKind::values:
+            return "Valori";
+        case PaletteKind::barlines:
+            return "Stanghette";
+    }
+    return "";
+}
+
+int FloatingPalettes::offsetBelow(PaletteKind kind) {
+    switch (kind) {
+        case PaletteKind::tools:
+            return 140;
+        case PaletteKind::values:
+            return 330;
+        case PaletteKind::barlines:
+            return 540;
+    }
+    return 0;
+}
+
+bool FloatingPalettes::flag(const AppModel& app, PaletteKind kind) {
+    switch (kind) {
+        case PaletteKind::tools:
+            return app.paletteVisible();
+        case PaletteKind::values:
+            return app.valuesVisible();
+        case PaletteKind::barlines:
+            return app.barlinesVisible();
+    }
+    return false;
+}
+
+void FloatingPalettes::setFlag(AppModel& app, PaletteKind kind, bool visible) {
+    switch (kind) {
+        case PaletteKind::tools:
+            app.setPaletteVisible(visible);
+            return;
+        case PaletteKind::values:
+            app.setValuesVisible(visible);
+            return;
+        case PaletteKind::barlines:
+            app.setBarlinesVisible(visible);
+            return;
+    }
+}
+
+void FloatingPalettes::setVisible(PaletteKind kind, bool visible) {
+    QPointer<QWidget>& window = windows_[static_cast<std::size_t>(kind)];
+    if (!visible) {
+        if (window) window->hide();
+        return;
+    }
+    if (!window) window = make(kind);
+    window->show();
+    window->raise();
+}
+
+QWidget* FloatingPalettes::make(PaletteKind kind) {
+    auto* window = new PaletteWindow([this, kind] { setFlag(app_, kind, false); });
+    const std::string_view title = FloatingPalettes::title(kind);
+    window->setObjectName(QStringLiteral("palette-") +
+                          QString::fromLatin1(title.data(), title.size()).toLower());
+    // Stored as it is: the title stays Italian in English too.
+    window->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* palette = new PaletteView(paletteCells(kind), false, app_.activeStore(), window);
+    layout->addWidget(palette);
+    // Sized once, to the palette as it stands now.
+    window->adjustSize();
+    if (QWidget* anchor = anchorWindow()) {
+        window->move(anchor->frameGeometry().topLeft() + QPoint(offsetRight, offsetBelow(kind)));
+    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
+    return window;
+}
+
+void FloatingPalettes::modelChanged(AppModel::Field field) {
+    switch (field) {
+        case AppModel::Field::activeStore:
+            for (const QPointer<QWidget>& window : windows_)
+                if (window)
+                    if (auto* palette = window->findChild<PaletteView*>())
+                        palette->setStore(app_.activeStore());
+            return;
+        case AppModel::Field::paletteVisible:
+            return setVisible(PaletteKind::tools, app_.paletteVisible());
+        case AppModel::Field::valuesVisible:
+            return setVisible(PaletteKind::values, app_.valuesVisible());
+        case AppModel::Field::barlinesVisible:
+            return setVisible(PaletteKind::barlines, app_.barlinesVisible());
+    }
+}
+
+}  // namespace skerrowin

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "app/SceneWindows.h"
+#include "app/Scenes.h"
+#include "app/ShellServices.h"
+
+class QScreen;
+
+namespace skerrowin {
+
+// The single windows of the application, kept by their scene and found by
+// identity, never by title: a document whose tune is titled "Nuovo brano" is
+// never taken for the new-tune window. A window is made when first shown and
+// deleted when closed; showing it again makes a fresh one. Each carries its
+// identifier as objectName. What a window shows comes from the contents that
+// the windowed start installs (the windows live above this folder, which
+// knows none of them). Main thread only.
+class WindowRegistry final : public SceneWindows {
+public:
+    // Fills a window just made for `scene` (its title, size and manner set)
+    // with what it shows; the window owns what it is given.
+    using Contents = std::function<void(Scene scene, QWidget& window)>;
+
+    // `quit` is the quit command that the windows taking keys offer as Ctrl+Q.
+    WindowRegistry(WindowHost& host, std::function<void()> quit);
+    ~WindowRegistry() override;
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+
+    // Windows made from now on are filled by `contents`; without contents a
+    // window stays empty.
+    void setContents(Contents contents) { contents_ = std::move(contents); }
+
+    void show(Scene scene) override;
+    void showFloating(Scene scene) override;
+    void dismiss(Scene scene) override;
+    bool isShown(Scene scene) const override;
+    QWidget* alertParent(Scene scene) const override { return window(scene); }
+    // Keeps each window's place relative to the screens' available areas.
+    void follow(QScreen& screen) override;
+
+    // Shows the window as show() does and returns it.
+    QWidget& open(Scene scene);
+    // The window, or null when it does not exist.
+    QWidget* window(Scene scene) const;
+
+    // Moves `window` onto `screen` in the same way, when it stands on
+    // another screen; nothing when it has none.
+    static void moveToScreen(QWidget& window, QScreen& screen);
+
+private:
+    WindowHost& host_;
+    std::function<void()> quit_;
+    Contents contents_;
+    std::array<QPointer<QWidget>, Scenes::sceneCount> windows_;
+};
+
+}  // namespace skerrowin
