@@ -121,7 +121,7 @@ Score everyFieldSet() {
     first.gracePitch = Pitch::highA;
     first.dx = 2;
     first.tied = true;
-    first.triplet = Uuid();
+    first.triplet = Uuid::make();
     first.variant = 1;
     first.skipFirstGrace = true;
     first.moreGraces = std::vector<Pitch>{Pitch::highG};
