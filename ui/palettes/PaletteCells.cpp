@@ -82,9 +82,11 @@ std::vector<PaletteCell> tools() {
 
 std::vector<PaletteCell> values() {
     std::vector<PaletteCell> cells;
-    for (const auto& [value, code] : valueGlyphs) {
+    for (const auto& entry : valueGlyphs) {
+        // A named copy: a lambda may not capture a structured binding in C++20.
+        const Value value = entry.first;
         PaletteCell cell{valueName(value), valueSize, CellIcon::glyph};
-        cell.code = code;
+        cell.code = entry.second;
         cell.look = [value](const ScoreStore& store) { return CellLook{store.inputValue() == value}; };
         cell.press = [value](ScoreStore& store) { store.setValue(value); };
         cells.push_back(std::move(cell));
