@@ -43,8 +43,8 @@ struct PaletteCell {
     bool framed = true;
     // A divider stands before the cell (the repeat signs of the barline palette).
     bool dividerBefore = false;
-    std::function<CellLook(const ScoreStore&)> look;
-    std::function<void(ScoreStore&)> press;
+    std::function<CellLook(const ScoreStore&)> look{};
+    std::function<void(ScoreStore&)> press{};
 };
 
 // The cells of the three palettes, in their order: tools (select, note,
