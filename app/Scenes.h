@@ -37,6 +37,9 @@ struct SceneRow {
     bool resizable;
     // The smallest size of a resizable window.
     QSize minimum;
+    // An auxiliary window whose content reaches its top edge: no title is
+    // drawn above it.
+    bool fullBleed = false;
 };
 
 namespace Scenes {

@@ -134,6 +134,7 @@ int startWindowed(int& argc, char** argv) {
         menus.printMargins = printMargins;
         DialogServices dialogs;
         dialogs.bwwDialogs = menus.bwwDialogs;
+        registry.setActiveWindow(SingleWindows::activeWindow(model));
         // The windows without a document offer the commands that need none.
         registry.setContents([&model, menus, single = SingleWindows::contents(model, std::move(dialogs))](
                                  Scene scene, QWidget& window) {

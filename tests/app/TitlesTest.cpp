@@ -5,7 +5,6 @@
 #include <QWindow>
 
 #include "app/Titles.h"
-#include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
 namespace {
@@ -45,39 +44,6 @@ TEST(Titles, TheNameTakesThePlaceOfEachPlaceholderAndIsNeverReadAsOne) {
         EXPECT_EQ(Titles::withName(QString::fromUtf8(c.format), QString::fromUtf8(c.name)),
                   QString::fromUtf8(c.expected))
             << c.format;
-}
-
-TEST(WindowPlacement, KeepsTheOffsetAndStaysInsideTheNewArea) {
-    struct Case {
-        const char* what;
-        QRect frame;
-        QRect from;
-        QRect to;
-        QPoint expected;
-    };
-    const QRect left(0, 25, 1440, 875);
-    const QRect right(1440, 0, 1920, 1080);
-    const std::vector<Case> cases{
-        {"100 right of the old area's edge lands 100 right of the new one's",
-         {100, 125, 400, 300},
-         left,
-         right,
-         {1540, 100}},
-        {"overhanging the right edge is pushed back",
-         {1300, 125, 400, 300},
-         left,
-         {1440, 0, 1500, 900},
-         {2540, 100}},
-        {"wider than the new area: its right edge on the area's",
-         {0, 25, 1600, 300},
-         right,
-         {0, 0, 1000, 800},
-         {-600, 25}},
-        {"taller than the new area: its top edge on the area's", {1440, 0, 400, 1000}, right, left, {0, 25}},
-        {"left of the area is pulled in", {-50, 40, 400, 300}, left, right, {1440, 15}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(WindowPlacement::moved(c.frame, c.from, c.to), c.expected) << c.what;
 }
 
 }  // namespace

@@ -61,6 +61,12 @@ void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store, Shee
     app.services().host->present(*window);
 }
 
+int DocumentWindow::barsBottom() const {
+    const QWidget* lowest = &view_->embellishmentRow();
+    if (view_->tabStrip().isVisible()) lowest = &view_->tabStrip();
+    return lowest->mapToGlobal(QPoint(0, lowest->height())).y();
+}
+
 void DocumentWindow::showCurrent() {
     letGo();
     shown_ = tabs_->current();

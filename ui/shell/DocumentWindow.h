@@ -56,6 +56,10 @@ public:
     void bringToFront() override;
     QWidget* widget() override { return this; }
 
+    // The global y just below the window's menu bar, toolbar and rows (and
+    // tabs): where its pages begin.
+    int barsBottom() const;
+
     DocTabs& tabs() { return *tabs_; }
     DocumentView& view() { return *view_; }
     DocumentToolbar& toolbar() { return *toolbar_; }

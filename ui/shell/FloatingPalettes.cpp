@@ -4,8 +4,12 @@
 #include <QCloseEvent>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/AppModel.h"
+#include "ui/shell/AuxWindows.h"
+#include "ui/shell/DocumentWindow.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
 
@@ -135,14 +139,33 @@ QWidget* FloatingPalettes::make(PaletteKind kind) {
     layout->addWidget(palette);
     // Sized once, to the palette as it stands now.
     window->adjustSize();
-    if (QWidget* anchor = anchorWindow()) {
-        window->move(anchor->frameGeometry().topLeft() + QPoint(offsetRight, offsetBelow(kind)));
-    } else if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
+    AuxWindows::add(*window);
+    place(kind, *window);
     return window;
+}
+
+void FloatingPalettes::place(PaletteKind kind, QWidget& window) const {
+    const QWidget* anchor = anchorWindow();
+    const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    if (anchor == nullptr) {
+        window.move(WindowPlacement::centred(window.size(), screen->availableGeometry()));
+        return;
+    }
+    // The palettes standing already; their frames tell the size of the new
+    // one's, which the window manager adds only once it is shown.
+    std::vector<QRect> standing;
+    QSize frame = window.size();
+    for (const QPointer<QWidget>& other : windows_) {
+        if (!other || other == &window || !other->isVisible()) continue;
+        standing.push_back(other->frameGeometry());
+        frame = window.size() + other->frameGeometry().size() - other->size();
+    }
+    QPoint wanted = anchor->frameGeometry().topLeft() + QPoint(offsetRight, offsetBelow(kind));
+    // Never over the document window's menus, toolbar and rows.
+    if (const auto* document = dynamic_cast<const DocumentWindow*>(anchor))
+        wanted.setY(std::max(wanted.y(), document->barsBottom() + WindowPlacement::paletteGap));
+    window.move(WindowPlacement::stacked(QRect(wanted, frame), standing, screen->availableGeometry()));
 }
 
 void FloatingPalettes::modelChanged(AppModel::Field field) {

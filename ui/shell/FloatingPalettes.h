@@ -16,11 +16,15 @@ namespace skerrowin {
 // whole application, acting on the active document (an empty 56 × 56 area
 // while there is none), shown and hidden as the model's palette flags are
 // assigned. A window is made on its first show, placed 24 right of the
-// document window's left edge and 140, 330 or 540 below its top edge
-// (centred on the screen without a document window), and kept when hidden,
-// where the user left it. The windows never take the keyboard; their titles
-// stay Italian in both languages. Closing one clears its flag of `app`.
-// Main thread only; `app` must outlive it.
+// document window's left edge and 140, 330 or 540 below its top edge, but
+// never over its menus, toolbar and rows; below or beside the palettes
+// already shown where it would overlap them; inside the screen's available
+// area (centred on the screen without a document window). It is kept when
+// hidden, where the user left it. The windows keep the
+// desktop's small tool frame, never take the keyboard, and follow the active
+// document window to its screen; their titles stay Italian in both
+// languages. Closing one clears its flag of `app`. Main thread only; `app`
+// must outlive it.
 class FloatingPalettes {
 public:
     explicit FloatingPalettes(AppModel& app);
@@ -42,6 +46,8 @@ public:
 
 private:
     QWidget* make(PaletteKind kind);
+    // Puts a window just made where it first shows.
+    void place(PaletteKind kind, QWidget& window) const;
     void modelChanged(AppModel::Field field);
 
     AppModel& app_;

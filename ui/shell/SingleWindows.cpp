@@ -1,7 +1,6 @@
 #include "ui/shell/SingleWindows.h"
 
 #include <QPointer>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "ui/dialogs/AboutView.h"
@@ -45,16 +44,6 @@ QWidget* contentOf(Scene scene, AppModel& app, const DialogServices& services) {
     return nullptr;
 }
 
-// A floating window opens on the screen of the active document window, at
-// the place it would have had on its own screen.
-void moveToActiveScreen(AppModel& app, QWidget& window) {
-    const std::shared_ptr<ScoreStore> store = app.activeStore();
-    DocumentWindowLink* link = store ? app.windowOf(*store) : nullptr;
-    const QWidget* document = link != nullptr ? link->widget() : nullptr;
-    QScreen* screen = document != nullptr ? document->screen() : nullptr;
-    if (screen != nullptr) WindowRegistry::moveToScreen(window, *screen);
-}
-
 }  // namespace
 
 WindowRegistry::Contents SingleWindows::contents(AppModel& app, DialogServices services) {
@@ -65,11 +54,14 @@ WindowRegistry::Contents SingleWindows::contents(AppModel& app, DialogServices s
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
         window.setFocusProxy(content);
-        if (Scenes::row(scene).kind == SceneKind::regular) return;
-        // Once the window is shown and has a screen of its own.
-        QTimer::singleShot(0, &window, [&app, target = QPointer<QWidget>(&window)] {
-            if (target) moveToActiveScreen(app, *target);
-        });
+    };
+}
+
+WindowRegistry::ActiveWindow SingleWindows::activeWindow(AppModel& app) {
+    return [&app]() -> const QWidget* {
+        const std::shared_ptr<ScoreStore> store = app.activeStore();
+        DocumentWindowLink* link = store ? app.windowOf(*store) : nullptr;
+        return link != nullptr ? link->widget() : nullptr;
     };
 }
 

@@ -8,9 +8,12 @@ namespace skerrowin::SingleWindows {
 
 // What the registry puts into the single windows: the new-tune, help,
 // what's-new and about windows of this folder, and the playback window and
-// keyboard palette, which follow the active store. The floating ones move
-// onto the active document window's screen once shown. `app` must outlive
-// every window.
+// keyboard palette, which follow the active store. `app` must outlive every
+// window.
 WindowRegistry::Contents contents(AppModel& app, DialogServices services);
+
+// The window of `app`'s active store, which the single windows open
+// against. `app` must outlive the registry's use of it.
+WindowRegistry::ActiveWindow activeWindow(AppModel& app);
 
 }  // namespace skerrowin::SingleWindows

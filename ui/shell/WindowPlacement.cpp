@@ -1,18 +1,75 @@
 #include "ui/shell/WindowPlacement.h"
 
+#include <QMargins>
 #include <algorithm>
 
 namespace skerrowin {
 
+namespace {
+
+// QRect::right() and bottom() lie one pixel inside; these do not.
+int rightOf(const QRect& rect) { return rect.x() + rect.width(); }
+int bottomOf(const QRect& rect) { return rect.y() + rect.height(); }
+
+// `frame` pushed inside `area`; the top-left corner wins where it does not fit.
+QPoint inside(const QRect& frame, const QRect& area) {
+    int x = std::min(frame.x(), rightOf(area) - frame.width());
+    x = std::max(x, area.x());
+    int y = std::min(frame.y(), bottomOf(area) - frame.height());
+    y = std::max(y, area.y());
+    return {x, y};
+}
+
+// The first of `standing` that `frame` comes closer to than the gap; null for none.
+const QRect* crowded(const QRect& frame, const std::vector<QRect>& standing) {
+    constexpr QMargins gap(WindowPlacement::paletteGap, WindowPlacement::paletteGap,
+                           WindowPlacement::paletteGap, WindowPlacement::paletteGap);
+    for (const QRect& other : standing)
+        if (frame.intersects(other.marginsAdded(gap))) return &other;
+    return nullptr;
+}
+
+// `frame` moved by `step` past each palette it crowds, until it crowds none;
+// each step leaves the palette behind, so there are at most as many as palettes.
+template <typename Step>
+QRect clear(QRect frame, const std::vector<QRect>& standing, Step step) {
+    for (std::size_t i = 0; i <= standing.size(); ++i) {
+        const QRect* other = crowded(frame, standing);
+        if (other == nullptr) break;
+        step(frame, *other);
+    }
+    return frame;
+}
+
+}  // namespace
+
 QPoint WindowPlacement::moved(const QRect& frame, const QRect& from, const QRect& to) {
     int x = frame.x() - from.x() + to.x();
     int y = frame.y() - from.y() + to.y();
-    // QRect::right() and bottom() lie one pixel inside; the sums do not.
     x = std::max(x, to.x());
-    x = std::min(x, to.x() + to.width() - frame.width());
-    y = std::min(y, to.y() + to.height() - frame.height());
+    x = std::min(x, rightOf(to) - frame.width());
+    y = std::min(y, bottomOf(to) - frame.height());
     y = std::max(y, to.y());
     return {x, y};
+}
+
+QPoint WindowPlacement::centred(const QSize& size, const QRect& area) {
+    const QRect frame(area.x() + (area.width() - size.width()) / 2,
+                      area.y() + (area.height() - size.height()) / 2, size.width(), size.height());
+    return inside(frame, area);
+}
+
+QPoint WindowPlacement::stacked(const QRect& wanted, const std::vector<QRect>& standing, const QRect& area) {
+    const QRect start(inside(wanted, area), wanted.size());
+    const QRect below = clear(start, standing, [](QRect& frame, const QRect& other) {
+        frame.moveTop(bottomOf(other) + paletteGap);
+    });
+    if (bottomOf(below) <= bottomOf(area)) return below.topLeft();
+    const QRect beside = clear(start, standing, [](QRect& frame, const QRect& other) {
+        frame.moveLeft(rightOf(other) + paletteGap);
+    });
+    if (rightOf(beside) <= rightOf(area)) return beside.topLeft();
+    return inside(below, area);
 }
 
 }  // namespace skerrowin

@@ -2,10 +2,15 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+#include <vector>
 
-// Where windows go on the desktop. Rectangles are in global device-independent
-// pixels, y growing downwards.
+// Where windows go on the desktop. Rectangles are window frames and screen
+// areas in global device-independent pixels, y growing downwards.
 namespace skerrowin::WindowPlacement {
+
+// Space kept between two floating palettes placed one below (or beside) the other.
+inline constexpr int paletteGap = 8;
 
 // The top-left corner of a window whose frame is `frame` once it moves from
 // the screen area `from` to `to`: its offset from the area's top-left corner
@@ -13,5 +18,17 @@ namespace skerrowin::WindowPlacement {
 // its right edge on the area's right edge; one taller than `to` ends with its
 // top edge on the area's top edge, so its title bar stays within reach.
 QPoint moved(const QRect& frame, const QRect& from, const QRect& to);
+
+// The top-left corner of a window of frame size `size` centred on `area`.
+// A window larger than the area keeps its top-left corner inside it, where
+// its title and close button are.
+QPoint centred(const QSize& size, const QRect& area);
+
+// The top-left corner of a floating palette that would stand at `wanted`,
+// among the palettes already `standing`: inside `area`, then below each one
+// it would overlap, its top `paletteGap` under that one's bottom; where that
+// runs past the bottom of `area`, beside them instead, `paletteGap` right of
+// the one it overlaps; where neither fits, below them, pushed inside `area`.
+QPoint stacked(const QRect& wanted, const std::vector<QRect>& standing, const QRect& area);
 
 }  // namespace skerrowin::WindowPlacement

@@ -1,8 +1,13 @@
 #include "ui/shell/WindowRegistry.h"
 
+#include <QAction>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 
 #include "app/Titles.h"
+#include "ui/shell/AuxWindowChrome.h"
+#include "ui/shell/AuxWindows.h"
 #include "ui/shell/QuitShortcut.h"
 #include "ui/shell/WindowPlacement.h"
 
@@ -10,38 +15,58 @@ namespace skerrowin {
 
 namespace {
 
-Qt::WindowFlags flagsOf(SceneKind kind) {
-    switch (kind) {
-        case SceneKind::auxiliaryWithKeys:
-            return Qt::Tool | Qt::WindowStaysOnTopHint;
-        case SceneKind::auxiliary:
-            return Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus;
-        case SceneKind::regular:
-            break;
-    }
-    return Qt::Window;
-}
+bool isAuxiliary(SceneKind kind) { return kind != SceneKind::regular; }
 
-bool floats(SceneKind kind) { return kind != SceneKind::regular; }
+// Writes where its window was each time the window hides (closing hides it
+// first), so that the next window of the scene opens there.
+class PlaceKeeper final : public QObject {
+public:
+    PlaceKeeper(QWidget& window, std::optional<QPoint>& place) : QObject(&window), place_(place) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide && watched->isWidgetType())
+            place_ = static_cast<QWidget*>(watched)->pos();
+        return false;
+    }
+
+private:
+    std::optional<QPoint>& place_;
+};
+
+void closeOnEscape(QWidget& window) {
+    auto* action = new QAction(&window);
+    action->setShortcut(QKeySequence(Qt::Key_Escape));
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, &window, &QWidget::close);
+    window.addAction(action);
+}
 
 // The empty window of a scene, with its identity, title, size and manner;
 // its content comes from the window that the scene stands for.
 QWidget* makeWindow(const SceneRow& row, const std::function<void()>& quit) {
-    auto* window = new QWidget(nullptr, flagsOf(row.kind));
+    const QString title = Titles::translated(row.title);
+    QWidget* window = nullptr;
+    if (isAuxiliary(row.kind)) {
+        window = new AuxWindowChrome(title, row.kind == SceneKind::auxiliaryWithKeys, row.fullBleed);
+        AuxWindows::add(*window);
+    } else {
+        window = new QWidget(nullptr, Qt::Window);
+        closeOnEscape(*window);
+    }
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(
         QString::fromUtf8(row.identifier.data(), static_cast<qsizetype>(row.identifier.size())));
-    window->setWindowTitle(Titles::windowTitle(Titles::translated(row.title)));
+    window->setWindowTitle(Titles::windowTitle(title));
     if (row.resizable) {
         window->resize(row.size);
         window->setMinimumSize(row.minimum);
     } else {
         window->setFixedSize(row.size);
     }
-    if (row.kind == SceneKind::auxiliary)
-        window->setAttribute(Qt::WA_ShowWithoutActivating);
-    else
-        addQuitShortcut(*window, quit);
+    if (row.kind != SceneKind::auxiliary) addQuitShortcut(*window, quit);
     return window;
 }
 
@@ -66,12 +91,36 @@ void WindowRegistry::showFloating(Scene scene) {
 
 QWidget& WindowRegistry::open(Scene scene) {
     QPointer<QWidget>& window = windows_[static_cast<std::size_t>(scene)];
-    if (window.isNull()) {
-        window = makeWindow(Scenes::row(scene), quit_);
-        if (contents_) contents_(scene, *window);
-    }
+    if (window.isNull()) window = make(scene);
     host_.present(*window);
     return *window;
+}
+
+QWidget* WindowRegistry::make(Scene scene) {
+    const std::size_t index = static_cast<std::size_t>(scene);
+    QWidget* window = makeWindow(Scenes::row(scene), quit_);
+    if (contents_) contents_(scene, *window);
+    place(scene, *window);
+    new PlaceKeeper(*window, places_[index]);
+    return window;
+}
+
+void WindowRegistry::place(Scene scene, QWidget& window) const {
+    const QWidget* active = activeWindow_ ? activeWindow_() : nullptr;
+    const QScreen* screen = active != nullptr ? active->screen() : nullptr;
+    if (screen == nullptr) screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr) return;
+    const std::optional<QPoint>& left = places_[static_cast<std::size_t>(scene)];
+    if (!left) {
+        window.move(WindowPlacement::centred(window.size(), screen->availableGeometry()));
+        return;
+    }
+    window.move(*left);
+    // An auxiliary window left on another screen opens on the active
+    // document window's, at the same place on it.
+    const QScreen* was = QGuiApplication::screenAt(*left);
+    if (active != nullptr && was != nullptr && was != screen && isAuxiliary(Scenes::row(scene).kind))
+        AuxWindows::move(window, *was, *screen);
 }
 
 void WindowRegistry::dismiss(Scene scene) {
@@ -87,19 +136,6 @@ QWidget* WindowRegistry::window(Scene scene) const {
     return windows_[static_cast<std::size_t>(scene)].data();
 }
 
-void WindowRegistry::follow(QScreen& screen) {
-    for (const SceneRow& row : Scenes::table()) {
-        QWidget* window = this->window(row.scene);
-        if (window == nullptr || !floats(row.kind) || !window->isVisible()) continue;
-        moveToScreen(*window, screen);
-    }
-}
-
-void WindowRegistry::moveToScreen(QWidget& window, QScreen& screen) {
-    QScreen* from = window.screen();
-    if (from == nullptr || from == &screen) return;
-    window.move(WindowPlacement::moved(window.frameGeometry(), from->availableGeometry(),
-                                       screen.availableGeometry()));
-}
+void WindowRegistry::follow(QScreen& screen) { AuxWindows::follow(screen); }
 
 }  // namespace skerrowin

@@ -41,19 +41,32 @@ protected:
     std::vector<QPointer<DocumentWindow>> windows;
 };
 
-TEST_F(FloatingPalettesTest, FirstShowIsPlacedBelowTheDocumentWindowAndLaterShowsKeepTheUsersPlace) {
+TEST_F(FloatingPalettesTest,
+       FirstShowIsPlacedBelowTheDocumentWindowClearOfTheOthersAndLaterShowsKeepTheUsersPlace) {
     DocumentWindow* document = window(f.tune());
     const QPoint corner = document->frameGeometry().topLeft();
     f.app->setPaletteVisible(true);
     f.app->setValuesVisible(true);
     f.app->setBarlinesVisible(true);
-    const std::pair<PaletteKind, int> offsets[]{
-        {PaletteKind::tools, 140}, {PaletteKind::values, 330}, {PaletteKind::barlines, 540}};
-    for (const auto& [kind, below] : offsets) {
+    // 24 right of the window's edge, 140 below its top unless that is over
+    // its bars: the embellishment row's label stays in sight.
+    const int barsBottom = document->view().embellishmentRow().mapToGlobal(QPoint(0, 0)).y() +
+                           document->view().embellishmentRow().height();
+    EXPECT_EQ(palettes.window(PaletteKind::tools)->frameGeometry().topLeft(),
+              QPoint(corner.x() + 24, std::max(corner.y() + 140, barsBottom + 8)));
+    // The screen is too short for the three in one column: each stands
+    // inside it, clear of the others by the gap.
+    const QRect area = document->screen()->availableGeometry();
+    std::vector<QRect> frames;
+    for (const PaletteKind kind : {PaletteKind::tools, PaletteKind::values, PaletteKind::barlines}) {
         QWidget* shown = palettes.window(kind);
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->isVisible());
-        EXPECT_EQ(shown->frameGeometry().topLeft(), corner + QPoint(24, below));
+        EXPECT_TRUE(area.contains(shown->frameGeometry())) << shown->objectName().toStdString();
+        for (const QRect& other : frames)
+            EXPECT_FALSE(shown->frameGeometry().marginsAdded(QMargins(7, 7, 7, 7)).intersects(other))
+                << shown->objectName().toStdString();
+        frames.push_back(shown->frameGeometry());
         EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         EXPECT_TRUE(shown->testAttribute(Qt::WA_ShowWithoutActivating));
     }

@@ -22,7 +22,7 @@ TEST(WindowRegistry, MakesEachSceneOnceWithItsIdentifierTitleAndSize) {
     const std::vector<Case> cases{
         {Scene::setup, "setup", "Nuovo brano", {1010, 500}, false, true},
         {Scene::playback, "playback", "Playback", {380, 360}, false, false},
-        {Scene::keys, "keys", "Scegli valori e abbellimenti", {504, 340}, false, false},
+        {Scene::keys, "keys", "Scegli valori e abbellimenti", {504, 338}, false, false},
         {Scene::help, "help", "Guida di Skerrowin", {620, 640}, true, true},
         {Scene::about, "about", "Informazioni su Skerrowin", {480, 640}, false, true},
         {Scene::news, "news", "Novità di Skerrowin", {480, 360}, true, true},

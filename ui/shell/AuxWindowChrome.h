@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QWidget>
+#include <optional>
+
+namespace skerrowin {
+
+// An auxiliary window (new-tune, playback, keys): borderless, so that it
+// looks the same with or without a window manager, floating above the
+// document windows and off the taskbar. It draws its own chrome: a sheet of
+// the text background colour with rounded corners, the title at the top
+// centre and a close button at the top-left corner. The content, laid out in
+// the window as usual, starts below the title's band, or at the very top when
+// `fullBleed` (no title then; the close button still sits over the content).
+// Dragging the background moves the window. A window that does not accept
+// keys never takes the keyboard, so keys go on reaching the score.
+class AuxWindowChrome final : public QWidget {
+public:
+    static constexpr int cornerRadius = 10;
+    static constexpr int topPadding = 26;
+    static constexpr QRect closeFrame{6, 4, 22, 22};
+    // The title's top edge; its text is the headline style in the secondary colour.
+    static constexpr int titleTop = 5;
+
+    // `title` is shown as given (translated already).
+    AuxWindowChrome(const QString& title, bool acceptsKey, bool fullBleed);
+
+    QAbstractButton& closeButton() const { return *close_; }
+    bool fullBleed() const { return fullBleed_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void childEvent(QChildEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString title_;
+    bool fullBleed_;
+    QAbstractButton* close_ = nullptr;
+    // Where the pointer took the window, from its top-left corner, while the
+    // window moves itself (the platform refused to move it).
+    std::optional<QPoint> grab_;
+};
+
+}  // namespace skerrowin

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+class QScreen;
+class QWidget;
+
+// The process-wide list of the windows that float above the document windows
+// and follow the active one to its screen: the auxiliary windows (new-tune,
+// playback, keys) and the floating palettes. Main thread only.
+namespace skerrowin::AuxWindows {
+
+// Enters `window`; entering it twice keeps one entry. A window leaves the
+// list by itself when it is deleted.
+void add(QWidget& window);
+// The windows entered that still exist, in the order entered.
+std::vector<QWidget*> all();
+
+// Moves `window` from the screen `from` to `to`, keeping its offset from the
+// available area's top-left corner, pushed inside the new area.
+void move(QWidget& window, const QScreen& from, const QScreen& to);
+// Moves every visible window of the list that stands on another screen onto
+// `screen`; hidden ones stay where they are.
+void follow(const QScreen& screen);
+
+}  // namespace skerrowin::AuxWindows
