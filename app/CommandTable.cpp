@@ -1,12 +1,11 @@
 // The commands of the menu bar and the toolbar, one row each, and the menus
 // and the toolbar as lists of them.
 
-#include <cmath>
-
 #include "app/AppModel.h"
 #include "app/CommandActions.h"
 #include "app/CommandChoices.h"
 #include "app/Commands.h"
+#include "model/Translations.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -89,10 +88,6 @@ CommandIcon symbol(std::string_view name) { return {name, false, {}, Colour::lab
 // The drawn measure with its inner barlines.
 CommandIcon measure(std::vector<double> innerBars) { return {{}, true, std::move(innerBars), Colour::label}; }
 
-std::string translated(std::string_view italian, std::string_view language) {
-    return Translations::translate(italian, language);
-}
-
 }  // namespace
 
 namespace Commands {
@@ -137,7 +132,8 @@ const std::vector<CommandRow>& rows() {
          .shortcut = "Ctrl+S",
          .tooltipFor =
              [](const CommandContext& c, std::string_view language) {
-                 return translated(c.store && c.store->isDirty() ? "Salva Brano" : "Brano salvato", language);
+                 return Translations::translate(
+                     c.store && c.store->isDirty() ? "Salva Brano" : "Brano salvato", language);
              },
          .iconFor =
              [](const CommandContext& c) {
@@ -311,9 +307,9 @@ const std::vector<CommandRow>& rows() {
          },
          .tooltipFor =
              [](const CommandContext& c, std::string_view language) {
-                 return translated(landscape(c) ? "Pagina in orizzontale: passa a verticale"
-                                                : "Pagina in verticale: passa a orizzontale",
-                                   language);
+                 return Translations::translate(landscape(c) ? "Pagina in orizzontale: passa a verticale"
+                                                             : "Pagina in verticale: passa a orizzontale",
+                                                language);
              },
          .iconFor =
              [](const CommandContext& c) {
@@ -336,6 +332,7 @@ const std::vector<CommandRow>& rows() {
     return table;
 }
 
+// An entry given `true` has a divider before it.
 const std::vector<MenuRow>& menus() {
     using M = MenuName;
     static const std::vector<MenuRow> list{

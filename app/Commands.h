@@ -118,7 +118,7 @@ struct CommandRow {
     // Whether the command can run now; a command that can always run needs
     // no document (CommandRules::always).
     bool (*enabled)(const CommandContext&) = nullptr;
-    // The toolbar's own rule, where its Part gives one that differs.
+    // The toolbar's own rule, where it differs from the menu's.
     bool (*toolbarEnabled)(const CommandContext&) = nullptr;
     // The check mark of a menu item that has one.
     bool (*checked)(const CommandContext&) = nullptr;

@@ -230,9 +230,12 @@ TEST_F(DocumentMenusTest, ExportPrintMarginsAndOrientationReachTheStore) {
     item(shown, C::printMargins)->trigger();
     EXPECT_TRUE(store->showPrintMargins());
     store->showPrintMargins = false;
+    // The orientation item's image follows its label.
+    const qint64 landscapeImage = item(shown, C::orientation)->icon().cacheKey();
     item(shown, C::orientation)->trigger();
     EXPECT_TRUE(store->score().landscape);
     EXPECT_EQ(item(shown, C::orientation)->text(), QStringLiteral("Pagina in verticale"));
+    EXPECT_NE(item(shown, C::orientation)->icon().cacheKey(), landscapeImage);
 }
 
 // The item labelled `label` of a submenu, filled as it opens.
