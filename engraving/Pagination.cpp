@@ -7,7 +7,9 @@
 
 namespace skerrowin {
 
-double PageFrame::usableZoom(double zoom) { return std::isfinite(zoom) && zoom > 0 ? zoom : 0.75; }
+double PageFrame::usableZoom(double zoom) {
+    return std::isfinite(zoom) && zoom > 0 ? zoom : Score::standardZoom;
+}
 
 PageFrame PageFrame::a4(bool landscape, double zoom) {
     PageFrame frame;

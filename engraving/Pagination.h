@@ -11,17 +11,17 @@ namespace skerrowin {
 // 842 x 595 landscape); the notation area starts 20 points from the left and
 // 10 from the top and is drawn at `zoom` points per layout unit.
 struct PageFrame {
-    double pageWidth = 595;   // points
-    double pageHeight = 842;  // points
-    double zoom = 0.75;       // points per layout unit, always finite and > 0
+    double pageWidth = 595;             // points
+    double pageHeight = 842;            // points
+    double zoom = Score::standardZoom;  // points per layout unit, always finite and > 0
 
     static constexpr double footerBand = 24;  // layout units kept free for the footers
 
     // The frame of a score's pages; a zoom that is 0 or less or not finite is
-    // taken as the default 0.75, so no caller ever divides by it.
+    // taken as the standard zoom, so no caller ever divides by it.
     static PageFrame of(const Score& score);
     static PageFrame a4(bool landscape, double zoom);
-    // zoom when it is finite and above 0, else 0.75.
+    // zoom when it is finite and above 0, else the standard zoom.
     static double usableZoom(double zoom);
 
     double notationWidth() const { return pageWidth - 40; }    // points

@@ -28,8 +28,10 @@ struct Score {
     // Extra distances in layout units.
     double systemGap = 0;
     double topOffset = 0;
-    // The notation size; 0.75 is shown as 100 %.
-    double zoom = 0.75;
+    // The notation size in points per layout unit; the standard size, shown
+    // as 100 %, is standardZoom.
+    static constexpr double standardZoom = 0.75;
+    double zoom = standardZoom;
     // Keyed by page-text key: "title", "tuneType", "composer", "footerLeft", "footerRight".
     std::map<std::string, std::string> textFonts;
     std::map<std::string, TextStyle> textStyles;

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "app/AppModel.h"
-#include "engraving/Exporter.h"
 #include "model/Translations.h"
 #include "platform/desktop/DesktopWindowHost.h"
 #include "platform/desktop/DialogFilePanels.h"
@@ -124,40 +123,25 @@ int startWindowed(int& argc, char** argv) {
         const FloatingPalettes palettes(model);
         // One set of print margins for every document: they are the user's.
         const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
-        MenuServices menus;
-        menus.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
+        // The panels of the menus, the toolbars and the new-tune window.
+        CommandServices commands;
+        commands.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
             return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
         };
-        menus.exportDialogs = [](QWidget* parent) -> std::unique_ptr<ExportDialogs> {
+        commands.exportDialogs = [](QWidget* parent) -> std::unique_ptr<ExportDialogs> {
             return std::make_unique<platform::WidgetExportDialogs>(parent);
         };
-        menus.printMargins = printMargins;
-        DialogServices dialogs;
-        dialogs.bwwDialogs = menus.bwwDialogs;
+        commands.printMargins = printMargins;
         registry.setActiveWindow(SingleWindows::activeWindow(model));
-        // The windows without a document offer the commands that need none.
-        registry.setContents([&model, menus, single = SingleWindows::contents(model, std::move(dialogs))](
-                                 Scene scene, QWidget& window) {
-            single(scene, window);
-            if (scene == Scene::setup || scene == Scene::help || scene == Scene::news)
-                DocumentMenus::addDocumentlessShortcuts(window, model, menus);
-        });
+        registry.setContents(SingleWindows::contents(model, commands));
         const SheetHost::Factory sheets =
             [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
                 return EditSheets::make(flag, store, printMargins, parent);
             };
-        // The toolbar's export and print take the same dialogs as the menus'.
-        DocumentExports exports;
-        exports.savePDF = [menus](const Score& score, QWidget* window) {
-            Exporter::savePDF(score, *menus.exportDialogs(window));
-        };
-        exports.print = [menus](const Score& score, QWidget* window) {
-            Exporter::print(score, *menus.exportDialogs(window), *menus.printMargins);
-        };
         AppDelegate delegate(model, application,
-                             [&model, sheets, menus, exports](std::shared_ptr<ScoreStore> store) {
-                                 auto* window = new DocumentWindow(model, std::move(store), sheets, exports);
-                                 DocumentMenus::install(*window, model, menus);
+                             [&model, sheets, commands](std::shared_ptr<ScoreStore> store) {
+                                 auto* window = new DocumentWindow(model, std::move(store), sheets, commands);
+                                 DocumentMenus::install(*window, model, commands);
                                  model.services().host->present(*window);
                              });
         delegate.launch(launchFiles());

@@ -12,7 +12,7 @@ namespace skerrowin::Symbols {
 namespace {
 
 // Symbol name of the designs, Lucide file name.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 28> table{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 29> table{{
     {"xmark", "x.svg"},
     // The palettes and the tool row.
     {"cursorarrow", "mouse-pointer-2.svg"},
@@ -20,7 +20,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 28> table{{
     {"eraser", "eraser.svg"},
     {"rectangle.on.rectangle", "copy.svg"},
     {"rectangle.on.rectangle.slash", "copy-slash.svg"},
-    // The document window's toolbar; the folder symbols carry their arrow.
+    // The document window's toolbar and the Tools menu; the folder symbols
+    // carry their arrow.
     {"keyboard", "keyboard.svg"},
     {"doc.badge.plus", "file-plus.svg"},
     {"xmark.square", "square-x.svg"},
@@ -39,6 +40,8 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 28> table{{
     {"folder.arrow.down", "folder-down.svg"},
     {"doc.richtext", "file-text.svg"},
     {"printer", "printer.svg"},
+    // The Edit menu.
+    {"scissors", "scissors.svg"},
     // The playback window's transport buttons.
     {"backward.end", "skip-back.svg"},
     {"stop", "square.svg"},

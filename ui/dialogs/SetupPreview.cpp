@@ -19,7 +19,7 @@ std::int64_t measureCountOf(const NewTuneSetup& values) {
 }  // namespace
 
 SetupPreview::Geometry SetupPreview::geometry(bool landscape) {
-    const PageFrame frame = PageFrame::a4(landscape, 0.75);
+    const PageFrame frame = PageFrame::a4(landscape, Score::standardZoom);
     Geometry g;
     g.page = QSizeF(frame.pageWidth, frame.pageHeight);
     g.scale = std::min(room.width() / frame.pageWidth, room.height() / frame.pageHeight);

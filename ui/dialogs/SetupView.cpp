@@ -18,7 +18,7 @@ constexpr int previewWidth = 350;
 
 }  // namespace
 
-SetupView::SetupView(AppModel& app, DialogServices services, QWidget* parent)
+SetupView::SetupView(AppModel& app, CommandServices services, QWidget* parent)
     : QWidget(parent), app_(app), services_(std::move(services)), deferred_(app.services().scheduler) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,8 +3,8 @@
 #include <QWidget>
 
 #include "app/AppModel.h"
+#include "app/Commands.h"
 #include "app/DeferredSteps.h"
-#include "ui/dialogs/DialogServices.h"
 
 namespace skerrowin {
 
@@ -20,7 +20,7 @@ class SetupThumbnail;
 // must outlive the view.
 class SetupView final : public QWidget {
 public:
-    SetupView(AppModel& app, DialogServices services, QWidget* parent = nullptr);
+    SetupView(AppModel& app, CommandServices services, QWidget* parent = nullptr);
 
     // The buttons' actions.
     // A new tune from the form, unless the form holds a count or time that
@@ -47,7 +47,7 @@ private:
     void closeSetup();
 
     AppModel& app_;
-    DialogServices services_;
+    CommandServices services_;
     SetupSidebar* sidebar_ = nullptr;
     SetupForm* form_ = nullptr;
     SetupThumbnail* thumbnail_ = nullptr;

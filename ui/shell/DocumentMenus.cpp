@@ -3,16 +3,17 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSignalBlocker>
+#include <set>
 
 #include "app/AppModel.h"
 #include "app/StandardMenus.h"
-#include "engraving/PageTexts.h"
 #include "model/Translations.h"
 #include "store/ScoreStore.h"
+#include "ui/shell/CommandWidgets.h"
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/MenuRetitling.h"
 
@@ -24,42 +25,13 @@ QString text(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
 }
 
-QList<QKeySequence> shortcutsOf(const MenuItemRow& row) {
-    if (row.shortcut.empty()) return {};
-    return QKeySequence::listFromString(text(row.shortcut), QKeySequence::PortableText);
-}
-
-// A choice of a submenu, which calls `choose` when picked.
-template <typename Choose>
-void addChoice(QMenu& menu, const MenuChoice& choice, Choose choose) {
-    QAction* action = menu.addAction(QString::fromStdString(choice.label));
-    QObject::connect(action, &QAction::triggered, &menu, choose);
-}
-
 }  // namespace
 
-DocumentMenus& DocumentMenus::install(DocumentWindow& window, AppModel& app, MenuServices services) {
-    // The quit item takes over the window's own Ctrl+Q: two actions on one
-    // key would each leave it to the other.
-    const QKeySequence quitKey(Qt::CTRL | Qt::Key_Q);
-    for (QAction* action : window.actions())
-        if (action->shortcut() == quitKey) window.removeAction(action);
+DocumentMenus& DocumentMenus::install(DocumentWindow& window, AppModel& app, CommandServices services) {
     return *new DocumentMenus(window, app, std::move(services));
 }
 
-void DocumentMenus::addDocumentlessShortcuts(QWidget& window, AppModel& app, MenuServices services) {
-    for (const MenuCommand command : {MenuCommand::newTune, MenuCommand::openFile, MenuCommand::guide}) {
-        auto* action = new QAction(&window);
-        action->setShortcuts(shortcutsOf(MenuModel::row(command)));
-        action->setShortcutContext(Qt::WindowShortcut);
-        connect(action, &QAction::triggered, &window, [command, &app, &window, services] {
-            MenuActions::perform(command, app, nullptr, services, &window);
-        });
-        window.addAction(action);
-    }
-}
-
-DocumentMenus::DocumentMenus(DocumentWindow& window, AppModel& app, MenuServices services)
+DocumentMenus::DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services)
     : QObject(&window), window_(window), app_(app), services_(std::move(services)) {
     build();
     app_.observe([menus = QPointer<DocumentMenus>(this)](AppModel::Field) {
@@ -79,66 +51,81 @@ DocumentMenus::~DocumentMenus() {
 
 void DocumentMenus::build() {
     QMenuBar* bar = window_.menuBar();
-    std::map<MenuName, QMenu*> menus;
-    for (const auto& [name, title] : MenuModel::menus()) {
+    std::set<Command> keyed;
+    for (const MenuRow& row : Commands::menus()) {
         // The standard menus' titles come from the standard-menu walk below.
-        QMenu* menu = bar->addMenu(
-            name == MenuName::tools ? QString::fromStdString(Translations::translate(title)) : text(title));
+        QMenu* menu = bar->addMenu(row.name == MenuName::tools
+                                       ? QString::fromStdString(Translations::translate(row.title))
+                                       : text(row.title));
+        if (row.icons) CommandWidgets::makeRoomForIcons(*menu);
         // The window toggles' labels follow windows that say nothing when
         // they open or close.
         connect(menu, &QMenu::aboutToShow, this, [this] { refresh(); });
-        menus[name] = menu;
-    }
-    for (const MenuItemRow& row : MenuModel::rows()) {
-        QMenu& menu = *menus[row.menu];
-        if (row.separatorBefore) menu.addSeparator();
-        actions_[row.command] = addItem(menu, row);
+        for (const CommandEntry& entry : row.entries) {
+            if (entry.separatorBefore) menu->addSeparator();
+            QAction* action = addItem(*menu, entry);
+            // A command listed twice takes its keys on its first item only:
+            // two items on one key would each leave it to the other.
+            if (keyed.insert(entry.command).second) {
+                const QList<QKeySequence> keys = CommandWidgets::shortcuts(entry.command);
+                CommandWidgets::releaseKeys(window_, keys);
+                action->setShortcuts(keys);
+            }
+            items_.push_back({entry, action, row.icons, {}});
+        }
     }
     MenuRetitling::retitle(bar->actions(), text(StandardMenus::applicationName), Translations::language());
 }
 
-QAction* DocumentMenus::addItem(QMenu& menu, const MenuItemRow& row) {
-    const MenuCommand command = row.command;
-    QAction* action = nullptr;
-    if (command == MenuCommand::textMenu || command == MenuCommand::notationMenu) {
+QAction* DocumentMenus::addItem(QMenu& menu, const CommandEntry& entry) {
+    const Command command = entry.command;
+    if (Commands::isSubmenu(command)) {
         QMenu* submenu = menu.addMenu(QString());
-        connect(submenu, &QMenu::aboutToShow, this, [this, submenu, command] {
-            if (command == MenuCommand::textMenu)
-                fillTextMenu(*submenu);
-            else
-                fillNotationMenu(*submenu);
-        });
-        action = submenu->menuAction();
-    } else {
-        action = menu.addAction(QString());
-        action->setShortcuts(shortcutsOf(row));
-        connect(action, &QAction::triggered, this, [this, command] {
-            MenuActions::perform(command, app_, store(), services_, &window_);
-            // Not every effect is published: a copy fills the clipboard.
-            scheduleRefresh();
-        });
+        connect(submenu, &QMenu::aboutToShow, this,
+                [this, submenu, command] { CommandWidgets::fillChoices(*submenu, command, store()); });
+        return submenu->menuAction();
     }
-    action->setData(static_cast<int>(command));
-    action->setCheckable(MenuModel::checked(command, MenuContext{}).has_value());
+    QAction* action = menu.addAction(QString());
+    action->setCheckable(Commands::row(command).checked != nullptr);
+    connect(action, &QAction::triggered, this, [this, command] {
+        Commands::perform(command, context());
+        // Not every effect is published: a copy fills the clipboard.
+        scheduleRefresh();
+    });
     return action;
 }
 
-QAction* DocumentMenus::action(MenuCommand command) const {
-    const auto found = actions_.find(command);
-    return found != actions_.end() ? found->second : nullptr;
+QAction* DocumentMenus::action(Command command) const {
+    for (const Item& item : items_)
+        if (item.entry.command == command) return item.action;
+    return nullptr;
+}
+
+QList<QAction*> DocumentMenus::items(Command command) const {
+    QList<QAction*> found;
+    for (const Item& item : items_)
+        if (item.entry.command == command) found << item.action;
+    return found;
 }
 
 void DocumentMenus::refresh() {
-    const std::shared_ptr<ScoreStore> current = store();
-    const MenuContext context = MenuContext::of(app_, current.get());
+    const CommandContext current = context();
     const std::string& language = Translations::language();
-    for (const auto& [command, action] : actions_) {
-        action->setText(QString::fromStdString(MenuModel::label(command, context, language)));
-        action->setEnabled(MenuModel::enabled(command, context));
-        if (const std::optional<bool> checked = MenuModel::checked(command, context)) {
-            const QSignalBlocker blocker(action);
-            action->setChecked(*checked);
+    for (Item& item : items_) {
+        const Command command = item.entry.command;
+        item.action->setText(QString::fromStdString(Commands::label(item.entry, current, language)));
+        item.action->setEnabled(Commands::enabled(command, current));
+        if (const std::optional<bool> checked = Commands::checked(command, current)) {
+            const QSignalBlocker blocker(item.action);
+            item.action->setChecked(*checked);
         }
+        if (!item.showsIcon) continue;
+        // Menus show every image in the label colour.
+        CommandIcon icon = Commands::icon(command, current);
+        icon.colour = CommandIcon::Colour::label;
+        if (icon == item.icon && !item.action->icon().isNull()) continue;
+        item.action->setIcon(CommandWidgets::menuIcon(icon));
+        item.icon = std::move(icon);
     }
 }
 
@@ -167,47 +154,6 @@ void DocumentMenus::follow() {
 
 std::shared_ptr<ScoreStore> DocumentMenus::store() const { return window_.tabs().current(); }
 
-void DocumentMenus::fillTextMenu(QMenu& menu) {
-    menu.clear();
-    const std::shared_ptr<ScoreStore> current = store();
-    const std::optional<ActiveTextStyle> style = current ? current->activeTextStyle() : std::nullopt;
-    const std::vector<QString>& families = PageTextFields::fontChoices();
-    const TextMenu content = MenuModel::textMenu(style, families, Translations::language());
-    // The choices keep no tune alive: the tab may close while the menu stays.
-    const std::weak_ptr<ScoreStore> target = current;
-    addChoice(menu, content.fonts.front(), [target] { MenuActions::setFont(target.lock(), std::nullopt); });
-    menu.addSeparator();
-    for (std::size_t i = 0; i < families.size() && i + 1 < content.fonts.size(); ++i)
-        addChoice(menu, content.fonts[i + 1], [target, family = families[i].toStdString()] {
-            MenuActions::setFont(target.lock(), family);
-        });
-    if (!content.hasStyle || !style) return;
-    menu.addSeparator();
-    addChoice(menu, content.bold, [target, bold = style->bold] {
-        MenuActions::setTextStyle(target.lock(), TextStyleChanges::boldToggled(bold));
-    });
-    addChoice(menu, content.italic, [target, italic = style->italic] {
-        MenuActions::setTextStyle(target.lock(), TextStyleChanges::italicToggled(italic));
-    });
-    QMenu* sizes = menu.addMenu(QString::fromStdString(content.sizeTitle));
-    for (std::size_t i = 0; i < content.sizes.size(); ++i)
-        addChoice(*sizes, content.sizes[i], [target, points = MenuModel::textSizes()[i]] {
-            MenuActions::setTextStyle(target.lock(), TextStyleChanges::size(points));
-        });
-    addChoice(menu, MenuChoice{content.reset, false},
-              [target] { MenuActions::setTextStyle(target.lock(), TextStyleChanges::reset()); });
-}
-
-void DocumentMenus::fillNotationMenu(QMenu& menu) {
-    menu.clear();
-    const std::shared_ptr<ScoreStore> current = store();
-    const std::vector<MenuChoice> choices =
-        MenuModel::notationChoices(current.get(), Translations::language());
-    const std::weak_ptr<ScoreStore> target = current;
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        addChoice(menu, choices[i], [target, percent = MenuModel::notationSizes()[i]] {
-            MenuActions::setNotationSize(target.lock(), percent);
-        });
-}
+CommandContext DocumentMenus::context() const { return {app_, store(), services_, &window_}; }
 
 }  // namespace skerrowin

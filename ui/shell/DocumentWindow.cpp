@@ -12,34 +12,17 @@
 
 namespace skerrowin {
 
-namespace {
-
-// Reads the window's flag, then opens or closes the window.
-void toggle(SceneWindows& windows, Scene scene) {
-    if (windows.isShown(scene))
-        windows.dismiss(scene);
-    else
-        windows.show(scene);
-}
-
-}  // namespace
-
 DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets,
-                               DocumentExports exports)
+                               CommandServices services)
     : app_(app),
       tabs_(DocTabs::make(app, std::move(first))),
       sheets_(std::move(sheets)),
-      exports_(std::move(exports)) {
+      services_(std::move(services)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(smallestSize);
     resize(unsizedSize);
     addQuitShortcut(*this, [&app] { app.requestQuit(); });
-    toolbar_ = new DocumentToolbar(
-        [&app] {
-            return ToolbarWindows{app.windows().isShown(Scene::keys), app.windows().isShown(Scene::setup),
-                                  app.windows().isShown(Scene::playback)};
-        },
-        [this](ToolbarItem item) { toolbarAction(item); }, this);
+    toolbar_ = new DocumentToolbar(app, services_, this);
     addToolBar(toolbar_);
     linkPalettes();
     tabs_->observe([this] {
@@ -56,8 +39,8 @@ DocumentWindow::~DocumentWindow() { letGo(); }
 void DocumentWindow::bringToFront() { app_.services().host->present(*this); }
 
 void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets,
-                          DocumentExports exports) {
-    auto* window = new DocumentWindow(app, std::move(store), std::move(sheets), std::move(exports));
+                          CommandServices services) {
+    auto* window = new DocumentWindow(app, std::move(store), std::move(sheets), std::move(services));
     app.services().host->present(*window);
 }
 
@@ -166,11 +149,7 @@ void DocumentWindow::closingRule(const std::shared_ptr<ScoreStore>& store) {
 }
 
 void DocumentWindow::closeClicked() {
-    // Held here: discarding the tune may remove the tab that owns the store.
-    const std::shared_ptr<ScoreStore> store = shown_;
-    if (!store || !store->hasScore()) return;
-    if (store->isDirty() && !app_.askSave(*store)) return;
-    store->discardScore();
+    Commands::perform(Command::closeFile, {app_, shown_, services_, this});
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {
@@ -229,42 +208,6 @@ void DocumentWindow::linkPalettes() {
         if (self && self->view_ != nullptr && field != AppModel::Field::activeStore)
             self->view_->toolRow().refreshHandles();
     });
-}
-
-void DocumentWindow::toolbarAction(ToolbarItem item) {
-    switch (item) {
-        case ToolbarItem::keys:
-            toggle(app_.windows(), Scene::keys);
-            return;
-        case ToolbarItem::newTune:
-            toggle(app_.windows(), Scene::setup);
-            return;
-        case ToolbarItem::playback:
-            toggle(app_.windows(), Scene::playback);
-            return;
-        case ToolbarItem::closeTune:
-            closeClicked();
-            return;
-        case ToolbarItem::open:
-            openDocument();
-            return;
-        case ToolbarItem::exportPdf:
-            if (exports_.savePDF && shown_) exports_.savePDF(shown_->score(), this);
-            return;
-        case ToolbarItem::print:
-            if (exports_.print && shown_) exports_.print(shown_->score(), this);
-            return;
-        default:
-            return;
-    }
-}
-
-void DocumentWindow::openDocument() {
-    const std::optional<QString> path = app_.services().panels->chooseDocument(this);
-    if (!path) return;
-    std::shared_ptr<ScoreStore> store = app_.makeStore();
-    // A file that does not load opens nothing and says nothing.
-    if (store->load(*path)) app_.open(std::move(store));
 }
 
 }  // namespace skerrowin

@@ -10,7 +10,7 @@
 #include "app/DocumentWindowLink.h"
 #include "store/ScoreStore.h"
 #include "ui/document/SheetHost.h"
-#include "ui/palettes/DocumentToolbar.h"
+#include "ui/shell/DocumentToolbar.h"
 
 class QScreen;
 
@@ -18,13 +18,6 @@ namespace skerrowin {
 
 class AppModel;
 class DocumentView;
-
-// The exports the toolbar offers, with the desktop's panels and the user's
-// print margins; each acts on the score given, modal over the window.
-struct DocumentExports {
-    std::function<void(const Score& score, QWidget* window)> savePDF;
-    std::function<void(const Score& score, QWidget* window)> print;
-};
 
 // A document window: its tab list and the view of the current tab (made anew
 // for each tab shown: the score pages, the tabs, the rows). It keeps
@@ -41,15 +34,15 @@ public:
     static constexpr QSize unsizedSize{1000, 820};
 
     // `sheets` makes the edit dialogs that the views show as sheets; without
-    // it no sheet shows.
+    // it no sheet shows. The toolbar's commands take `services`.
     DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets = {},
-                   DocumentExports exports = {});
+                   CommandServices services = {});
     ~DocumentWindow() override;
 
     // Opens a new document window for `store` and presents it: the model's
     // open-window action.
     static void open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets = {},
-                     DocumentExports exports = {});
+                     CommandServices services = {});
 
     // How the application model reaches the window.
     bool isOnScreen() const override { return isVisible(); }
@@ -90,10 +83,6 @@ private:
     void closeClicked();
     // The tune of `store` is gone: its tab goes, or with it the window.
     void closingRule(const std::shared_ptr<ScoreStore>& store);
-    // The toolbar items that act beyond the store: window toggles, closing,
-    // opening, exporting and printing.
-    void toolbarAction(ToolbarItem item);
-    void openDocument();
     // The tool row's palette handles follow the application's flags.
     void linkPalettes();
 
@@ -111,7 +100,7 @@ private:
     bool screenObserved_ = false;
     QPointer<QScreen> lastScreen_;
     SheetHost::Factory sheets_;
-    DocumentExports exports_;
+    CommandServices services_;
     DocumentToolbar* toolbar_ = nullptr;
     DocumentView* view_ = nullptr;
     // The name in the title and on the tab of the store shown.

@@ -8,6 +8,7 @@
 #include "ui/dialogs/SetupView.h"
 #include "ui/document/KeyboardPalette.h"
 #include "ui/document/PlaybackView.h"
+#include "ui/shell/DocumentlessCommands.h"
 
 namespace skerrowin {
 
@@ -26,13 +27,19 @@ View* followingActiveStore(AppModel& app) {
     return view;
 }
 
-QWidget* contentOf(Scene scene, AppModel& app, const DialogServices& services) {
+QWidget* contentOf(Scene scene, QWidget& window, AppModel& app, const CommandServices& services) {
     switch (scene) {
-        case Scene::setup:
-            return new SetupView(app, services);
+        case Scene::setup: {
+            auto* view = new SetupView(app, services);
+            DocumentlessCommands::install(window, app, services,
+                                          {{Command::openFile, [view] { view->openFile(); }}});
+            return view;
+        }
         case Scene::help:
+            DocumentlessCommands::install(window, app, services);
             return GuideViews::makeHelp();
         case Scene::news:
+            DocumentlessCommands::install(window, app, services);
             return GuideViews::makeWhatsNew();
         case Scene::about:
             return new AboutView;
@@ -46,9 +53,9 @@ QWidget* contentOf(Scene scene, AppModel& app, const DialogServices& services) {
 
 }  // namespace
 
-WindowRegistry::Contents SingleWindows::contents(AppModel& app, DialogServices services) {
+WindowRegistry::Contents SingleWindows::contents(AppModel& app, CommandServices services) {
     return [&app, services = std::move(services)](Scene scene, QWidget& window) {
-        QWidget* content = contentOf(scene, app, services);
+        QWidget* content = contentOf(scene, window, app, services);
         if (content == nullptr) return;
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);

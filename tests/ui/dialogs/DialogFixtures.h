@@ -42,7 +42,7 @@ struct SingleWindowFixture {
     QTemporaryDir folder;
 
     SingleWindowFixture() {
-        DialogServices services;
+        CommandServices services;
         services.bwwDialogs = [this](QWidget*) -> std::unique_ptr<BWWImportDialogs> {
             return std::make_unique<FakeBWWDialogs>(bww);
         };

@@ -1,6 +1,7 @@
 // The new-tune window as the user drives it: the form and its live preview,
 // Create, Open, Import and Cancel with the keys and buttons, what Create
-// refuses, and that only the new-tune window itself closes.
+// refuses, that only the new-tune window itself closes, and the keys of the
+// commands that need no document.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -264,6 +265,31 @@ TEST_F(SetupWindow, ImportOpensEveryTuneOfTheFileAndClosesTheWindow) {
     w.settle();
     EXPECT_FALSE(setupShown());
     EXPECT_EQ(w.documents(), 3u);
+}
+
+TEST_F(SetupWindow, CtrlODoesWhatItsOpenButtonDoesOverTheDocumentBehind) {
+    Scratch scratch;
+    w.f.openWindow(w.f.tune("Dietro"));
+    QWidget& window = w.windows().open(Scene::setup);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The keys of the commands that need no document work here too.
+    QTest::keyClick(&form().titleField(), Qt::Key_F1);
+    EXPECT_TRUE(w.windows().isShown(Scene::help));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    w.f.panels->answer = std::nullopt;
+    QTest::keyClick(&form().titleField(), Qt::Key_O, Qt::ControlModifier);
+    w.settle();
+    EXPECT_TRUE(setupShown()) << "the panel cancelled";
+    // The chosen document opens and the new-tune window goes, so that it
+    // no longer stands over the tune.
+    w.f.panels->answer = scratch.document(QStringLiteral("reel.skwin"), "Reel di prova");
+    QTest::keyClick(&form().titleField(), Qt::Key_O, Qt::ControlModifier);
+    w.settle();
+    EXPECT_FALSE(setupShown());
+    EXPECT_EQ(w.documents(), 2u);
+    EXPECT_EQ(lastDocument()->score().title, "Reel di prova");
 }
 
 TEST_F(SetupWindow, FilesHandedOverBeforeItAppearsOpenAndCloseIt) {

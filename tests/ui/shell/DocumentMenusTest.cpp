@@ -1,7 +1,8 @@
 // The menu bar of a document window on Qt's offscreen platform: its menus,
-// the items following the store and the windows, and the commands reaching
-// the store, the exporter, the importer and the application model through
-// their shortcuts and items.
+// the items following the store and the windows, their images, and the
+// commands reaching the store, the exporter, the importer and the
+// application model through their shortcuts and items; the keys of the
+// windows without a document.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -15,11 +16,13 @@
 #include "tests/app/ShellFakes.h"
 #include "ui/shell/DocumentMenus.h"
 #include "ui/shell/DocumentWindow.h"
+#include "ui/shell/DocumentlessCommands.h"
+#include "ui/shell/QuitShortcut.h"
 
 namespace skerrowin::app_test {
 namespace {
 
-using C = MenuCommand;
+using C = Command;
 enum Button { save = 0, dontSave = 1, cancel = 2 };
 
 // The BWW open panel answers `path`; alerts are counted.
@@ -50,8 +53,8 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    MenuServices services() {
-        MenuServices s;
+    CommandServices services() {
+        CommandServices s;
         s.exportDialogs = [this](QWidget*) -> std::unique_ptr<ExportDialogs> {
             return std::make_unique<platform::HeadlessExportDialogs>(scratch.path(QStringLiteral("tune.pdf")),
                                                                      std::nullopt);
@@ -97,6 +100,70 @@ TEST_F(DocumentMenusTest, TheMenuBarHoldsTheMenusInOrder) {
     EXPECT_EQ(file,
               (QStringList{"Nuovo…", "Apri file…", "Chiudi file…", "Importa BWW…", "Esporta PDF…", "Salva",
                            "Salva come…", "Margini di stampa…", "Stampa…", "Esci da Skerrowin"}));
+}
+
+// The item labelled `label` of `menu`; null when there is none.
+QAction* itemLabelled(QMenu* menu, const QString& label) {
+    for (QAction* action : menu->actions())
+        if (action->text() == label) return action;
+    return nullptr;
+}
+
+// The pixels of `rect` in `image` that differ clearly from `background`.
+int inked(const QImage& image, const QRect& rect, QColor background) {
+    int count = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.lightness() - background.lightness()) > 60) ++count;
+        }
+    return count;
+}
+
+TEST_F(DocumentMenusTest, EditAndToolsItemsShowTheirImagesAndAShortcutOnce) {
+    DocumentWindow* shown = window(f.tune());
+    const QList<QAction*> bar = shown->menuBar()->actions();
+    QMenu* file = bar.at(0)->menu();
+    QMenu* tools = bar.at(3)->menu();
+    // Undo stands in Edit with its key and in Tools without it; copy and
+    // paste read as measures in Tools.
+    const QList<QAction*> undo = menus(shown).items(C::undo);
+    ASSERT_EQ(undo.size(), 2);
+    EXPECT_EQ(undo[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    EXPECT_TRUE(undo[1]->shortcut().isEmpty());
+    EXPECT_EQ(menus(shown).items(C::copy).at(1)->text(), QStringLiteral("Copia battute"));
+    EXPECT_FALSE(menus(shown).items(C::exportPDF).at(1)->icon().isNull());
+    EXPECT_TRUE(menus(shown).items(C::exportPDF).at(0)->icon().isNull()) << "the File menu shows no images";
+    for (QAction* action : tools->actions()) {
+        if (!action->isSeparator()) {
+            EXPECT_FALSE(action->icon().isNull()) << action->text().toStdString();
+        }
+    }
+
+    // The drawn measure of "Aggiungi sistema" stands before its label at
+    // 26 × 18, centred in the icon column (as wide as the measure, 4 points
+    // from the item's edge): its staff lines are inked where the narrower
+    // symbol of "Annulla" leaves the column empty.
+    tools->popup(QPoint(0, 0));
+    QCoreApplication::processEvents();
+    const QImage image = tools->grab().toImage();
+    const auto iconArea = [tools](QAction* action) {
+        const QRect row = tools->actionGeometry(action);
+        return QRect(row.left() + 4 + (30 - 26) / 2, row.center().y() - 9, 26, 18);
+    };
+    QAction* addSystem = itemLabelled(tools, QStringLiteral("Aggiungi sistema"));
+    ASSERT_NE(addSystem, nullptr);
+    const QRect measure = iconArea(addSystem);
+    const QColor background = image.pixelColor(tools->actionGeometry(addSystem).right() - 4, measure.top());
+    // The staff spans x 1 to 23 and y 7 to 17 of the 34 × 24 drawing, y up.
+    const QRect staff(measure.left() + 1, measure.top() + 5, 16, 8);
+    EXPECT_GT(inked(image, staff, background), 40);
+    EXPECT_EQ(inked(image, measure.adjusted(0, 0, 0, -15), background), 0) << "nothing above the staff";
+    const QRect staffStart(measure.left() + 1, measure.top() + 5, 3, 8);
+    EXPECT_GT(inked(image, staffStart, background), 3);
+    EXPECT_EQ(inked(image, staffStart.translated(0, iconArea(undo[1]).top() - measure.top()), background), 0);
+    tools->hide();
+    EXPECT_TRUE(file->actions().front()->icon().isNull());
 }
 
 TEST_F(DocumentMenusTest, ItemsFollowTheSelectionAndTheWindows) {
@@ -163,9 +230,12 @@ TEST_F(DocumentMenusTest, ExportPrintMarginsAndOrientationReachTheStore) {
     item(shown, C::printMargins)->trigger();
     EXPECT_TRUE(store->showPrintMargins());
     store->showPrintMargins = false;
+    // The orientation item's image follows its label.
+    const qint64 landscapeImage = item(shown, C::orientation)->icon().cacheKey();
     item(shown, C::orientation)->trigger();
     EXPECT_TRUE(store->score().landscape);
     EXPECT_EQ(item(shown, C::orientation)->text(), QStringLiteral("Pagina in verticale"));
+    EXPECT_NE(item(shown, C::orientation)->icon().cacheKey(), landscapeImage);
 }
 
 // The item labelled `label` of a submenu, filled as it opens.
@@ -231,11 +301,17 @@ TEST_F(DocumentMenusTest, CtrlQQuitsFromTheMenuAlone) {
     EXPECT_EQ(f.host->quits, 1);
 }
 
-TEST_F(DocumentMenusTest, WindowsWithoutADocumentOfferNewTuneAndTheGuide) {
+TEST_F(DocumentMenusTest, WindowsWithoutADocumentOfferNewTuneTheGuideAndQuit) {
     QWidget plain;
-    DocumentMenus::addDocumentlessShortcuts(plain, *f.app, services());
+    // The window's own quit action gives its key to the table's.
+    int ownQuits = 0;
+    addQuitShortcut(plain, [&ownQuits] { ++ownQuits; });
+    DocumentlessCommands::install(plain, *f.app, services());
     f.host->present(plain);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
+    QTest::keyClick(&plain, Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(f.host->quits, 1);
+    EXPECT_EQ(ownQuits, 0);
     QTest::keyClick(&plain, Qt::Key_F1);
     EXPECT_TRUE(f.app->windows().isShown(Scene::help));
     f.app->windows().dismiss(Scene::help);

@@ -1,6 +1,7 @@
-// The toolbar of a document window: its window toggles go through the
-// registry, its close item asks before losing changes, and the tool row's
-// handles follow the palette flags.
+// The toolbar of a document window: its buttons run their commands on the
+// window's store and follow it, its window toggles go through the registry,
+// its close item asks before losing changes, its measure images are drawn,
+// and the tool row's handles follow the palette flags.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -8,6 +9,7 @@
 
 #include "tests/app/ShellFakes.h"
 #include "ui/document/DocumentView.h"
+#include "ui/shell/CommandWidgets.h"
 #include "ui/shell/DocumentWindow.h"
 
 namespace skerrowin::app_test {
@@ -27,27 +29,60 @@ struct DocumentToolbarTest : ::testing::Test {
         delete document.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    void click(ToolbarItem item) { QTest::mouseClick(&document->toolbar().button(item), Qt::LeftButton); }
+    QToolButton& button(Command command) { return *document->toolbar().button(command); }
+    void click(Command command) { QTest::mouseClick(&button(command), Qt::LeftButton); }
 };
 
+TEST_F(DocumentToolbarTest, ButtonsRunTheirCommandsAndFollowTheStore) {
+    const std::shared_ptr<ScoreStore> store = document->view().store();
+    int width = 0;
+    for (const CommandEntry& entry : Commands::toolbar()) {
+        EXPECT_EQ(button(entry.command).focusPolicy(), Qt::NoFocus);
+        width += button(entry.command).sizeHint().width();
+    }
+    // All twenty fit the narrowest document window.
+    EXPECT_LT(width, 800);
+    EXPECT_EQ(button(Command::addSystem).iconSize(), QSize(34, 24));
+    EXPECT_EQ(document->toolbar().button(Command::quit), nullptr);
+    EXPECT_FALSE(button(Command::copy).isEnabled());
+    click(Command::orientation);
+    EXPECT_TRUE(store->score().landscape);
+    EXPECT_EQ(button(Command::orientation).toolTip(), "Pagina in orizzontale: passa a verticale");
+    EXPECT_EQ(document->toolbar().shownIcon(Command::save).colour, CommandIcon::Colour::red);
+    store->selectedMeasures = {store->score().measures.front().id};
+    EXPECT_TRUE(button(Command::copy).isEnabled());
+    click(Command::addPickup);
+    EXPECT_TRUE(store->showPickup());
+    EXPECT_EQ(document->toolbar().shownIcon(Command::addPickup).colour, CommandIcon::Colour::red);
+}
+
 TEST_F(DocumentToolbarTest, WindowTogglesOpenAndCloseTheirWindowAndTurnTheIconRed) {
-    click(ToolbarItem::newTune);
+    click(Command::setupWindow);
     EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
-    QTRY_COMPARE(document->toolbar().shownIcon(ToolbarItem::newTune).colour, ToolbarIcon::Colour::red);
-    EXPECT_EQ(document->toolbar().button(ToolbarItem::newTune).toolTip(), "Chiudi la finestra Nuovo brano");
-    click(ToolbarItem::newTune);
+    QTRY_COMPARE(document->toolbar().shownIcon(Command::setupWindow).colour, CommandIcon::Colour::red);
+    EXPECT_EQ(button(Command::setupWindow).toolTip(), "Chiudi la finestra Nuovo brano");
+    click(Command::setupWindow);
     EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
-    QTRY_COMPARE(document->toolbar().shownIcon(ToolbarItem::newTune).colour, ToolbarIcon::Colour::label);
+    QTRY_COMPARE(document->toolbar().shownIcon(Command::setupWindow).colour, CommandIcon::Colour::label);
+}
+
+TEST_F(DocumentToolbarTest, OpenTakesTheChosenDocumentIntoTheApplication) {
+    Scratch scratch;
+    f.panels->answer = scratch.document(QStringLiteral("reel.skwin"), "Reel aperto");
+    click(Command::openFile);
+    std::vector<std::string> titles;
+    for (const auto& store : f.app->liveStores()) titles.push_back(store->score().title);
+    EXPECT_EQ(titles.back(), "Reel aperto");
 }
 
 TEST_F(DocumentToolbarTest, ClosingAChangedTuneAsksFirst) {
     const std::shared_ptr<ScoreStore> store = document->view().store();
     change(*store);
     f.alerts->answers = {cancel};
-    click(ToolbarItem::closeTune);
+    click(Command::closeFile);
     EXPECT_TRUE(store->hasScore());
     f.alerts->answers = {dontSave};
-    click(ToolbarItem::closeTune);
+    click(Command::closeFile);
     EXPECT_FALSE(store->hasScore());
     EXPECT_EQ(f.alerts->asked.size(), 2U);
 }
@@ -59,6 +94,28 @@ TEST_F(DocumentToolbarTest, HandlesFollowThePaletteFlags) {
     EXPECT_EQ(handle.toolTip(), "Chiudi la palette stanghette");
     f.app->setBarlinesVisible(false);
     EXPECT_EQ(handle.toolTip(), "Apri la palette stanghette in una finestra");
+}
+
+TEST(CommandImages, TheMeasureDrawsStaffBarsAndPlusAtEitherSize) {
+    const auto inked = [](const QImage& image, double x, double y) {
+        return qAlpha(image.pixel(static_cast<int>(x), static_cast<int>(y))) > 0;
+    };
+    // In the toolbar's 34 × 24 and, scaled, in the menus' 26 × 18.
+    for (const QSize size : {QSize(34, 24), CommandWidgets::menuIconSize}) {
+        SCOPED_TRACE(size.width());
+        const QImage image = CommandWidgets::measurePixmap(size, {12}, Qt::red).toImage();
+        ASSERT_EQ(image.size(), size);
+        const double sx = size.width() / 34.0;
+        const double sy = size.height() / 24.0;
+        EXPECT_TRUE(inked(image, 23 * sx, 10 * sy));  // the closing barline
+        EXPECT_TRUE(inked(image, 12 * sx, 10 * sy));  // the inner bar
+        EXPECT_TRUE(inked(image, 29 * sx, 12 * sy));  // the plus sign
+        EXPECT_FALSE(inked(image, 6 * sx, 3 * sy));   // above the staff
+        EXPECT_FALSE(inked(image, 31 * sx, 4 * sy));  // beside the plus sign
+        if (size == QSize(34, 24)) {
+            EXPECT_FALSE(inked(image, 6, 10));  // between two staff lines
+        }
+    }
 }
 
 }  // namespace

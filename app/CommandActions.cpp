@@ -1,0 +1,69 @@
+#include "app/CommandActions.h"
+
+#include "app/AppModel.h"
+#include "engraving/Exporter.h"
+#include "store/ScoreStore.h"
+
+namespace skerrowin::CommandActions {
+
+void openFile(const CommandContext& context) {
+    AppModel& app = context.app;
+    const std::optional<QString> path = app.services().panels->chooseDocument(context.parent);
+    if (!path) return;
+    std::shared_ptr<ScoreStore> store = app.makeStore();
+    if (store->load(*path)) app.open(std::move(store));
+}
+
+void closeFile(const CommandContext& context) {
+    // Held for the whole command: discarding may drop the window's hold on it.
+    const std::shared_ptr<ScoreStore> store = context.store;
+    if (!store || !store->hasScore()) return;
+    if (store->isDirty() && !context.app.askSave(*store)) return;
+    store->discardScore();
+}
+
+void importBWW(const CommandContext& context) {
+    if (!context.services.bwwDialogs) return;
+    AppModel& app = context.app;
+    const std::unique_ptr<BWWImportDialogs> dialogs = context.services.bwwDialogs(context.parent);
+    BWWImporter::chooseAndImport(
+        *dialogs, [&app](std::unique_ptr<ScoreStore> store) { app.open(std::move(store)); },
+        app.services().store);
+}
+
+void save(const CommandContext& context) {
+    ScoreStore* store = context.store.get();
+    if (store == nullptr || !store->hasScore()) return;
+    if (!store->writeToCurrentFile()) store->runSavePanel();
+}
+
+void saveAs(const CommandContext& context) {
+    if (context.store && context.store->hasScore()) context.store->runSavePanel();
+}
+
+void exportPDF(const CommandContext& context) {
+    if (!context.store || !context.services.exportDialogs) return;
+    Exporter::savePDF(context.store->score(), *context.services.exportDialogs(context.parent));
+}
+
+void print(const CommandContext& context) {
+    const CommandServices& services = context.services;
+    if (!context.store || !services.exportDialogs || !services.printMargins) return;
+    Exporter::print(context.store->score(), *services.exportDialogs(context.parent), *services.printMargins);
+}
+
+void staffSpacing(const CommandContext& context) {
+    if (!context.store) return;
+    ScoreStore& store = *context.store;
+    store.spacingValue = store.score().systemGap;
+    store.showSpacing = true;
+}
+
+void topMargin(const CommandContext& context) {
+    if (!context.store) return;
+    ScoreStore& store = *context.store;
+    store.topMarginValue = store.score().topOffset;
+    store.showTopMargin = true;
+}
+
+}  // namespace skerrowin::CommandActions

@@ -1,0 +1,114 @@
+#include "ui/shell/DocumentToolbar.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QTimer>
+
+#include "model/Translations.h"
+#include "ui/shell/CommandWidgets.h"
+
+namespace skerrowin {
+
+DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidget* parent)
+    : QToolBar(parent), app_(app), services_(std::move(services)) {
+    setObjectName(QStringLiteral("toolbar"));
+    setMovable(false);
+    setFloatable(false);
+    setFocusPolicy(Qt::NoFocus);
+    setIconSize(QSize(20, 20));
+    setToolButtonStyle(Qt::ToolButtonIconOnly);
+    for (const CommandEntry& entry : Commands::toolbar()) {
+        const Command command = entry.command;
+        if (entry.separatorBefore) addSeparator();
+        auto* button = new QToolButton(this);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRaise(true);
+        button->setText(QString::fromStdString(Commands::title(command, Translations::language())));
+        if (Commands::isSubmenu(command)) {
+            auto* menu = new QMenu(button);
+            connect(menu, &QMenu::aboutToShow, this,
+                    [this, command, menu] { CommandWidgets::fillChoices(*menu, command, store_); });
+            button->setMenu(menu);
+            button->setPopupMode(QToolButton::InstantPopup);
+        } else {
+            connect(button, &QToolButton::clicked, this, [this, command] {
+                // The toolbar always has its window's store.
+                if (store_) Commands::perform(command, context());
+            });
+        }
+        addWidget(button);
+        buttons_[command] = {button, {}};
+    }
+    // The drawn measures are wider than the symbols; each button only as
+    // wide as its icon, so that all twenty fit the narrowest window. The
+    // window hands its icon size to every button again when it takes the
+    // toolbar, after which the measures get theirs back.
+    const auto widenMeasures = [this] {
+        for (const auto& [command, shown] : buttons_)
+            if (Commands::row(command).icon.measure) shown.widget->setIconSize(QSize(34, 24));
+    };
+    widenMeasures();
+    connect(this, &QToolBar::iconSizeChanged, this, widenMeasures);
+    // The windows the toolbar toggles tell of their opening and closing only
+    // by showing and hiding.
+    qApp->installEventFilter(this);
+    refresh();
+}
+
+DocumentToolbar::~DocumentToolbar() {
+    qApp->removeEventFilter(this);
+    stopObserving();
+}
+
+void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) {
+    stopObserving();
+    store_ = std::move(store);
+    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    refresh();
+}
+
+void DocumentToolbar::stopObserving() {
+    if (store_ && observer_) store_->stopObserving(*observer_);
+    observer_.reset();
+}
+
+QToolButton* DocumentToolbar::button(Command command) const {
+    const auto found = buttons_.find(command);
+    return found != buttons_.end() ? found->second.widget : nullptr;
+}
+
+CommandIcon DocumentToolbar::shownIcon(Command command) const {
+    const auto found = buttons_.find(command);
+    return found != buttons_.end() ? found->second.icon : CommandIcon{};
+}
+
+CommandContext DocumentToolbar::context() const { return {app_, store_, services_, window()}; }
+
+void DocumentToolbar::refresh() {
+    refreshQueued_ = false;
+    setEnabled(store_ != nullptr);
+    if (!store_) return;
+    const CommandContext current = context();
+    const std::string& language = Translations::language();
+    for (auto& [command, shown] : buttons_) {
+        shown.widget->setEnabled(Commands::toolbarEnabled(command, current));
+        shown.widget->setToolTip(QString::fromStdString(Commands::tooltip(command, current, language)));
+        CommandIcon icon = Commands::icon(command, current);
+        if (icon == shown.icon && !shown.widget->icon().isNull()) continue;
+        shown.widget->setIcon(CommandWidgets::toolbarIcon(icon));
+        shown.icon = std::move(icon);
+    }
+}
+
+bool DocumentToolbar::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Show || type == QEvent::Hide) && !refreshQueued_ && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow()) {
+        refreshQueued_ = true;
+        QTimer::singleShot(0, this, [this] { refresh(); });
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+}  // namespace skerrowin
