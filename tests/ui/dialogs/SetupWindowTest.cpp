@@ -150,6 +150,25 @@ TEST_F(SetupWindow, ThePreviewPaintsAWhitePageInsideItsColumn) {
     EXPECT_GT(page.left(), 4) << "the page sits centred in its column";
 }
 
+// A count below 1 is no error: the preview shows one measure and Create
+// makes a tune of one measure, as it makes from any count it takes.
+TEST_F(SetupWindow, ACountBelowOneMakesOneMeasure) {
+    for (const QString& typed : {QStringLiteral("0"), QStringLiteral("-3")}) {
+        SCOPED_TRACE(typed.toStdString());
+        view();
+        chooseCustom();
+        typeCount(typed);
+        EXPECT_NE(form().countBox().palette().color(QPalette::Text), Theme::red());
+        EXPECT_EQ(view().thumbnail().page().laidOutScore().measures.size(), 1u);
+        click("Crea");
+        w.settle();
+        EXPECT_FALSE(setupShown());
+        ASSERT_EQ(w.documents(), 1u);
+        EXPECT_EQ(lastDocument()->score().measures.size(), 1u);
+        w.f.windows.clear();
+    }
+}
+
 // A count or time that Create refuses keeps the window open with the field
 // shown in red and given the keyboard; nothing is made.
 TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
@@ -160,8 +179,6 @@ TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
         bool countRefused;
     };
     const std::vector<Case> cases{
-        {"no measure", QStringLiteral("0"), std::nullopt, true},
-        {"a negative count", QStringLiteral("-3"), std::nullopt, true},
         {"one past the largest count", QStringLiteral("100001"), std::nullopt, true},
         {"an emptied field", QStringLiteral(""), std::nullopt, true},
         {"a time no menu offers", QStringLiteral("16"), TimeSignature{5, 4}, false},
