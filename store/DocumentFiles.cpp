@@ -7,6 +7,7 @@
 #include "engraving/UserFiles.h"
 #include "model/ScoreCoding.h"
 #include "model/Translations.h"
+#include "store/DocumentType.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -134,21 +135,22 @@ bool ScoreStore::writeToCurrentFile() {
 bool ScoreStore::runSavePanel() {
     std::optional<QString> folder;
     if (fileURL_) folder = QFileInfo(*fileURL_).absolutePath();
-    const std::optional<QString> path = services_.dialogs->chooseSavePath(
+    const std::optional<QString> chosen = services_.dialogs->chooseSavePath(
         translated("Salva"), UserFiles::proposedName(score().title), folder);
-    if (!path || path->isEmpty()) return false;
+    if (!chosen || chosen->isEmpty()) return false;
+    const QString path = UserFiles::withExtension(*chosen, DocumentType::suffix);
 
     const Coded<std::string> text = ScoreCoding::encodeScoreText(score(), true);
     // A score that cannot be encoded (a real that is not finite) is a failed
     // save too, never a silent one.
     const std::optional<QString> reason =
-        text ? UserFiles::writeAtomically(*path, QByteArray::fromStdString(*text.value))
+        text ? UserFiles::writeAtomically(path, QByteArray::fromStdString(*text.value))
              : std::optional<QString>(QString::fromStdString(text.error));
     if (reason) {
         services_.dialogs->showAlert(translated("Impossibile salvare il brano"), *reason);
         return false;
     }
-    fileURL_ = *path;
+    fileURL_ = path;
     savedData = encoded();
     return true;
 }
