@@ -140,12 +140,12 @@ bool ScoreStore::runSavePanel() {
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = UserFiles::withExtension(*chosen, DocumentType::suffix);
 
-    const Coded<std::string> text = ScoreCoding::encodeScoreText(score(), true);
+    const std::optional<QByteArray> data = fileData();
     // A score that cannot be encoded (a real that is not finite) is a failed
-    // save too, never a silent one.
+    // save too, never a silent one; the encoder's own words are for us.
     const std::optional<QString> reason =
-        text ? UserFiles::writeAtomically(path, QByteArray::fromStdString(*text.value))
-             : std::optional<QString>(QString::fromStdString(text.error));
+        data ? UserFiles::writeAtomically(path, *data)
+             : std::optional<QString>(translated("Il brano contiene un valore non valido."));
     if (reason) {
         services_.dialogs->showAlert(translated("Impossibile salvare il brano"), *reason);
         return false;

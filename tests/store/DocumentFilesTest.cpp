@@ -414,7 +414,10 @@ TEST(SaveFailures, AScoreThatCannotBeEncodedIsReported) {
     EXPECT_FALSE(s.runSavePanel());
     ASSERT_EQ(f.dialogs->alerts().size(), 1u);
     EXPECT_EQ(f.dialogs->alerts()[0].message, translated("Impossibile salvare il brano"));
-    EXPECT_TRUE(f.dialogs->alerts()[0].informative.contains("systemGap"));
+    // Our own words, never the encoder's.
+    EXPECT_EQ(f.dialogs->alerts()[0].informative, translated("Il brano contiene un valore non valido."));
+    EXPECT_EQ(Translations::translate("Il brano contiene un valore non valido.", "en"),
+              "The tune holds a value that is not valid.");
     EXPECT_EQ(Scratch::read(path), old);
     EXPECT_FALSE(QFileInfo::exists(scratch.path("other.skwin")));
     EXPECT_EQ(s.fileURL(), path);
