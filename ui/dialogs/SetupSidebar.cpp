@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Titles.h"
+#include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"
 #include "ui/dialogs/AppIconView.h"
 #include "ui/dialogs/SetupChoices.h"
@@ -19,6 +20,8 @@ namespace skerrowin {
 namespace {
 
 constexpr int iconSide = 84;
+// The flags' 4 x 3, about as tall as the menu's text.
+constexpr QSize flagSize{20, 15};
 
 // A link of the sidebar: its text on a row that lights up under the pointer;
 // the whole row takes clicks.
@@ -78,9 +81,11 @@ SetupSidebar::SetupSidebar(AppModel& app, QWidget* parent) : QWidget(parent), ap
     Theme::setSecondaryText(*version);
     layout->addWidget(version);
     languages_ = new QComboBox;
+    languages_->setIconSize(flagSize);
     for (const SetupChoices::Language& language : SetupChoices::languages(QLocale::system().uiLanguages()))
-        languages_->addItem(language.name, QString::fromUtf8(language.code.data(),
-                                                             static_cast<qsizetype>(language.code.size())));
+        languages_->addItem(
+            QIcon(Symbols::picture(language.flag, flagSize)), language.name,
+            QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size())));
     connect(languages_, &QComboBox::activated, this, [this](int index) { pickLanguage(index); });
     layout->addWidget(languages_);
     auto* guide = new SidebarLink("Guida introduttiva", this);
