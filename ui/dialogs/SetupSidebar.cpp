@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -49,6 +50,12 @@ protected:
             painter.setPen(Qt::NoPen);
             painter.setBrush(light);
             painter.drawRoundedRect(QRectF(rect()), 6, 6);
+        }
+        // The keyboard's place, once Tab has brought it here.
+        if (hasFocus()) {
+            painter.setPen(QPen(Theme::accent(palette()), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
         }
         painter.setPen(Theme::label(palette()));
         painter.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter, text());

@@ -12,6 +12,7 @@
 #include "ui/dialogs/MeasureCountBox.h"
 #include "ui/dialogs/SetupChoices.h"
 #include "ui/dialogs/SetupForm.h"
+#include "ui/dialogs/SetupSidebar.h"
 #include "ui/dialogs/SetupThumbnail.h"
 
 namespace skerrowin::app_test {
@@ -30,6 +31,13 @@ protected:
         return *found;
     }
     void click(const char* text) { QTest::mouseClick(&button(text), Qt::LeftButton); }
+    // The text field showing `placeholder`.
+    QLineEdit* field(const char* placeholder) {
+        for (QLineEdit* edit : form().findChildren<QLineEdit*>())
+            if (edit->placeholderText() == QString::fromUtf8(placeholder)) return edit;
+        ADD_FAILURE() << "no field " << placeholder;
+        return nullptr;
+    }
     // Picks menu entry `index` as the user would.
     static void pick(QComboBox& menu, int index) {
         menu.setCurrentIndex(index);
@@ -281,6 +289,47 @@ TEST_F(SetupWindow, ImportOpensEveryTuneOfTheFileAndClosesTheWindow) {
     w.settle();
     EXPECT_FALSE(setupShown());
     EXPECT_EQ(w.documents(), 3u);
+}
+
+// The window takes keys: Tab reaches every control, in reading order,
+// column by column, from the title field round to it again.
+TEST_F(SetupWindow, TabVisitsEveryControlInReadingOrder) {
+    chooseCustom();
+    SetupSidebar& sidebar = view().sidebar();
+    const std::vector<QWidget*> expected{
+        &form().titleField(),
+        field("Autore"),
+        field("Piè di pagina sinistra"),
+        field("Piè di pagina destra"),
+        form().pageSegment(false),
+        form().pageSegment(true),
+        &form().templateMenu(),
+        &form().timeMenu(),
+        &form().countBox(),
+        &button("Apri file esistente…"),
+        &button("Importa BWW…"),
+        &button("Annulla"),
+        &button("Crea"),
+        &sidebar.languageMenu(),
+        buttonNamed(sidebar, QStringLiteral("Guida introduttiva")),
+        buttonNamed(sidebar, QStringLiteral("Novità di Skerrowin")),
+        &form().titleField(),
+    };
+    // Active, as the window is for the user: Qt moves Tab stops around as
+    // buttons take the focus.
+    QWidget* window = view().window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    form().titleField().setFocus(Qt::OtherFocusReason);
+    std::vector<QWidget*> visited{window->focusWidget()};
+    for (std::size_t k = 1; k < expected.size(); ++k) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        visited.push_back(window->focusWidget());
+    }
+    EXPECT_EQ(visited, expected);
+    // Shift+Tab walks back.
+    QTest::keyClick(window->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), buttonNamed(sidebar, QStringLiteral("Novità di Skerrowin")));
 }
 
 TEST_F(SetupWindow, FilesHandedOverBeforeItAppearsOpenAndCloseIt) {
