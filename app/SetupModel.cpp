@@ -34,7 +34,9 @@ void SetupModel::stopObserving(ObserverId id) {
 
 SetupRefusal refusalOf(const NewTuneSetup& values) {
     if (values.tune != TuneTemplate::custom) return SetupRefusal::none;
-    if (values.measures < 1 || values.measures > NewTuneSetup::maxMeasures) return SetupRefusal::measures;
+    // Counts below 1 are built as one measure; only a count beyond the
+    // largest tune is refused.
+    if (values.measures > NewTuneSetup::maxMeasures) return SetupRefusal::measures;
     const auto& offered = TimeSignature::all();
     if (std::find(offered.begin(), offered.end(), values.time) == offered.end()) return SetupRefusal::time;
     return SetupRefusal::none;

@@ -45,10 +45,11 @@ private:
 };
 
 // Why Create is refused; only the custom template reads the count and the
-// time, so the other templates are never refused.
+// time, so the other templates are never refused. A count below 1 is not
+// refused: the tune is built with one measure (NewTuneSetup::measureCount).
 enum class SetupRefusal : std::uint8_t {
     none,
-    // The measure count lies outside 1 ... NewTuneSetup::maxMeasures.
+    // The measure count lies above NewTuneSetup::maxMeasures.
     measures,
     // The time signature is not one that the window offers (TimeSignature::all).
     time,

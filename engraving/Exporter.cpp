@@ -79,7 +79,7 @@ QString Exporter::proposedName(const Score& score) { return UserFiles::proposedN
 void Exporter::savePDF(const Score& score, ExportDialogs& dialogs) {
     const std::optional<QString> path = dialogs.choosePdfPath(translated("Esporta PDF"), proposedName(score));
     if (!path || path->isEmpty()) return;
-    writePDF(pdfData(score), *path, dialogs);
+    writePDF(pdfData(score), UserFiles::withExtension(*path, u"pdf"), dialogs);
 }
 
 void Exporter::writePDF(const QByteArray& data, const QString& path, ExportDialogs& dialogs) {

@@ -24,8 +24,9 @@ QByteArray marginedPDF(const Score& score, const PrintMargins& margins);
 // The save panel's proposal (UserFiles::proposedName of the title).
 QString proposedName(const Score& score);
 
-// Asks for a file ("Esporta PDF") and writes pdfData to it with writePDF.
-// Cancelling does nothing. A PDF that cannot be produced or written is
+// Asks for a file ("Esporta PDF") and writes pdfData to it with writePDF,
+// ".pdf" added to a name that has another extension or none. Cancelling does
+// nothing. A PDF that cannot be produced or written is
 // reported with the alert "Impossibile salvare il PDF"; no file is written.
 void savePDF(const Score& score, ExportDialogs& dialogs);
 

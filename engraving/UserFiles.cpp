@@ -17,6 +17,13 @@ QString UserFiles::proposedName(const std::string& title, std::string_view langu
     return name;
 }
 
+QString UserFiles::withExtension(const QString& path, QStringView extension) {
+    const QString dotted = QLatin1Char('.') + extension.toString();
+    if (path.isEmpty() || path.endsWith(dotted, Qt::CaseInsensitive)) return path;
+    // A name typed with a final dot means no extension at all.
+    return path.endsWith(QLatin1Char('.')) ? path + extension.toString() : path + dotted;
+}
+
 std::optional<QByteArray> UserFiles::readWhole(const QString& path) {
     if (!QFileInfo(path).isFile()) return std::nullopt;
     QFile file(path);

@@ -19,6 +19,12 @@ namespace UserFiles {
 // name never leads out of the folder the user picks.
 QString proposedName(const std::string& title, std::string_view language = Translations::language());
 
+// The path a save panel answered, made to end in ".`extension`" (matched in
+// any case): "tune.txt" becomes "tune.txt.skwin", "tune." becomes
+// "tune.skwin"; an empty path stays empty. The panel's answer is outside input, so every save goes
+// through this and writes only files of the type it asked for.
+QString withExtension(const QString& path, QStringView extension);
+
 // The whole file the user chose; nothing when it cannot be read. Only
 // regular files are read: a device or a pipe could block or never end.
 std::optional<QByteArray> readWhole(const QString& path);

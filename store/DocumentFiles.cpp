@@ -7,6 +7,7 @@
 #include "engraving/UserFiles.h"
 #include "model/ScoreCoding.h"
 #include "model/Translations.h"
+#include "store/DocumentType.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -134,21 +135,22 @@ bool ScoreStore::writeToCurrentFile() {
 bool ScoreStore::runSavePanel() {
     std::optional<QString> folder;
     if (fileURL_) folder = QFileInfo(*fileURL_).absolutePath();
-    const std::optional<QString> path = services_.dialogs->chooseSavePath(
+    const std::optional<QString> chosen = services_.dialogs->chooseSavePath(
         translated("Salva"), UserFiles::proposedName(score().title), folder);
-    if (!path || path->isEmpty()) return false;
+    if (!chosen || chosen->isEmpty()) return false;
+    const QString path = UserFiles::withExtension(*chosen, DocumentType::suffix);
 
-    const Coded<std::string> text = ScoreCoding::encodeScoreText(score(), true);
+    const std::optional<QByteArray> data = fileData();
     // A score that cannot be encoded (a real that is not finite) is a failed
-    // save too, never a silent one.
+    // save too, never a silent one; the encoder's own words are for us.
     const std::optional<QString> reason =
-        text ? UserFiles::writeAtomically(*path, QByteArray::fromStdString(*text.value))
-             : std::optional<QString>(QString::fromStdString(text.error));
+        data ? UserFiles::writeAtomically(path, *data)
+             : std::optional<QString>(translated("Il brano contiene un valore non valido."));
     if (reason) {
         services_.dialogs->showAlert(translated("Impossibile salvare il brano"), *reason);
         return false;
     }
-    fileURL_ = *path;
+    fileURL_ = path;
     savedData = encoded();
     return true;
 }

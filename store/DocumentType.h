@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <string_view>
 
 namespace skerrowin {
@@ -14,7 +15,7 @@ namespace DocumentType {
 // The type's reverse-DNS identifier.
 inline constexpr std::string_view identifier = "org.skerrowin.skwin";
 // The file name extension, without the dot.
-inline constexpr std::string_view suffix = "skwin";
+inline constexpr QStringView suffix = u"skwin";
 
 // The save panel's name filter: documents only.
 inline QString saveFilter() { return QStringLiteral("Skerrowin (*.skwin)"); }

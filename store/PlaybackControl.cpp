@@ -57,10 +57,11 @@ void ScoreStore::play() {
     player_.start(std::move(tune.segments), tune.total, dronesOn(), metronomeOn(), tune.firstBeat,
                   rate * 60 / (tempo() * factor), clicksPerBar(score(), factor), intro);
     // Without sound the store does not claim to play: a tracker would wait
-    // for a position that never moves.
+    // for a position that never moves. The beep may be silent too (no
+    // device), so the status row says why.
     if (!player_.isLoaded() || !player_.engine().isRunning()) {
         player_.stop();
-        services_.beep->beep();
+        refuse("Nessuna uscita audio disponibile");
         return;
     }
     isPlaying = true;

@@ -121,7 +121,10 @@ void ScoreStore::toggleTriplet() {
     std::vector<Note> trial = score().measures[static_cast<std::size_t>(targets->m)].notes;
     for (std::int64_t i : targets->indices) trial[static_cast<std::size_t>(i)].triplet = group;
     if (!replaceNotesIfRoom(targets->m, std::move(trial))) {
-        // As if the ungrouping had been made and undone: no selection left.
+        // As if the ungrouping had been made and undone: its snapshot would
+        // have closed the note-choice menu, and the undo left no selection.
+        // Testing first keeps a full undo stack from losing its oldest step.
+        menuNoteID = std::nullopt;
         selection = std::nullopt;
         selectedMeasures = {};
         refuse("Non c'è spazio per sciogliere la terzina");

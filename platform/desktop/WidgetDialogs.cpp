@@ -1,11 +1,15 @@
 #include "platform/desktop/WidgetDialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
 #include <vector>
+
+#include "engraving/UserFiles.h"
 
 namespace skerrowin::platform {
 
@@ -31,6 +35,40 @@ QMessageBox::ButtonRole roleOf(int index, const WidgetDialogs::Choices& choices)
     return QMessageBox::AcceptRole;
 }
 
+// A save panel that asks before replacing the file it will write: a name
+// typed with another extension ("tune.txt") is saved with `suffix` added
+// ("tune.txt.skwin"), so the question is about that file, never about the
+// name as typed, which is left alone.
+class SavePanel final : public QFileDialog {
+public:
+    SavePanel(QWidget* parent, const QString& title, QString suffix)
+        : QFileDialog(parent, title), suffix_(std::move(suffix)) {}
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        const QString typed = files.isEmpty() ? QString() : files.front();
+        const QString written = UserFiles::withExtension(typed, suffix_);
+        if (written == typed || QFileInfo(typed).isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        if (QFileInfo::exists(written) && !agreesToReplace(written)) return;
+        QDialog::accept();
+    }
+
+private:
+    // Qt's own question, in Qt's own translation.
+    bool agreesToReplace(const QString& path) {
+        const QString question =
+            QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                .arg(QFileInfo(path).fileName());
+        return QMessageBox::warning(this, windowTitle(), question, QMessageBox::Yes | QMessageBox::No,
+                                    QMessageBox::No) == QMessageBox::Yes;
+    }
+
+    QString suffix_;
+};
+
 // Runs the panel modally: the one chosen file, or nothing on cancel.
 std::optional<QString> chosenPath(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
@@ -45,14 +83,16 @@ std::optional<QString> WidgetDialogs::chooseSavePath(QWidget* parent, const QStr
                                                      const QString& filter, const QString& suffix,
                                                      const QString& proposedName,
                                                      const std::optional<QString>& startFolder) {
-    QFileDialog dialog(parent, title);
+    SavePanel dialog(parent, title, suffix);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setNameFilter(filter);
     dialog.setDefaultSuffix(suffix);
     if (startFolder) dialog.setDirectory(*startFolder);
     dialog.selectFile(proposedName);
-    return chosenPath(dialog);
+    const std::optional<QString> chosen = chosenPath(dialog);
+    if (!chosen) return std::nullopt;
+    return UserFiles::withExtension(*chosen, suffix);
 }
 
 std::optional<QString> WidgetDialogs::chooseOpenPath(QWidget* parent, const QString& title,

@@ -11,8 +11,10 @@ class QWidget;
 namespace skerrowin::platform::WidgetDialogs {
 
 // A save panel for files matching `filter` ("PDF (*.pdf)"), titled `title`,
-// proposing `proposedName` in `startFolder` when one is given; `suffix` is
-// added when the user types none. The chosen path, or nothing on cancel.
+// proposing `proposedName` in `startFolder` when one is given. The chosen
+// path with `suffix` added unless it ends in it (UserFiles::withExtension),
+// and the question before replacing a file is about that path; nothing on
+// cancel.
 std::optional<QString> chooseSavePath(QWidget* parent, const QString& title, const QString& filter,
                                       const QString& suffix, const QString& proposedName,
                                       const std::optional<QString>& startFolder);

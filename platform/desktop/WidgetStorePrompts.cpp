@@ -12,9 +12,8 @@ void WidgetBeep::beep() { QApplication::beep(); }
 std::optional<QString> WidgetDocumentDialogs::chooseSavePath(const QString& title,
                                                              const QString& proposedName,
                                                              const std::optional<QString>& startFolder) {
-    const QString suffix = QString::fromUtf8(DocumentType::suffix.data(), DocumentType::suffix.size());
-    return WidgetDialogs::chooseSavePath(parent_, title, DocumentType::saveFilter(), suffix, proposedName,
-                                         startFolder);
+    return WidgetDialogs::chooseSavePath(parent_, title, DocumentType::saveFilter(),
+                                         DocumentType::suffix.toString(), proposedName, startFolder);
 }
 
 void WidgetDocumentDialogs::showAlert(const QString& message, const QString& informative) {

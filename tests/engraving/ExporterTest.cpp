@@ -138,9 +138,18 @@ TEST(SavePdf, WritesTheChosenFileOrReportsWhyNot) {
     Exporter::savePDF(score, cancelled);
     EXPECT_TRUE(cancelled.alerts().empty());
 
+    // A name with another extension is written as a PDF of that name.
+    const QString text = scratchPath(QStringLiteral("export.txt"));
+    QFile::remove(text);
+    platform::HeadlessExportDialogs typed(text, std::nullopt);
+    Exporter::savePDF(score, typed);
+    EXPECT_TRUE(typed.alerts().empty());
+    EXPECT_EQ(pdfInfo(text + QStringLiteral(".pdf")).pages, 1);
+    EXPECT_FALSE(QFileInfo::exists(text));
+
     // A folder that does not exist, and a path that is a folder: an alert
     // with the system's reason, and nothing left behind.
-    const QString folder = scratchPath(QStringLiteral("a-folder"));
+    const QString folder = scratchPath(QStringLiteral("a-folder.pdf"));
     QDir().mkpath(folder);
     for (const QString& bad : {scratchPath(QStringLiteral("missing/x.pdf")), folder}) {
         platform::HeadlessExportDialogs failing(bad, std::nullopt);

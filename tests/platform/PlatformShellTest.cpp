@@ -7,7 +7,9 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -21,8 +23,9 @@
 namespace skerrowin::platform {
 namespace {
 
-// Runs `answer` on the modal widget as soon as it shows.
-void whenModal(std::function<void(QWidget&)> answer) {
+// Runs `answer` on the modal widget as soon as it shows; the watching timer
+// goes once it has answered.
+QPointer<QTimer> whenModal(std::function<void(QWidget&)> answer) {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -32,6 +35,7 @@ void whenModal(std::function<void(QWidget&)> answer) {
         answer(*modal);
     });
     timer->start(10);
+    return timer;
 }
 
 Alert savePrompt() {
@@ -109,6 +113,52 @@ TEST(WidgetDialogs, TheSaveFailureWarningShowsTheSystemsReasonAsPlainText) {
     });
     WidgetDialogs::showWarning(nullptr, QStringLiteral("Impossibile salvare il brano"), reason);
     EXPECT_EQ(format, Qt::PlainText);
+}
+
+// A name typed with another extension is saved as a document of that name,
+// and the question before replacing a file is about the file written.
+TEST(WidgetDialogs, TheSavePanelAddsTheExtensionAndAsksAboutTheFileItWrites) {
+    QTemporaryDir folder;
+    for (const char* name : {"tune.txt.skwin", "notes.txt"}) {
+        QFile file(folder.filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    struct Case {
+        const char* typed;
+        bool agree;  // to the question, if one is asked
+        bool asked;
+        std::optional<QString> chosen;
+    };
+    const std::vector<Case> cases{
+        {"tune.txt", false, true, std::nullopt},
+        {"tune.txt", true, true, folder.filePath(QStringLiteral("tune.txt.skwin"))},
+        {"notes.txt", false, false, folder.filePath(QStringLiteral("notes.txt.skwin"))},
+        {"march", false, false, folder.filePath(QStringLiteral("march.skwin"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.agree ? ", agreeing" : ""));
+        QString question;
+        QPointer<QTimer> questionWatch;
+        whenModal([&](QWidget& panel) {
+            questionWatch = whenModal([&](QWidget& box) {
+                auto& asking = static_cast<QMessageBox&>(box);
+                question = asking.text();
+                asking.button(c.agree ? QMessageBox::Yes : QMessageBox::No)->click();
+            });
+            static_cast<QDialog&>(panel).accept();  // as the Save button does
+            // Still open after a refused replacement: the user gives up.
+            if (panel.isVisible()) static_cast<QFileDialog&>(panel).reject();
+        });
+        const std::optional<QString> chosen = WidgetDialogs::chooseSavePath(
+            nullptr, QStringLiteral("Salva"), DocumentType::saveFilter(), DocumentType::suffix.toString(),
+            QString::fromLatin1(c.typed), folder.path());
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(!question.isEmpty(), c.asked);
+        if (c.asked)
+            EXPECT_TRUE(question.contains(QStringLiteral("tune.txt.skwin"))) << question.toStdString();
+        // A question that never came leaves its watcher behind.
+        delete questionWatch.data();
+    }
 }
 
 TEST(DialogFilePanels, OffersDocumentsAndJsonFilesAndAnswersNothingOnCancel) {

@@ -329,6 +329,41 @@ TEST(SavePanel, ProposesTheTitleOrTuneInEitherLanguage) {
     }
 }
 
+// The panel's answer is outside input: whatever it names, a document is
+// written as .skwin and an export as .pdf.
+TEST(SavePanel, ANameWithAnotherExtensionGetsTheOneOfTheFileSaved) {
+    struct Case {
+        QString chosen;
+        QStringView extension;
+        QString saved;
+    };
+    const Case cases[] = {
+        {"/d/tune", u"skwin", "/d/tune.skwin"},
+        {"/d/tune.skwin", u"skwin", "/d/tune.skwin"},
+        {"/d/tune.txt", u"skwin", "/d/tune.txt.skwin"},
+        {"/d/tune.json", u"skwin", "/d/tune.json.skwin"},
+        {"/d/Tune.SKWIN", u"skwin", "/d/Tune.SKWIN"},  // the same extension to the desktop
+        {"/d/tune.", u"skwin", "/d/tune.skwin"},
+        {"/d/tune.skwin.bak", u"skwin", "/d/tune.skwin.bak.skwin"},
+        {"/d/tuneskwin", u"skwin", "/d/tuneskwin.skwin"},
+        {"/d.skwin/tune", u"skwin", "/d.skwin/tune.skwin"},  // a folder's name counts for nothing
+        {"/d/tune.pdf", u"pdf", "/d/tune.pdf"},
+        {"/d/tune.skwin", u"pdf", "/d/tune.skwin.pdf"},
+        {"", u"skwin", ""},  // nothing chosen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UserFiles::withExtension(c.chosen, c.extension), c.saved) << c.chosen.toStdString();
+
+    Scratch scratch;
+    StoreFixture f;
+    f.store->loadImported({scoreOf({{Pitch::c}}), std::nullopt});
+    f.dialogs->setSavePath(scratch.path("tune.txt"));
+    ASSERT_TRUE(f.store->runSavePanel());
+    EXPECT_EQ(f.store->fileURL(), scratch.path("tune.txt.skwin"));
+    EXPECT_EQ(Scratch::read(scratch.path("tune.txt.skwin")), f.store->fileData());
+    EXPECT_FALSE(QFileInfo::exists(scratch.path("tune.txt")));
+}
+
 TEST(SavePanel, SavesWhereTheUserChoosesAndStartsBesideTheDocument) {
     Scratch scratch;
     StoreFixture f;
@@ -379,7 +414,10 @@ TEST(SaveFailures, AScoreThatCannotBeEncodedIsReported) {
     EXPECT_FALSE(s.runSavePanel());
     ASSERT_EQ(f.dialogs->alerts().size(), 1u);
     EXPECT_EQ(f.dialogs->alerts()[0].message, translated("Impossibile salvare il brano"));
-    EXPECT_TRUE(f.dialogs->alerts()[0].informative.contains("systemGap"));
+    // Our own words, never the encoder's.
+    EXPECT_EQ(f.dialogs->alerts()[0].informative, translated("Il brano contiene un valore non valido."));
+    EXPECT_EQ(Translations::translate("Il brano contiene un valore non valido.", "en"),
+              "The tune holds a value that is not valid.");
     EXPECT_EQ(Scratch::read(path), old);
     EXPECT_FALSE(QFileInfo::exists(scratch.path("other.skwin")));
     EXPECT_EQ(s.fileURL(), path);

@@ -201,14 +201,17 @@ TEST(Play, NothingToPlayOrNoSoundLeavesTheStoreStopped) {
         bool sound;
         double tempo;
         int beeps;
+        std::optional<std::string> warning;
     };
     Score zeroDenominator = scoreOf({{Pitch::c}});
     zeroDenominator.timeDenominator = 0;
     const Case cases[] = {
-        {"empty tune", emptyTune(2), true, 80, 0},
-        {"denominator 0", zeroDenominator, true, 80, 0},
-        {"tempo 0", scoreOf({{Pitch::c}}), true, 0, 0},
-        {"output that does not start", scoreOf({{Pitch::c}}), false, 80, 1},
+        {"empty tune", emptyTune(2), true, 80, 0, std::nullopt},
+        {"denominator 0", zeroDenominator, true, 80, 0, std::nullopt},
+        {"tempo 0", scoreOf({{Pitch::c}}), true, 0, 0, std::nullopt},
+        // Without a device the beep is silent too: the status row says why.
+        {"output that does not start", scoreOf({{Pitch::c}}), false, 80, 1,
+         "Nessuna uscita audio disponibile"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -226,10 +229,12 @@ TEST(Play, NothingToPlayOrNoSoundLeavesTheStoreStopped) {
         EXPECT_FALSE(s.isPlaying());
         EXPECT_FALSE(s.fromStart);
         EXPECT_FALSE(s.player().isLoaded());
-        EXPECT_EQ(f.clock->pending(), 0u);
+        // No tracker; a status message has its own timer that clears it.
+        EXPECT_EQ(f.clock->pending(), c.warning ? 1u : 0u);
         EXPECT_EQ(f.beep->count(), c.beeps);
-        EXPECT_FALSE(s.warning());
+        EXPECT_EQ(s.warning(), c.warning);
     }
+    EXPECT_EQ(Translations::translate("Nessuna uscita audio disponibile", "en"), "No audio output available");
 }
 
 TEST(Play, DeviceRateIsUsedAndADocumentChangeStops) {

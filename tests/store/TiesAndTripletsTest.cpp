@@ -159,19 +159,26 @@ TEST(Triplet, GroupingMakesThreeEighthsCountAsAQuarterAndUngroupingTakesItBack) 
     expectUndoRestores(*f.store, before, 0);
 }
 
+// Refused as if made and undone: the note-choice menu closes and nothing is
+// selected, yet a full undo history keeps its oldest step.
 TEST(Triplet, UngroupingThatWouldOverflowTheMeasureIsRefused) {
     StoreFixture f;
     // 2/4: a quarter triplet (16 as a group, 24 without) fills the measure.
     f.store->score =
         tuneOf(2, 4, {asTriplet({quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)})});
+    for (std::size_t k = 0; k < ScoreStore::maxUndo; ++k) retitle(*f.store, "Title " + std::to_string(k));
+    const Score oldest = f.store->undoStack().front();
     f.store->selectedMeasures = {f.store->score().measures[0].id};
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
+    f.store->menuNoteID = f.store->score().measures[0].notes[1].id;
     const std::vector<Uuid> marked = f.store->rectNotes();
     const Refusal refusal(f);
     f.store->tripletAction();
     refusal.expect("Non c'è spazio per sciogliere la terzina", "There is no room to undo the triplet");
     EXPECT_TRUE(f.store->selectedMeasures().empty());
     EXPECT_EQ(f.store->rectNotes(), marked);
+    EXPECT_FALSE(f.store->menuNoteID()) << "the note-choice menu stayed open";
+    EXPECT_EQ(f.store->undoStack().front(), oldest);
 }
 
 TEST(Triplet, TheControlSwitchesTripletEntryWhenTheBandCannotBeGrouped) {

@@ -59,24 +59,43 @@ std::optional<QString> file(std::string_view symbol) {
     return std::nullopt;
 }
 
-QPixmap pixmap(std::string_view symbol, const QColor& colour, int pixels, double strokeWidth) {
-    const std::optional<QString> path = file(symbol);
-    if (!path) return {};
-    QFile source(*path);
-    if (!source.open(QIODevice::ReadOnly)) return {};
-    // The icons stroke in "currentColor" at width 2; both are set here.
-    QByteArray svg = source.readAll();
-    svg.replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
-    svg.replace("stroke-width=\"2\"", "stroke-width=\"" + QByteArray::number(strokeWidth) + "\"");
+namespace {
+
+std::optional<QByteArray> readSvg(const QString& path) {
+    QFile source(path);
+    if (!source.open(QIODevice::ReadOnly)) return std::nullopt;
+    return source.readAll();
+}
+
+// `svg` drawn into `size` at the screen's pixel ratio, at `opacity`.
+QPixmap render(const QByteArray& svg, const QSize& size, double opacity) {
     QSvgRenderer renderer(svg);
     const double ratio = qGuiApp != nullptr ? qGuiApp->devicePixelRatio() : 1.0;
-    QPixmap image(QSize(pixels, pixels) * ratio);
+    QPixmap image(size * ratio);
     image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     QPainter painter(&image);
-    painter.setOpacity(colour.alphaF());
-    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.setOpacity(opacity);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
+}
+
+}  // namespace
+
+QPixmap pixmap(std::string_view symbol, const QColor& colour, int pixels, double strokeWidth) {
+    const std::optional<QString> path = file(symbol);
+    std::optional<QByteArray> svg = path ? readSvg(*path) : std::nullopt;
+    if (!svg) return {};
+    // The icons stroke in "currentColor" at width 2; both are set here.
+    svg->replace("currentColor", colour.name(QColor::HexRgb).toLatin1());
+    svg->replace("stroke-width=\"2\"", "stroke-width=\"" + QByteArray::number(strokeWidth) + "\"");
+    return render(*svg, QSize(pixels, pixels), colour.alphaF());
+}
+
+QPixmap picture(const QString& path, const QSize& size) {
+    const std::optional<QByteArray> svg = readSvg(path);
+    if (!svg) return {};
+    return render(*svg, size, 1);
 }
 
 }  // namespace skerrowin::Symbols

@@ -22,6 +22,11 @@ std::optional<QString> file(std::string_view symbol);
 // its 24-unit design wide; a null pixmap for a name not in the table.
 QPixmap pixmap(std::string_view symbol, const QColor& colour, int pixels, double strokeWidth = 2);
 
+// The SVG picture at `path` (a compiled-in resource, such as a flag) in its
+// own colours, `size` device-independent pixels; a null pixmap when the file
+// cannot be read.
+QPixmap picture(const QString& path, const QSize& size);
+
 }  // namespace Symbols
 
 }  // namespace skerrowin

@@ -13,7 +13,7 @@ const std::vector<GuideTexts::Section>& GuideTexts::helpSections() {
              "Reel, Hornpipe, Jig), si aprirà un documento con le battute e i ritornelli necessari al tipo "
              "di Brano scelto. Se si sceglie (Personalizzato...) si potrà scegliere il tempo e il numero di "
              "battute.",
-             "Nel menù File: «Nuovo» (Cmd+N) aprirà la finestra «Nuovo brano»; «Apri» (Cmd+O) aprirà la "
+             "Nel menù File: «Nuovo» (Ctrl+N) aprirà la finestra «Nuovo brano»; «Apri» (Ctrl+O) aprirà la "
              "finestra dove scegliere un brano già salvato; «Importa BWW…» aprirà una finestra dove "
              "scegliere un file Bagpipe Player che poi potrà essere editato.",
              "Puoi tenere aperti più brani. Se ce n'è già uno, il nuovo brano si aprirà come scheda nella "
@@ -48,10 +48,10 @@ const std::vector<GuideTexts::Section>& GuideTexts::helpSections() {
              "scrivere una terzina anche in una battuta quasi piena: scegli il valore, clicca l'icona della "
              "terzina (si evidenzia, senza note selezionate) e scrivi tre note di seguito; lo spazio della "
              "terzina intera è riservato fin dalla prima nota.",
-             "Selezionando una o più battute, con Cmd+X, Cmd+C, Cmd+V o con le icone nella ToolBar, possiamo "
-             "tagliarle, copiarle e incollarle sulla selezione di una battuta vuota o già scritta. Nel caso "
-             "si siano copiate più battute, basterà selezionare una battuta che sarà la prima del numero di "
-             "battute da incollare.",
+             "Selezionando una o più battute, con Ctrl+X, Ctrl+C, Ctrl+V o con le icone nella ToolBar, "
+             "possiamo tagliarle, copiarle e incollarle sulla selezione di una battuta vuota o già scritta. "
+             "Nel caso si siano copiate più battute, basterà selezionare una battuta che sarà la prima del "
+             "numero di battute da incollare.",
              "Dal menù Edit: «Aggiungi battute…», o dall'icona sulla ToolBar, dopo aver selezionato una "
              "battuta, puoi aggiungere il numero di battute scelto e se prima o dopo la battuta selezionata. "
              "Se non si seleziona nessuna battuta il comando ne aggiunge una dopo l'ultima del brano.",
@@ -150,7 +150,7 @@ const std::vector<GuideTexts::Section>& GuideTexts::helpSections() {
          }},
         {"Stampa ed esportazione",
          {
-             "File «Stampa…» (Cmd+P) o l'icona corrispondente nella ToolBar, stampa il brano; l'icona "
+             "File «Stampa…» (Ctrl+P) o l'icona corrispondente nella ToolBar, stampa il brano; l'icona "
              "«Esporta PDF» o il corrispondente comando nel menù «File», salva il brano in formato PDF.",
              "Le icone «Apri» (cartella con freccia su) e «Salva» (freccia giù rossa se ci sono modifiche, "
              "verde se il brano è salvato) sono nella ToolBar.",

@@ -6,8 +6,9 @@
 namespace skerrowin {
 
 // The custom template's measure count: a number field that takes any whole
-// number typed into it, in the user's locale, so that a count out of range
-// can be shown as refused rather than silently changed; its arrows keep to
+// number typed into it, in the user's locale, so that a count above
+// NewTuneSetup::maxMeasures can be shown as refused rather than silently
+// changed (one below 1 makes a tune of one measure); its arrows keep to
 // 1 ... NewTuneSetup::maxMeasures.
 class MeasureCountBox final : public QSpinBox {
 public:

@@ -30,8 +30,8 @@ bool SetupChoices::showsCustomRows(const NewTuneSetup& values) { return values.t
 
 std::vector<SetupChoices::Language> SetupChoices::languages(const QStringList& preferred) {
     std::vector<Language> list{
-        {"it", QStringLiteral("🇮🇹  Italiano")},
-        {"en", QStringLiteral("🇬🇧  English")},
+        {"it", QStringLiteral("Italiano"), QStringLiteral(":/flags/it.svg")},
+        {"en", QStringLiteral("English"), QStringLiteral(":/flags/gb.svg")},
     };
     const QString first = preferred.isEmpty() ? QStringLiteral("en") : preferred.front().left(2).toLower();
     std::stable_partition(list.begin(), list.end(), [&](const Language& language) {

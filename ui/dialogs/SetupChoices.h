@@ -22,11 +22,13 @@ int timeIndex(const TimeSignature& time);
 // The time-signature and measure-count rows show for the custom template only.
 bool showsCustomRows(const NewTuneSetup& values);
 
-// One entry of the sidebar's language menu: its code and its own name,
-// never translated.
+// One entry of the sidebar's language menu: its code, its own name, never
+// translated, and the resource path of its flag, drawn beside the name from
+// an image (most desktops have no font for the flag emoji).
 struct Language {
     std::string_view code;
     QString name;
+    QString flag;
 };
 
 // The menu in display order for the desktop's preferred languages (most

@@ -1,6 +1,5 @@
 #include "ui/dialogs/SetupForm.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,15 +91,18 @@ QWidget* SetupForm::pageRow() {
     auto* layout = new QHBoxLayout(segments);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    page_ = new QButtonGroup(segments);
+    // No button group: Qt would take the Tab stop from the segment not
+    // chosen, and each segment is a control of its own here. refresh()
+    // checks the one the model holds.
     for (const auto& [italian, landscape] : {std::pair{"Verticale", false}, std::pair{"Orizzontale", true}}) {
         auto* segment = new QPushButton(translated(italian));
         segment->setCheckable(true);
-        page_->addButton(segment, landscape ? 1 : 0);
+        connect(segment, &QPushButton::clicked, this, [this, landscape] {
+            edit([landscape](NewTuneSetup& values) { values.landscape = landscape; });
+        });
+        page_[landscape ? 1 : 0] = segment;
         layout->addWidget(segment);
     }
-    connect(page_, &QButtonGroup::idClicked, this,
-            [this](int id) { edit([id](NewTuneSetup& values) { values.landscape = id == 1; }); });
     return labelled("Pagina A4", segments);
 }
 
@@ -170,9 +172,9 @@ void SetupForm::refresh() {
             field->setText(text);
         }
     }
-    if (QAbstractButton* segment = page_->button(values.landscape ? 1 : 0)) {
+    for (QPushButton* segment : page_) {
         const QSignalBlocker blocker(segment);
-        segment->setChecked(true);
+        segment->setChecked(segment == pageSegment(values.landscape));
     }
     {
         const QSignalBlocker blocker(template_);
@@ -199,7 +201,7 @@ void SetupForm::showRefusal() {
     setRed(*time_, refusal == SetupRefusal::time);
 }
 
-QAbstractButton* SetupForm::pageSegment(bool landscape) const { return page_->button(landscape ? 1 : 0); }
+QAbstractButton* SetupForm::pageSegment(bool landscape) const { return page_[landscape ? 1 : 0]; }
 
 bool SetupForm::countIsWhole() const { return count_->hasAcceptableInput(); }
 

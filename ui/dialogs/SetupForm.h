@@ -1,12 +1,12 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 
 #include "app/SetupModel.h"
 
 class QAbstractButton;
-class QButtonGroup;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -64,7 +64,8 @@ private:
     SetupModel::ObserverId observer_;
     std::vector<std::pair<QLineEdit*, std::string NewTuneSetup::*>> texts_;
     QLineEdit* title_ = nullptr;
-    QButtonGroup* page_ = nullptr;
+    // Portrait, landscape.
+    std::array<QPushButton*, 2> page_{};
     QComboBox* template_ = nullptr;
     QWidget* timeRow_ = nullptr;
     QComboBox* time_ = nullptr;

@@ -6,10 +6,12 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/Titles.h"
+#include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"
 #include "ui/dialogs/AppIconView.h"
 #include "ui/dialogs/SetupChoices.h"
@@ -19,6 +21,8 @@ namespace skerrowin {
 namespace {
 
 constexpr int iconSide = 84;
+// The flags' 4 x 3, about as tall as the menu's text.
+constexpr QSize flagSize{20, 15};
 
 // A link of the sidebar: its text on a row that lights up under the pointer;
 // the whole row takes clicks.
@@ -46,6 +50,12 @@ protected:
             painter.setPen(Qt::NoPen);
             painter.setBrush(light);
             painter.drawRoundedRect(QRectF(rect()), 6, 6);
+        }
+        // The keyboard's place, once Tab has brought it here.
+        if (hasFocus()) {
+            painter.setPen(QPen(Theme::accent(palette()), 2));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
         }
         painter.setPen(Theme::label(palette()));
         painter.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter, text());
@@ -78,9 +88,11 @@ SetupSidebar::SetupSidebar(AppModel& app, QWidget* parent) : QWidget(parent), ap
     Theme::setSecondaryText(*version);
     layout->addWidget(version);
     languages_ = new QComboBox;
+    languages_->setIconSize(flagSize);
     for (const SetupChoices::Language& language : SetupChoices::languages(QLocale::system().uiLanguages()))
-        languages_->addItem(language.name, QString::fromUtf8(language.code.data(),
-                                                             static_cast<qsizetype>(language.code.size())));
+        languages_->addItem(
+            QIcon(Symbols::picture(language.flag, flagSize)), language.name,
+            QString::fromUtf8(language.code.data(), static_cast<qsizetype>(language.code.size())));
     connect(languages_, &QComboBox::activated, this, [this](int index) { pickLanguage(index); });
     layout->addWidget(languages_);
     auto* guide = new SidebarLink("Guida introduttiva", this);

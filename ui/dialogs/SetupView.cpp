@@ -33,7 +33,9 @@ SetupView::SetupView(AppModel& app, CommandServices services, QWidget* parent)
     layout->addWidget(sidebar_);
     layout->addWidget(form_);
     layout->addWidget(thumbnail_);
-    setFocusProxy(&form_->titleField());
+    // No focus proxy to the title field: Tab would count the view (and its
+    // window) as the title and wrap from the last button straight to it,
+    // past the sidebar. showEvent() gives the title the first focus.
 }
 
 void SetupView::create() {

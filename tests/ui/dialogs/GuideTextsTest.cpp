@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/Commands.h"
 #include "model/Translations.h"
 #include "ui/dialogs/AboutTexts.h"
 #include "ui/dialogs/GuideTexts.h"
@@ -66,6 +68,43 @@ TEST(GuideTexts, ThreeReleasesNewestFirstWithOneTwoAndSevenNotes) {
 TEST(GuideTexts, TheLaterPairOfTheRepeatedToolbarLineWins) {
     EXPECT_EQ(Translations::translate(GuideTexts::helpSections().back().lines.back(), "en"),
               "Hovering over the toolbar icons shows a tooltip.");
+}
+
+// The Ctrl keys that a text names, in order ("Ctrl+X", ...).
+QStringList ctrlKeysOf(std::string_view text) {
+    static const QRegularExpression ctrlKey(QStringLiteral("Ctrl\\+\\S"));
+    QStringList keys;
+    for (const QRegularExpressionMatch& key :
+         ctrlKey.globalMatch(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))))
+        keys << key.captured();
+    return keys;
+}
+
+// The keys the guide names are this desktop's, the menus' own, the same in
+// both languages; no text of the table names a Mac key.
+TEST(GuideTexts, TheKeysNamedAreTheMenusCtrlKeys) {
+    QStringList shortcuts;
+    for (const CommandRow& row : Commands::rows())
+        shortcuts << QString::fromUtf8(row.shortcut.data(), static_cast<qsizetype>(row.shortcut.size()))
+                         .split(QStringLiteral("; "));
+    std::vector<std::string_view> lines;
+    for (const GuideTexts::Section& section : GuideTexts::helpSections())
+        lines.insert(lines.end(), section.lines.begin(), section.lines.end());
+    for (const GuideTexts::Release& release : GuideTexts::releases())
+        lines.insert(lines.end(), release.notes.begin(), release.notes.end());
+    QStringList named;
+    for (const std::string_view line : lines) {
+        const QStringList keys = ctrlKeysOf(line);
+        EXPECT_EQ(ctrlKeysOf(Translations::translate(line, "en")), keys) << line;
+        for (const QString& key : keys) EXPECT_TRUE(shortcuts.contains(key)) << key.toStdString();
+        named << keys;
+    }
+    EXPECT_EQ(named, (QStringList{"Ctrl+N", "Ctrl+O", "Ctrl+X", "Ctrl+C", "Ctrl+V", "Ctrl+P"}));
+
+    static const QRegularExpression macKey(QStringLiteral("\\bCmd\\b|⌘|⌥|\\bOption\\b|\\bOpzione\\b"));
+    for (const auto& [italian, english] : Translations::en())
+        for (const std::string& text : {italian, english})
+            EXPECT_FALSE(QString::fromStdString(text).contains(macKey)) << text;
 }
 
 TEST(AboutTexts, EveryTextOfTheAboutWindowHasItsEnglish) {

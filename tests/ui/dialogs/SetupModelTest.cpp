@@ -2,6 +2,7 @@
 // and the tune each template and custom row makes.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,9 @@ TEST(SetupModel, AnObserverMayLeaveWhileBeingTold) {
     EXPECT_EQ(second, 0);
 }
 
-TEST(SetupModel, CreateRefusesCountsOutsideOneToAHundredThousandAndTimesNotOffered) {
+// A count below 1 is built as one measure, never refused: Create cannot fail
+// for it.
+TEST(SetupModel, CreateRefusesOnlyCountsAboveAHundredThousandAndTimesNotOffered) {
     struct Case {
         const char* what;
         TuneTemplate tune;
@@ -68,8 +71,13 @@ TEST(SetupModel, CreateRefusesCountsOutsideOneToAHundredThousandAndTimesNotOffer
         {"a template never reads the time", TuneTemplate::jig2, 16, {5, 0}, SetupRefusal::none},
         {"one measure", TuneTemplate::custom, 1, {4, 4}, SetupRefusal::none},
         {"the largest count", TuneTemplate::custom, NewTuneSetup::maxMeasures, {12, 8}, SetupRefusal::none},
-        {"no measure", TuneTemplate::custom, 0, {4, 4}, SetupRefusal::measures},
-        {"a negative count", TuneTemplate::custom, -16, {4, 4}, SetupRefusal::measures},
+        {"no measure", TuneTemplate::custom, 0, {4, 4}, SetupRefusal::none},
+        {"a negative count", TuneTemplate::custom, -16, {4, 4}, SetupRefusal::none},
+        {"the lowest count there is",
+         TuneTemplate::custom,
+         std::numeric_limits<std::int64_t>::min(),
+         {4, 4},
+         SetupRefusal::none},
         {"one past the largest",
          TuneTemplate::custom,
          NewTuneSetup::maxMeasures + 1,

@@ -13,6 +13,7 @@
 #include "ui/dialogs/MeasureCountBox.h"
 #include "ui/dialogs/SetupChoices.h"
 #include "ui/dialogs/SetupForm.h"
+#include "ui/dialogs/SetupSidebar.h"
 #include "ui/dialogs/SetupThumbnail.h"
 
 namespace skerrowin::app_test {
@@ -31,6 +32,13 @@ protected:
         return *found;
     }
     void click(const char* text) { QTest::mouseClick(&button(text), Qt::LeftButton); }
+    // The text field showing `placeholder`.
+    QLineEdit* field(const char* placeholder) {
+        for (QLineEdit* edit : form().findChildren<QLineEdit*>())
+            if (edit->placeholderText() == QString::fromUtf8(placeholder)) return edit;
+        ADD_FAILURE() << "no field " << placeholder;
+        return nullptr;
+    }
     // Picks menu entry `index` as the user would.
     static void pick(QComboBox& menu, int index) {
         menu.setCurrentIndex(index);
@@ -151,6 +159,25 @@ TEST_F(SetupWindow, ThePreviewPaintsAWhitePageInsideItsColumn) {
     EXPECT_GT(page.left(), 4) << "the page sits centred in its column";
 }
 
+// A count below 1 is no error: the preview shows one measure and Create
+// makes a tune of one measure, as it makes from any count it takes.
+TEST_F(SetupWindow, ACountBelowOneMakesOneMeasure) {
+    for (const QString& typed : {QStringLiteral("0"), QStringLiteral("-3")}) {
+        SCOPED_TRACE(typed.toStdString());
+        view();
+        chooseCustom();
+        typeCount(typed);
+        EXPECT_NE(form().countBox().palette().color(QPalette::Text), Theme::red());
+        EXPECT_EQ(view().thumbnail().page().laidOutScore().measures.size(), 1u);
+        click("Crea");
+        w.settle();
+        EXPECT_FALSE(setupShown());
+        ASSERT_EQ(w.documents(), 1u);
+        EXPECT_EQ(lastDocument()->score().measures.size(), 1u);
+        w.f.windows.clear();
+    }
+}
+
 // A count or time that Create refuses keeps the window open with the field
 // shown in red and given the keyboard; nothing is made.
 TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
@@ -161,8 +188,6 @@ TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
         bool countRefused;
     };
     const std::vector<Case> cases{
-        {"no measure", QStringLiteral("0"), std::nullopt, true},
-        {"a negative count", QStringLiteral("-3"), std::nullopt, true},
         {"one past the largest count", QStringLiteral("100001"), std::nullopt, true},
         {"an emptied field", QStringLiteral(""), std::nullopt, true},
         {"a time no menu offers", QStringLiteral("16"), TimeSignature{5, 4}, false},
@@ -290,6 +315,47 @@ TEST_F(SetupWindow, CtrlODoesWhatItsOpenButtonDoesOverTheDocumentBehind) {
     EXPECT_FALSE(setupShown());
     EXPECT_EQ(w.documents(), 2u);
     EXPECT_EQ(lastDocument()->score().title, "Reel di prova");
+}
+
+// The window takes keys: Tab reaches every control, in reading order,
+// column by column, from the title field round to it again.
+TEST_F(SetupWindow, TabVisitsEveryControlInReadingOrder) {
+    chooseCustom();
+    SetupSidebar& sidebar = view().sidebar();
+    const std::vector<QWidget*> expected{
+        &form().titleField(),
+        field("Autore"),
+        field("Piè di pagina sinistra"),
+        field("Piè di pagina destra"),
+        form().pageSegment(false),
+        form().pageSegment(true),
+        &form().templateMenu(),
+        &form().timeMenu(),
+        &form().countBox(),
+        &button("Apri file esistente…"),
+        &button("Importa BWW…"),
+        &button("Annulla"),
+        &button("Crea"),
+        &sidebar.languageMenu(),
+        buttonNamed(sidebar, QStringLiteral("Guida introduttiva")),
+        buttonNamed(sidebar, QStringLiteral("Novità di Skerrowin")),
+        &form().titleField(),
+    };
+    // Active, as the window is for the user: Qt moves Tab stops around as
+    // buttons take the focus.
+    QWidget* window = view().window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    form().titleField().setFocus(Qt::OtherFocusReason);
+    std::vector<QWidget*> visited{window->focusWidget()};
+    for (std::size_t k = 1; k < expected.size(); ++k) {
+        QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+        visited.push_back(window->focusWidget());
+    }
+    EXPECT_EQ(visited, expected);
+    // Shift+Tab walks back.
+    QTest::keyClick(window->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(window->focusWidget(), buttonNamed(sidebar, QStringLiteral("Novità di Skerrowin")));
 }
 
 TEST_F(SetupWindow, FilesHandedOverBeforeItAppearsOpenAndCloseIt) {

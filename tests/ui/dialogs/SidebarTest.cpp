@@ -36,9 +36,12 @@ TEST(SetupChoices, TheSystemsFirstLanguageLeadsTheMenuWhenItIsOneOfOurs) {
         SCOPED_TRACE(c.preferred.join(QLatin1Char(',')).toStdString());
         const auto languages = SetupChoices::languages(c.preferred);
         EXPECT_EQ(codes(languages), c.order);
-        for (const auto& language : languages)
-            EXPECT_EQ(language.name,
-                      language.code == "it" ? QStringLiteral("🇮🇹  Italiano") : QStringLiteral("🇬🇧  English"));
+        for (const auto& language : languages) {
+            const bool italian = language.code == "it";
+            EXPECT_EQ(language.name, italian ? QStringLiteral("Italiano") : QStringLiteral("English"));
+            EXPECT_EQ(language.flag,
+                      italian ? QStringLiteral(":/flags/it.svg") : QStringLiteral(":/flags/gb.svg"));
+        }
     }
 }
 
@@ -82,6 +85,40 @@ TEST_F(Sidebar, ShowsTheVersionAndTheLanguageInForce) {
         versionShown |= label->text() == SetupChoices::versionLine(
                                              SetupChoices::version(QCoreApplication::applicationVersion()));
     EXPECT_TRUE(versionShown);
+}
+
+// The flags are pictures beside the names, never emoji, which most desktops
+// have no font for: the Italian tricolour and the Union Jack, probed at
+// points of the menu's own icons.
+TEST_F(Sidebar, TheLanguageMenuShowsEachNameBesideItsFlag) {
+    struct Probe {
+        QPointF at;  // a fraction of the flag's width and height
+        QColor colour;
+    };
+    const std::vector<std::pair<QString, std::vector<Probe>>> flags{
+        {QStringLiteral("it"),
+         {{{0.15, 0.5}, QColor(0x00, 0x92, 0x46)},
+          {{0.5, 0.5}, Qt::white},
+          {{0.85, 0.5}, QColor(0xce, 0x2b, 0x37)}}},
+        {QStringLiteral("en"),
+         {{{0.5, 0.5}, QColor(0xc8, 0x10, 0x2e)}, {{0.27, 0.03}, QColor(0x01, 0x21, 0x69)}}},
+    };
+    QComboBox& menu = sidebar.languageMenu();
+    for (const auto& [code, probes] : flags) {
+        SCOPED_TRACE(code.toStdString());
+        const int index = menu.findData(code);
+        ASSERT_GE(index, 0);
+        EXPECT_EQ(menu.itemText(index),
+                  code == "it" ? QStringLiteral("Italiano") : QStringLiteral("English"));
+        const QImage flag = menu.itemIcon(index).pixmap(menu.iconSize()).toImage();
+        ASSERT_FALSE(flag.isNull());
+        EXPECT_EQ(flag.width() * 3, flag.height() * 4) << "a 4 x 3 flag";
+        for (const Probe& probe : probes) {
+            const QColor seen =
+                flag.pixelColor(QPointF(probe.at.x() * flag.width(), probe.at.y() * flag.height()).toPoint());
+            EXPECT_EQ(seen.rgb(), probe.colour.rgb()) << probe.at.x() << "," << probe.at.y();
+        }
+    }
 }
 
 TEST_F(Sidebar, TheLanguageInForceAsksNothing) {
