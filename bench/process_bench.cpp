@@ -111,8 +111,8 @@ void BM_PdfFloor(benchmark::State& state) {
         if (!runProgram(SKERROWIN_PDF_FLOOR, {pdfPath})) state.SkipWithError("the floor program failed");
 }
 
-// "Cullen Bay", a short real march of 32 measures on two pages.
-void BM_BwwPdfShortMarch(benchmark::State& state) { runBwwPdf(state, realBww + "/k-cullen.bww", 2); }
+// "Bonnie Galloway", a short real 4/4 march of 25 measures on one page.
+void BM_BwwPdfShortMarch(benchmark::State& state) { runBwwPdf(state, realBww + "/k-set1.bww", 1); }
 
 // The dense march on state.range(0) pages, each copy of it adding one page
 // of about 34 embellished measures: the cost of one more page is the

@@ -58,7 +58,9 @@ void PainterCanvas::strokePath(const QPainterPath& path, const Stroke& stroke) {
 // their outlines.
 void PainterCanvas::fillPath(const QPainterPath& path, const QColor& color) {
     painter_.setPen(Qt::NoPen);
-    painter_.setBrush(color);
+    // QPainter takes any new brush object for a change, even of the same colour.
+    if (painter_.brush().style() != Qt::SolidPattern || painter_.brush().color() != color)
+        painter_.setBrush(color);
     painter_.drawPath(path);
 }
 
