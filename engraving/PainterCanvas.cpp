@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPen>
 #include <QVector>
 
@@ -24,7 +25,10 @@ QPen penFor(const Stroke& stroke) {
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter)
-    : painter_(painter), callerPen_(painter.pen()), callerBrush_(painter.brush()) {
+    : painter_(painter),
+      callerPen_(painter.pen()),
+      callerBrush_(painter.brush()),
+      movesOutlines_(painter.paintEngine() != nullptr && painter.paintEngine()->type() == QPaintEngine::Pdf) {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     painter_.setRenderHint(QPainter::TextAntialiasing, true);
 }
@@ -64,11 +68,21 @@ void PainterCanvas::fillPath(const QPainterPath& path, const QColor& color) {
     painter_.drawPath(path);
 }
 
-// The outline is moved into place rather than the painter: a changed
-// transform makes the PDF writer restate the graphics state around each glyph.
+// A changed transform makes the PDF writer restate the graphics state around
+// each glyph, so on a PDF page the outline is moved into place instead. Other
+// devices keep the transform: their rasterizers would show the rounding of a
+// moved outline in the antialiased edges.
 void PainterCanvas::fillGlyph(char32_t, double, const QPainterPath& outline, const QPointF& origin,
                               const QColor& color) {
-    fillPath(QTransform(1, 0, 0, -1, origin.x(), origin.y()).map(outline), color);
+    const QTransform place(1, 0, 0, -1, origin.x(), origin.y());
+    if (movesOutlines_) {
+        fillPath(place.map(outline), color);
+        return;
+    }
+    painter_.save();
+    painter_.setTransform(place, true);
+    fillPath(outline, color);
+    painter_.restore();
 }
 
 QFont PainterCanvas::deviceFont(const QFont& font) const {

@@ -39,6 +39,8 @@ private:
     QPainter& painter_;
     const QPen callerPen_;
     const QBrush callerBrush_;
+    // Whether glyph outlines are moved into place rather than the painter (PDF output).
+    const bool movesOutlines_;
 };
 
 }  // namespace skerrowin
