@@ -7,12 +7,16 @@
 namespace skerrowin {
 
 // The Canvas over a QPainter that is already active on its device (a widget,
-// an image, a QPdfWriter or a QPrinter); the painter stays the caller's.
+// an image, a QPdfWriter or a QPrinter); the painter stays the caller's, and
+// gets its pen and brush back when the canvas ends.
 // Font sizes are taken as canvas units whatever the device's resolution, so a
 // 12-point text is 12 units high on a 96-dpi image and on a 72-dpi PDF alike.
 class PainterCanvas final : public Canvas {
 public:
     explicit PainterCanvas(QPainter& painter);
+    ~PainterCanvas() override;
+    PainterCanvas(const PainterCanvas&) = delete;
+    PainterCanvas& operator=(const PainterCanvas&) = delete;
 
     void save() override;
     void restore() override;
@@ -33,6 +37,10 @@ private:
     QFont deviceFont(const QFont& font) const;
 
     QPainter& painter_;
+    const QPen callerPen_;
+    const QBrush callerBrush_;
+    // Whether glyph outlines are moved into place rather than the painter (PDF output).
+    const bool movesOutlines_;
 };
 
 }  // namespace skerrowin

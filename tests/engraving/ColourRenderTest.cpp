@@ -1,11 +1,17 @@
 // Headless renders through the QPainter canvas: the colours the page drawing
-// names come out on the image.
+// names come out on the image, and each primitive on an image and a PDF page.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
+#include <utility>
 
 #include "DrawingFixtures.h"
+#include "PdfTools.h"
 #include "engraving/PainterCanvas.h"
 
 namespace skerrowin {
@@ -76,6 +82,72 @@ TEST(ColourRender, SelectionsAreTintedAndPlaceholdersGray) {
     EXPECT_GT(darkest, 100);
     EXPECT_LT(darkest, 230);
     EXPECT_NEAR(darkestColour.red(), darkestColour.blue(), 20);
+}
+
+// The canvas leaves the pen off after a fill and the brush on after a line,
+// and moves glyph outlines rather than the painter on a PDF page: each
+// primitive must still come out as itself, on an image and on a PDF page
+// alike, and the caller's painter gets its own pen and brush back.
+void drawEachPrimitive(QPainter& painter) {
+    const QPen callerPen(Qt::magenta, 3);
+    painter.setPen(callerPen);
+    painter.setBrush(Qt::yellow);
+    {
+        PainterCanvas canvas(painter);
+        QPainterPath square;
+        square.addRect(QRectF(5, 5, 20, 20));
+        canvas.fillPath(square, Qt::red);
+        canvas.strokeLine(35, 5, 35, 25, {Qt::green, 2, {}, 10});
+        canvas.strokePath(square.translated(40, 0), {Qt::blue, 2, {}, 10});
+        // A right triangle in glyph space (y up) standing on its baseline at (80, 30).
+        QPainterPath triangle(QPointF(0, 0));
+        triangle.lineTo(20, 0);
+        triangle.lineTo(0, 20);
+        triangle.closeSubpath();
+        canvas.fillGlyph(0xE0A4, 40, triangle, {80, 30}, Qt::black);
+        canvas.strokeLine(5, 50, 115, 50, {Qt::green, 2, {}, 10});
+    }
+    EXPECT_EQ(painter.pen(), callerPen);
+    EXPECT_EQ(painter.brush(), QBrush(Qt::yellow));
+}
+
+QImage primitivesOnImage() {
+    QImage image(120, 60, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    drawEachPrimitive(painter);
+    return image;
+}
+
+QImage primitivesOnPdfPage() {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setResolution(72);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QSizeF(120, 60), QPageSize::Point), QPageLayout::Portrait, QMarginsF()));
+        QPainter painter(&writer);
+        drawEachPrimitive(painter);
+    }
+    return renderedPage(writeScratch(bytes, QStringLiteral("primitives.pdf")), 72);
+}
+
+TEST(ColourRender, EachPrimitiveDrawsAsItselfWhateverCameBefore) {
+    const std::pair<const char*, QImage> surfaces[] = {{"image", primitivesOnImage()},
+                                                       {"PDF page", primitivesOnPdfPage()}};
+    for (const auto& [name, image] : surfaces) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(image.size(), QSize(120, 60));
+        EXPECT_EQ(image.pixelColor(15, 15), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(35, 15), QColor(Qt::green)) << "a line after a fill";
+        EXPECT_EQ(image.pixelColor(45, 15), QColor(Qt::blue)) << "the outline of a stroked path";
+        EXPECT_EQ(image.pixelColor(55, 15), QColor(Qt::white)) << "a stroked path is not filled";
+        EXPECT_EQ(image.pixelColor(83, 27), QColor(Qt::black)) << "the glyph stands above its baseline";
+        EXPECT_EQ(image.pixelColor(83, 33), QColor(Qt::white));
+        EXPECT_EQ(image.pixelColor(60, 50), QColor(Qt::green)) << "a line after a glyph";
+    }
 }
 
 }  // namespace

@@ -58,4 +58,12 @@ QRectF wordBox(const QString& path, const QString& word, int page) {
     return QRectF(QPointF(x0, y0), QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
 }
 
+QImage renderedPage(const QString& path, int dpi) {
+    const QString prefix = path + QStringLiteral("-page");
+    run(QStringLiteral("pdftoppm"),
+        {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
+         QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), path, prefix});
+    return QImage(prefix + QStringLiteral(".ppm"));
+}
+
 }  // namespace skerrowin::drawing_test

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -21,5 +22,7 @@ QString pdfText(const QString& path);
 // A word's box from `pdftotext -bbox`, points from the page's top left; the
 // first occurrence on page `page` (1-based); an empty rect when absent.
 QRectF wordBox(const QString& path, const QString& word, int page = 1);
+// The first page rendered by pdftoppm at `dpi`; a null image when it cannot be.
+QImage renderedPage(const QString& path, int dpi);
 
 }  // namespace skerrowin::drawing_test
