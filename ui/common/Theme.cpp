@@ -34,6 +34,11 @@ void setSecondaryText(QWidget& widget) {
     widget.setPalette(palette);
 }
 
+QColor withAlpha(QColor colour, double alpha) {
+    colour.setAlphaF(static_cast<float>(alpha));
+    return colour;
+}
+
 QFont font(int pixels, QFont::Weight weight) {
     QFont font = QGuiApplication::font();
     font.setPixelSize(pixels);

@@ -31,6 +31,8 @@ QColor label(const QPalette& palette);
 QColor textBackground(const QPalette& palette);
 // Gives `widget`'s text the secondary colour.
 void setSecondaryText(QWidget& widget);
+// `colour` at `alpha` opacity (0 to 1).
+QColor withAlpha(QColor colour, double alpha);
 
 // The application font at `pixels`, with the weight given.
 QFont font(int pixels, QFont::Weight weight = QFont::Normal);

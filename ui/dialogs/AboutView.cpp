@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/Titles.h"
+#include "ui/common/PaintedButton.h"
 #include "ui/common/Theme.h"
 #include "ui/dialogs/AppIconView.h"
 #include "ui/dialogs/SetupChoices.h"
@@ -25,30 +26,21 @@ constexpr int licensePixels = 11;
 
 // A toggle of the about window: filled with the accent colour and lettered
 // in white while its text is shown, else faintly filled.
-class AboutToggle final : public QAbstractButton {
+class AboutToggle final : public PaintedButton {
 public:
-    AboutToggle(const char* italian, QWidget* parent) : QAbstractButton(parent) {
-        setText(translated(italian));
+    AboutToggle(const char* italian, QWidget* parent)
+        : PaintedButton(translated(italian), QSize(36, 10), Focus::keyboard, parent) {
         setCheckable(true);
     }
 
-    QSize sizeHint() const override {
-        const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
-        return {text.width() + 36, text.height() + 10};
-    }
-
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        QColor fill = Theme::accent(palette());
-        if (!isChecked()) {
-            fill = Theme::secondary(palette());
-            fill.setAlphaF(isDown() ? 0.30F : 0.15F);
-        }
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(fill);
-        painter.drawRoundedRect(QRectF(rect()), 7, 7);
+    Look paintedLook() const override {
+        const QColor fill = isChecked()
+                                ? Theme::accent(palette())
+                                : Theme::withAlpha(Theme::secondary(palette()), isDown() ? 0.30 : 0.15);
+        return {{{}, 7, fill}};
+    }
+    void paintContent(QPainter& painter, const QRectF&) override {
         painter.setPen(isChecked() ? QColor(Qt::white) : Theme::label(palette()));
         painter.drawText(rect(), Qt::AlignCenter, text());
     }
@@ -63,11 +55,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QColor outline = Theme::secondary(palette());
-        outline.setAlphaF(0.30F);
-        painter.setPen(QPen(outline, 1));
-        painter.setBrush(Theme::textBackground(palette()));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+        paintPlate(painter, {QRectF(rect()), 8, Theme::textBackground(palette()),
+                             Theme::withAlpha(Theme::secondary(palette()), 0.30), 1});
     }
 };
 

@@ -1,16 +1,15 @@
 #include "ui/dialogs/SetupSidebar.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
-#include <QPen>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "app/Titles.h"
+#include "ui/common/PaintedButton.h"
 #include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"
 #include "ui/dialogs/AppIconView.h"
@@ -25,47 +24,33 @@ constexpr int iconSide = 84;
 constexpr QSize flagSize{20, 15};
 
 // A link of the sidebar: its text on a row that lights up under the pointer;
-// the whole row takes clicks.
-class SidebarLink final : public QAbstractButton {
+// the whole row takes clicks. The window takes keys, so Tab stops here too,
+// and a ring shows when it has.
+class SidebarLink final : public PaintedButton {
 public:
-    SidebarLink(const char* italian, QWidget* parent) : QAbstractButton(parent) {
-        setText(Titles::translated(italian));
+    SidebarLink(const char* italian, QWidget* parent)
+        : PaintedButton(Titles::translated(italian), QSize(16, 8), Focus::keyboard, parent) {
         setAttribute(Qt::WA_Hover);
         setCursor(Qt::PointingHandCursor);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     }
 
-    QSize sizeHint() const override {
-        const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
-        return {text.width() + 16, text.height() + 8};
-    }
-
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (underMouse()) {
-            QColor light = Theme::label(palette());
-            light.setAlphaF(0.12F);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(light);
-            painter.drawRoundedRect(QRectF(rect()), 6, 6);
-        }
-        // The keyboard's place, once Tab has brought it here.
-        if (hasFocus()) {
-            painter.setPen(QPen(Theme::accent(palette()), 2));
-            painter.setBrush(Qt::NoBrush);
-            painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-        }
+    Look paintedLook() const override {
+        const QColor light = underMouse() ? Theme::withAlpha(Theme::label(palette()), 0.12) : QColor();
+        const QColor ring = hasFocus() ? Theme::accent(palette()) : QColor();
+        return {{{}, 6, light, ring, 2}};
+    }
+    void paintContent(QPainter& painter, const QRectF&) override {
         painter.setPen(Theme::label(palette()));
         painter.drawText(rect().adjusted(8, 4, -8, -4), Qt::AlignLeft | Qt::AlignVCenter, text());
     }
     void enterEvent(QEnterEvent* event) override {
-        QAbstractButton::enterEvent(event);
+        PaintedButton::enterEvent(event);
         update();
     }
     void leaveEvent(QEvent* event) override {
-        QAbstractButton::leaveEvent(event);
+        PaintedButton::leaveEvent(event);
         update();
     }
 };

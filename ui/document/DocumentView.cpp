@@ -12,6 +12,14 @@ namespace {
 
 // The tool row is wider than the narrowest window: there it scrolls
 // sideways instead of cutting off the barlines and the text button.
+QFrame* divider(QWidget* parent) {
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setForegroundRole(QPalette::Mid);
+    return line;
+}
+
 QScrollArea* toolRowArea(ToolRow* row, QWidget* parent) {
     auto* area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
@@ -35,16 +43,13 @@ DocumentView::DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory
     column_->setSpacing(0);
     tools_ = new ToolRow(store_, this);
     column_->addWidget(toolRowArea(tools_, this));
+    column_->addWidget(divider(this));
     row_ = new EmbellishmentRow(store_, ShiftWatcher::shared(), this);
     column_->addWidget(row_);
     tabs_ = new TabStrip(this);
     tabs_->hide();
     column_->addWidget(tabs_);
-    auto* divider = new QFrame(this);
-    divider->setFrameShape(QFrame::HLine);
-    divider->setFrameShadow(QFrame::Plain);
-    divider->setForegroundRole(QPalette::Mid);
-    column_->addWidget(divider);
+    column_->addWidget(divider(this));
     showPages();
     sheets_ = std::make_unique<SheetHost>(store_, *this, std::move(sheets));
     observer_ = store_->observe([this](StoreField field) {

@@ -14,13 +14,13 @@
 namespace skerrowin {
 
 // The content of a document window for one tab's store, from the top: the
-// tool row with the inline palettes, the embellishment row with its pickers,
-// the status message and key hints, the tabs (only
-// with two tabs or more), a divider and the score pages (an empty area while
-// the store holds no tune). It hosts the store's edit dialogs as sheets.
-// A window makes a new view each time another tab becomes current, so
-// nothing of one tab's view is carried to the next. Observes the store while
-// it lives.
+// tool row with the inline palettes, a divider, the embellishment row with
+// its pickers, the status message and key hints, the tabs (only with two tabs
+// or more), a divider and the score pages (an empty area while the store
+// holds no tune). The rows keep one height whatever they show, so the pages
+// stay where they are when a picker, a hint or a message comes and goes. It hosts the store's edit dialogs as
+// sheets. A window makes a new view each time another tab becomes current, so nothing of one tab's view is
+// carried to the next. Observes the store while it lives.
 class DocumentView final : public QWidget {
 public:
     DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets, QWidget* parent = nullptr);

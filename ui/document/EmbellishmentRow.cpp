@@ -70,11 +70,14 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
     secondary.setColor(QPalette::WindowText, Theme::secondary());
     pitch_->setPalette(secondary);
     row->addWidget(pitch_, 0, Qt::AlignVCenter);
-    // As high as its tallest item even while every item is hidden, so that
-    // the pages below do not jump when a message or a hint comes and goes.
-    const int tallest =
-        std::max({status_->sizeHint().height(), arrows_->sizeHint().height(), shift_->sizeHint().height()});
-    setMinimumHeight(tallest + row->contentsMargins().top() + row->contentsMargins().bottom());
+    // As high as the tallest thing it can show, whatever it shows now, so
+    // that the pages below do not jump when a picker, a message or a hint
+    // comes and goes.
+    int tallest = 0;
+    for (const QWidget* item :
+         std::initializer_list<const QWidget*>{pickers_, status_, arrows_, shift_, name_, pitch_})
+        tallest = std::max(tallest, item->sizeHint().height());
+    setFixedHeight(tallest + row->contentsMargins().top() + row->contentsMargins().bottom());
     observer_ = store_->observe([this](StoreField field) {
         switch (field) {
             case StoreField::warning:

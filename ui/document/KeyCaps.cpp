@@ -1,5 +1,7 @@
 #include "ui/document/KeyCaps.h"
 
+#include <QFontMetricsF>
+
 #include "model/Translations.h"
 #include "store/EntryKeys.h"
 #include "store/ScoreStore.h"
@@ -36,6 +38,40 @@ bool KeyCaps::pressed(char key, const ScoreStore* store) {
     }
 }
 
-bool KeyCaps::click(char key, ScoreStore& store) { return CanvasKeys::handle(press(key), store); }
+std::optional<PaletteCell> KeyCaps::icon(char key) {
+    const std::optional<KeyCommand> found = command(key);
+    if (!found || found->kind != KeyCommand::Kind::valueKey) return std::nullopt;
+    const std::optional<ValueKey> digit = EntryKeys::valueKey(found->step);
+    if (!digit) return std::nullopt;
+    PaletteCell cell{};
+    switch (digit->action) {
+        case ValueKeyAction::value:
+            cell.icon = CellIcon::glyph;
+            cell.code = PaletteCells::valueGlyph(digit->value);
+            break;
+        case ValueKeyAction::dot:
+            cell.icon = CellIcon::glyph;
+            cell.code = PaletteCells::augmentationDot;
+            break;
+        case ValueKeyAction::freeGrace:
+            cell.icon = CellIcon::grace;
+            break;
+        case ValueKeyAction::tie:
+            cell.icon = CellIcon::tie;
+            break;
+        case ValueKeyAction::triplet:
+            cell.icon = CellIcon::triplet;
+            break;
+    }
+    return cell;
+}
+
+KeyCaps::FittedName KeyCaps::fitName(const QString& name, const QFont& font, double width) {
+    const QFontMetricsF metrics(font);
+    const double needed = metrics.horizontalAdvance(name);
+    if (needed <= width) return {name, 1};
+    if (needed * smallestNameScale <= width) return {name, width / needed};
+    return {metrics.elidedText(name, Qt::ElideRight, width / smallestNameScale), smallestNameScale};
+}
 
 }  // namespace skerrowin

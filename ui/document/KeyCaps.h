@@ -1,19 +1,21 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <array>
 #include <optional>
 #include <string_view>
 
 #include "ui/document/CanvasKeys.h"
+#include "ui/palettes/PaletteCells.h"
 
 namespace skerrowin {
 
 class ScoreStore;
 
-// The key caps of the keyboard palette as plain functions. What a cap does
-// and says comes from the pages' own key table (CanvasKeys), so the palette
-// can never disagree with the keys it pictures.
+// The key caps of the keyboard palette as plain functions. What a cap shows
+// comes from the pages' own key table (CanvasKeys), so the palette can never
+// disagree with the keys it pictures; the caps only show, they do nothing.
 namespace KeyCaps {
 
 // The digit row, left to right.
@@ -37,9 +39,19 @@ QString label(char key);
 // 7 the dot, 8 the free gracenote, 9 the tie, 0 the triplet), a letter whose
 // embellishment is the chosen one. Nothing is pressed without a store.
 bool pressed(char key, const ScoreStore* store);
-// A click on the cap: the store does what typing the key on its pages does
-// (nothing while a page text is being edited). True when it acted.
-bool click(char key, ScoreStore& store);
+// The value palette's icon that a digit cap shows: the value, the dot, the
+// free gracenote, the tie or the triplet of its key. Nothing for a letter.
+std::optional<PaletteCell> icon(char key);
+
+// A letter cap's name on one line `width` wide in `font`: at full size when
+// it fits, else shrunk (`scale`, down to 80 %) until it fits, else at 80 %
+// and cut at the end with an ellipsis.
+struct FittedName {
+    QString text;
+    double scale = 1;
+};
+FittedName fitName(const QString& name, const QFont& font, double width);
+inline constexpr double smallestNameScale = 0.8;
 
 }  // namespace KeyCaps
 

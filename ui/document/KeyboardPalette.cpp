@@ -4,14 +4,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVBoxLayout>
-#include <optional>
 
-#include "engraving/Glyphs.h"
 #include "model/Translations.h"
 #include "ui/common/Theme.h"
 #include "ui/document/KeyCaps.h"
+#include "ui/palettes/PaletteIcons.h"
 
 namespace skerrowin {
 
@@ -21,41 +19,13 @@ constexpr QSize letterSize{67, 53};
 constexpr QSize digitSize{44, 46};
 constexpr int gap = 4;
 constexpr int pressedDrop = 2;
-constexpr double glyphSize = 24;
+// The icons keep a 5 % margin in their caps; the triplet stands lower.
+constexpr double iconScale = 0.95;
+constexpr double tripletDrop = 6;
 
 bool isDigit(char key) { return key >= '0' && key <= '9'; }
 
-// The music-font sign of a digit key: the six values from the whole note
-// down, the dot, the gracenote, the tie and the triplet.
-char32_t digitGlyph(char key) {
-    switch (key) {
-        case '1':
-            return 0xECA2;  // metNoteWhole
-        case '2':
-            return 0xECA3;  // metNoteHalfUp
-        case '3':
-            return 0xECA5;  // metNoteQuarterUp
-        case '4':
-            return 0xECA7;  // metNote8thUp
-        case '5':
-            return 0xECA9;  // metNote16thUp
-        case '6':
-            return 0xECAB;  // metNote32ndUp
-        case '7':
-            return 0xE1FC;  // textAugmentationDot
-        case '8':
-            return 0xE560;  // graceNoteAcciaccaturaStemUp
-        case '9':
-            return 0xE1FD;  // textTie
-        default:
-            return 0xE883;  // tuplet3
-    }
-}
-
-QColor withAlpha(QColor colour, double alpha) {
-    colour.setAlphaF(static_cast<float>(alpha));
-    return colour;
-}
+using Theme::withAlpha;
 
 QLabel* title(const char* italian) {
     auto* label = new QLabel(QString::fromStdString(Translations::translate(italian)));
@@ -65,14 +35,13 @@ QLabel* title(const char* italian) {
 
 }  // namespace
 
-KeyCap::KeyCap(char key, QWidget* parent) : QAbstractButton(parent), key_(key) {
-    setFocusPolicy(Qt::NoFocus);
-    setFixedSize(sizeHint());
+KeyCap::KeyCap(char key, QWidget* parent)
+    : PaintedButton(isDigit(key) ? digitSize : letterSize, Focus::none, parent),
+      key_(key),
+      icon_(KeyCaps::icon(key)) {
     setAccessibleName(QString(QChar::fromLatin1(key)).toUpper());
     if (!isDigit(key)) setToolTip(KeyCaps::label(key));
 }
-
-QSize KeyCap::sizeHint() const { return isDigit(key_) ? digitSize : letterSize; }
 
 void KeyCap::setPressed(bool pressed) {
     if (pressed == pressed_) return;
@@ -80,30 +49,34 @@ void KeyCap::setPressed(bool pressed) {
     update();
 }
 
-void KeyCap::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
+bool KeyCap::hitButton(const QPoint&) const { return false; }
+
+PaintedButton::Look KeyCap::paintedLook() const {
     // The face fills the cap less the room it drops into when pressed.
-    const QRectF face =
-        QRectF(0, pressed_ ? pressedDrop : 0, width(), height() - pressedDrop).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF face(0, pressed_ ? pressedDrop : 0, width(), height() - pressedDrop);
+    QColor fill = palette().color(QPalette::Button);
+    if (pressed_)
+        fill = isDigit(key_) ? withAlpha(Theme::accent(), 0.3) : QColor::fromRgbF(0.22F, 0.22F, 0.22F);
+    return {{face, 6, fill, withAlpha(Theme::secondary(), 0.5), 1}};
+}
+
+void KeyCap::paintContent(QPainter& painter, const QRectF& face) {
+    // Inside the outline.
+    const QRectF inner = face.adjusted(0.5, 0.5, -0.5, -0.5);
     if (isDigit(key_))
-        paintDigit(painter, face);
+        paintDigit(painter, inner);
     else
-        paintLetter(painter, face);
+        paintLetter(painter, inner);
 }
 
 void KeyCap::paintDigit(QPainter& painter, const QRectF& face) {
-    const QColor fill = pressed_ ? withAlpha(Theme::accent(), 0.3) : palette().color(QPalette::Button);
-    painter.setBrush(fill);
-    painter.setPen(QPen(withAlpha(Theme::secondary(), 0.5), 1));
-    painter.drawRoundedRect(face, 6, 6);
-    if (const std::optional<QPainterPath> glyph = Glyphs::outline(digitGlyph(key_), glyphSize)) {
-        // The outline runs upwards; centre its box in the face.
-        const QPainterPath placed = Glyphs::placement(0, 0).map(*glyph);
-        const QPointF shift = face.center() - placed.boundingRect().center();
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(Theme::label());
-        painter.drawPath(placed.translated(shift));
+    if (icon_) {
+        painter.save();
+        painter.translate(face.topLeft());
+        painter.scale(iconScale, iconScale);
+        if (icon_->icon == CellIcon::triplet) painter.translate(0, tripletDrop);
+        PaletteIcons::draw(painter, *icon_, face.size() / iconScale, Theme::label());
+        painter.restore();
     }
     painter.setFont(Theme::font(9, QFont::DemiBold));
     painter.setPen(Theme::secondary());
@@ -112,33 +85,23 @@ void KeyCap::paintDigit(QPainter& painter, const QRectF& face) {
 }
 
 void KeyCap::paintLetter(QPainter& painter, const QRectF& face) {
-    const QColor fill = pressed_ ? QColor::fromRgbF(0.22f, 0.22f, 0.22f) : palette().color(QPalette::Button);
-    painter.setBrush(fill);
-    painter.setPen(QPen(withAlpha(Theme::secondary(), 0.5), 1));
-    painter.drawRoundedRect(face, 6, 6);
     const QRectF inside = face.adjusted(5, 5, -5, -5);
     painter.setFont(Theme::font(11, QFont::DemiBold));
     painter.setPen(pressed_ ? withAlpha(Qt::white, 0.8) : Theme::secondary());
     painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QString(QChar::fromLatin1(key_)).toUpper());
-    // The name takes up to two lines under the letter, shrinking to 80 %
-    // before it is cut.
-    const QString name = KeyCaps::label(key_);
-    const QRectF area = inside.adjusted(0, 14, 0, 0);
-    constexpr int flags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
+    // The name on one line along the bottom, shrunk to fit as far as 80 %,
+    // then cut.
+    const QFont font = Theme::font(11, QFont::Medium);
+    const KeyCaps::FittedName name = KeyCaps::fitName(KeyCaps::label(key_), font, inside.width());
+    painter.save();
+    painter.translate(inside.bottomLeft());
+    painter.scale(name.scale, name.scale);
+    painter.setFont(font);
     painter.setPen(pressed_ ? QColor(Qt::white) : Theme::label());
-    for (int pixels : {11, 9}) {
-        const QFont font = Theme::font(pixels, QFont::Medium);
-        const QRectF needed = QFontMetricsF(font).boundingRect(area, flags, name);
-        if (needed.width() <= area.width() && needed.height() <= area.height()) {
-            painter.setFont(font);
-            painter.drawText(area, flags, name);
-            return;
-        }
-    }
-    const QFont smallest = Theme::font(9, QFont::Medium);
-    painter.setFont(smallest);
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom,
-                     QFontMetricsF(smallest).elidedText(name, Qt::ElideRight, area.width()));
+    const double height = inside.height() / name.scale;
+    painter.drawText(QRectF(0, -height, inside.width() / name.scale, height),
+                     Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, name.text);
+    painter.restore();
 }
 
 KeyboardPalette::KeyboardPalette(QWidget* parent) : QWidget(parent) {
@@ -149,9 +112,6 @@ KeyboardPalette::KeyboardPalette(QWidget* parent) : QWidget(parent) {
     const auto addCaps = [this](QHBoxLayout* row, std::string_view keys) {
         for (char key : keys) {
             auto* cap = new KeyCap(key);
-            connect(cap, &QAbstractButton::clicked, this, [this, key] {
-                if (store_) KeyCaps::click(key, *store_);
-            });
             caps_.push_back(cap);
             row->addWidget(cap, 0, Qt::AlignVCenter);
         }

@@ -1,29 +1,33 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "store/ScoreStore.h"
+#include "ui/common/PaintedButton.h"
+#include "ui/palettes/PaletteCells.h"
 
 namespace skerrowin {
 
-// One key cap of the keyboard palette: a digit cap shows the value or mark
-// its key chooses, drawn with the music font, a letter cap its letter and
-// the embellishment's name. A pressed cap sits 2 pixels lower, a digit cap
-// tinted with the accent colour, a letter cap dark with white text. Never
-// takes the keyboard focus.
-class KeyCap final : public QAbstractButton {
+// One key cap of the keyboard palette: a digit cap shows the value palette's
+// icon of what its key chooses, a letter cap its letter and the
+// embellishment's name on one line. A pressed cap sits 2 pixels lower, a
+// digit cap tinted with the accent colour, a letter cap dark with white text.
+// A display only: it takes neither clicks nor the keyboard focus (a click
+// goes on to the window behind it).
+class KeyCap final : public PaintedButton {
 public:
     KeyCap(char key, QWidget* parent = nullptr);
     char key() const { return key_; }
     bool isPressed() const { return pressed_; }
     void setPressed(bool pressed);
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override;
+    Look paintedLook() const override;
+    void paintContent(QPainter& painter, const QRectF& face) override;
 
 private:
     void paintDigit(QPainter& painter, const QRectF& face);
@@ -31,12 +35,13 @@ private:
 
     char key_;
     bool pressed_ = false;
+    std::optional<PaletteCell> icon_;
 };
 
 // The keyboard palette: the digit row and the three letter rows of the keys
 // that enter music on the pages, showing the input state of the store it is
-// given (nothing pressed without one). A click on a cap does what typing its
-// key on the pages does. Observes its store while it holds it.
+// given (nothing pressed without one). It only shows: a click on it changes
+// nothing. Observes its store while it holds it.
 class KeyboardPalette final : public QWidget {
 public:
     explicit KeyboardPalette(QWidget* parent = nullptr);

@@ -21,27 +21,16 @@ constexpr double dotDiameter = 4.5;
 }  // namespace
 
 TransportButton::TransportButton(std::string_view symbol, QColor colour, QWidget* parent)
-    : QAbstractButton(parent), symbol_(symbol), colour_(colour) {
-    setFocusPolicy(Qt::NoFocus);
-    setFixedSize(transportSize);
+    : PaintedButton(transportSize, Focus::none, parent), symbol_(symbol), colour_(colour) {}
+
+PaintedButton::Look TransportButton::paintedLook() const {
+    const QColor primary = Theme::label();
+    return {{{}, 6, Theme::withAlpha(primary, isDown() ? 0.22 : 0.1), Theme::withAlpha(primary, 0.18), 0.5},
+            isEnabled() ? 1.0 : 0.35};
 }
 
-QSize TransportButton::sizeHint() const { return transportSize; }
-
-void TransportButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setOpacity(isEnabled() ? 1.0 : 0.35);
-    const QColor primary = Theme::label();
-    QColor fill = primary;
-    fill.setAlphaF(isDown() ? 0.22f : 0.1f);
-    QColor outline = primary;
-    outline.setAlphaF(0.18f);
-    const QRectF plate = QRectF(rect()).adjusted(0.25, 0.25, -0.25, -0.25);
-    painter.setBrush(fill);
-    painter.setPen(QPen(outline, 0.5));
-    painter.drawRoundedRect(plate, 6, 6);
-    const QColor colour = colour_.isValid() ? colour_ : primary;
+void TransportButton::paintContent(QPainter& painter, const QRectF&) {
+    const QColor colour = colour_.isValid() ? colour_ : Theme::label();
     const QPixmap image = Symbols::pixmap(symbol_, colour, symbolPixels, 2.5);
     const QPoint corner((width() - symbolPixels) / 2, (height() - symbolPixels) / 2);
     painter.drawPixmap(corner, image);

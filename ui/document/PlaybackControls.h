@@ -1,10 +1,10 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QColor>
 #include <QWidget>
 #include <string_view>
 
+#include "ui/common/PaintedButton.h"
 #include "ui/document/PlaybackRules.h"
 
 namespace skerrowin {
@@ -12,13 +12,13 @@ namespace skerrowin {
 // A transport button of the playback window: its symbol in `colour` (the
 // label colour when invalid) over a rounded plate, 50 by 40, the whole drawn
 // at 35 % opacity while disabled. Never takes the keyboard focus.
-class TransportButton final : public QAbstractButton {
+class TransportButton final : public PaintedButton {
 public:
     TransportButton(std::string_view symbol, QColor colour, QWidget* parent = nullptr);
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    Look paintedLook() const override;
+    void paintContent(QPainter& painter, const QRectF& face) override;
 
 private:
     std::string_view symbol_;

@@ -129,7 +129,7 @@ QWidget* PlaybackView::makeUnitChoice() {
 
 QWidget* PlaybackView::makeSoundRow() {
     auto* owner = new QWidget;
-    QHBoxLayout* layout = row(owner, 16);
+    QHBoxLayout* layout = row(owner, 24);
     layout->setAlignment(Qt::AlignTop);
     auto* switches = new QWidget;
     auto* switchColumn = new QVBoxLayout(switches);

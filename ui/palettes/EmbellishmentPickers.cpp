@@ -3,10 +3,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPainterPath>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "model/Translations.h"
+#include "ui/common/PaintedButton.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentChoices.h"
 
@@ -14,12 +15,15 @@ namespace skerrowin {
 
 namespace {
 
+// Around a variant picker, inside its frame.
+constexpr int framePadding = 2;
+
 // The orange frame that sets the variant pickers apart from the plain one.
 class OrangeFrame final : public QWidget {
 public:
     OrangeFrame(QWidget* content, QWidget* parent) : QWidget(parent) {
         auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(2, 2, 2, 2);
+        layout->setContentsMargins(framePadding, framePadding, framePadding, framePadding);
         layout->addWidget(content);
     }
 
@@ -27,13 +31,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
-        QColor tint = Theme::orange();
-        tint.setAlphaF(0.3F);
-        painter.fillPath(shape, tint);
-        painter.setPen(QPen(Theme::orange(), 1.5));
-        painter.drawPath(shape);
+        paintPlate(painter,
+                   {QRectF(rect()), 6, Theme::withAlpha(Theme::orange(), 0.3), Theme::orange(), 1.5});
     }
 };
 
@@ -75,6 +74,10 @@ EmbellishmentPickers::EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QW
     variantRow_ = new QHBoxLayout;
     variantRow_->setSpacing(8);
     row->addLayout(variantRow_);
+    // As high as a framed picker whether one shows or not, so that the row
+    // and the pages under it stay put when one comes or goes.
+    setFixedHeight(std::max(label->sizeHint().height(), embellishments_->sizeHint().height()) +
+                   2 * framePadding);
     connect(embellishments_, &QComboBox::activated, this, [this](int index) {
         const QVariant tag = embellishments_->itemData(index);
         if (tag.isValid()) store_->setOrnament(static_cast<Ornament>(tag.toInt()));

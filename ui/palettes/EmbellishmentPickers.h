@@ -15,7 +15,8 @@ namespace skerrowin {
 // The start of the embellishment row: the "Abbellimenti" picker and, in
 // orange frames, the variant pickers of the note just entered or selected
 // (gracenote, birl, double strike, doubling). Each choice calls one store
-// operation; a refresh writes the pickers without a signal. Observes the store.
+// operation; a refresh writes the pickers without a signal. As high as a
+// framed picker even while none shows. Observes the store.
 class EmbellishmentPickers final : public QWidget {
 public:
     explicit EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QWidget* parent = nullptr);

@@ -33,8 +33,6 @@ constexpr std::array<std::pair<Value, char32_t>, 6> valueGlyphs{{
     {Value::thirtysecond, 0xE1DB},
 }};
 
-constexpr char32_t augmentationDot = 0xE1FC;
-
 void chooseTool(ScoreStore& store, Tool tool) {
     // The eraser pressed while measures are selected with the select tool
     // deletes them first; a selected note keeps them.
@@ -152,6 +150,12 @@ std::optional<Barline> currentBarline(const ScoreStore& store) {
     for (std::int64_t i : indices)
         if (store.barline(i) != first) return std::nullopt;
     return first;
+}
+
+char32_t valueGlyph(Value value) {
+    for (const auto& [listed, code] : valueGlyphs)
+        if (listed == value) return code;
+    return valueGlyphs[2].second;
 }
 
 std::string_view valueName(Value value) {

@@ -64,6 +64,11 @@ std::optional<Barline> currentBarline(const ScoreStore& store);
 // The Italian name of a note value ("Semibreve" ... "Biscroma").
 std::string_view valueName(Value value);
 
+// The music-font sign of a value's cell (the SMuFL single note, stem up) and
+// of the dot's cell.
+char32_t valueGlyph(Value value);
+inline constexpr char32_t augmentationDot = 0xE1FC;
+
 }  // namespace PaletteCells
 
 }  // namespace skerrowin

@@ -4,7 +4,6 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "model/Translations.h"
 #include "ui/common/Theme.h"
@@ -35,9 +34,7 @@ QFrame* divider(bool horizontal, QWidget* parent) {
 }  // namespace
 
 PaletteButton::PaletteButton(PaletteCell cell, QWidget* parent)
-    : QAbstractButton(parent), cell_(std::move(cell)) {
-    setFocusPolicy(Qt::NoFocus);
-    setFixedSize(cell_.size);
+    : PaintedButton(cell.size, Focus::none, parent), cell_(std::move(cell)) {
     setToolTip(translated(cell_.help));
 }
 
@@ -48,18 +45,14 @@ void PaletteButton::setLook(const CellLook& look) {
     update();
 }
 
-void PaletteButton::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    if (cell_.framed && look_.selected) {
-        QColor tint = Theme::accent();
-        tint.setAlphaF(0.3F);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), 7, 7);
-        painter.fillPath(shape, tint);
-    }
+PaintedButton::Look PaletteButton::paintedLook() const {
+    const bool tinted = cell_.framed && look_.selected;
+    return {{{}, 7, tinted ? Theme::withAlpha(Theme::accent(), 0.3) : QColor()}};
+}
+
+void PaletteButton::paintContent(QPainter& painter, const QRectF& face) {
     if (look_.dimmed || !look_.enabled) painter.setOpacity(0.3);
-    PaletteIcons::draw(painter, cell_, QSizeF(size()), Theme::label());
+    PaletteIcons::draw(painter, cell_, face.size(), Theme::label());
 }
 
 PaletteView::PaletteView(std::vector<PaletteCell> cells, bool horizontal, std::shared_ptr<ScoreStore> store,

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAbstractButton>
 #include <QWidget>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "store/ScoreStore.h"
+#include "ui/common/PaintedButton.h"
 #include "ui/palettes/PaletteCells.h"
 
 class QBoxLayout;
@@ -15,17 +15,17 @@ namespace skerrowin {
 
 // One palette cell as a button that never takes the keyboard: its icon on a
 // rounded tint while selected, faint while dimmed.
-class PaletteButton final : public QAbstractButton {
+class PaletteButton final : public PaintedButton {
 public:
     PaletteButton(PaletteCell cell, QWidget* parent);
     const PaletteCell& cell() const { return cell_; }
     // Writes the look; emits nothing.
     void setLook(const CellLook& look);
     const CellLook& look() const { return look_; }
-    QSize sizeHint() const override { return cell_.size; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    Look paintedLook() const override;
+    void paintContent(QPainter& painter, const QRectF& face) override;
 
 private:
     PaletteCell cell_;

@@ -2,9 +2,9 @@
 
 #include <QHBoxLayout>
 #include <QPainter>
-#include <QPainterPath>
 
 #include "model/Translations.h"
+#include "ui/common/PaintedButton.h"
 #include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"
 
@@ -12,24 +12,19 @@ namespace skerrowin {
 
 namespace {
 
+// Between the row's items: the handles, the palettes, the bar and the "T".
+constexpr int itemSpacing = 16;
+
 constexpr std::array<std::string_view, 3> paletteNames{"strumenti", "valori", "stanghette"};
 
 QString translated(std::string_view italian) {
     return QString::fromStdString(Translations::translate(italian));
 }
 
-void fillRounded(QPainter& painter, const QRectF& area, double radius, const QColor& colour) {
-    QPainterPath shape;
-    shape.addRoundedRect(area, radius, radius);
-    painter.fillPath(shape, colour);
-}
+using Theme::withAlpha;
 
-QColor withAlpha(QColor colour, float alpha) {
-    colour.setAlphaF(alpha);
-    return colour;
-}
-
-// The 3 × 40 bar that stands before each handle and before the text button.
+// The 3 × 40 bar that stands before each handle's button and before the text
+// button.
 class SeparatorBar final : public QWidget {
 public:
     explicit SeparatorBar(QWidget* parent) : QWidget(parent) { setFixedSize(3, 40); }
@@ -38,29 +33,25 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        fillRounded(painter, QRectF(rect()), 1.5, Theme::secondary());
+        paintPlate(painter, {QRectF(rect()), 1.5, Theme::secondary()});
     }
 };
 
-// A palette's handle: its symbol on a rounded tint, red while the
+// A palette's handle button: its symbol on a rounded tint, red while the
 // palette's window is shown.
-class HandleButton final : public QAbstractButton {
+class HandleButton final : public PaintedButton {
 public:
-    explicit HandleButton(QWidget* parent) : QAbstractButton(parent) {
-        setFocusPolicy(Qt::NoFocus);
-        setFixedSize(18, 18);
-    }
+    explicit HandleButton(QWidget* parent) : PaintedButton(QSize(18, 18), Focus::none, parent) {}
     void setOpen(bool open) {
         open_ = open;
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        fillRounded(painter, QRectF(rect()), 4,
-                    open_ ? withAlpha(Theme::red(), 0.2F) : withAlpha(Theme::secondary(), 0.15F));
+    Look paintedLook() const override {
+        return {{{}, 4, open_ ? withAlpha(Theme::red(), 0.2) : withAlpha(Theme::secondary(), 0.15)}};
+    }
+    void paintContent(QPainter& painter, const QRectF&) override {
         constexpr int side = 12;
         painter.drawPixmap(
             (width() - side) / 2, (height() - side) / 2,
@@ -71,29 +62,36 @@ private:
     bool open_ = false;
 };
 
+// A palette's handle: the separator bar and, 4 apart, the button.
+QWidget* groupHandle(HandleButton* button, QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* pair = new QHBoxLayout(group);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(4);
+    pair->addWidget(new SeparatorBar(group), 0, Qt::AlignVCenter);
+    button->setParent(group);
+    pair->addWidget(button, 0, Qt::AlignVCenter);
+    return group;
+}
+
 // The "T" of the text tool, on the accent tint while the tool is on.
-class TextToolButton final : public QAbstractButton {
+class TextToolButton final : public PaintedButton {
 public:
-    explicit TextToolButton(QWidget* parent) : QAbstractButton(parent) {
-        setFocusPolicy(Qt::NoFocus);
-        setFixedSize(36, 36);
-    }
+    explicit TextToolButton(QWidget* parent) : PaintedButton(QSize(36, 36), Focus::none, parent) {}
     void setOn(bool on) {
         on_ = on;
         update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (on_) fillRounded(painter, QRectF(rect()), 7, withAlpha(Theme::accent(), 0.3F));
+    Look paintedLook() const override { return {{{}, 7, on_ ? withAlpha(Theme::accent(), 0.3) : QColor()}}; }
+    void paintContent(QPainter& painter, const QRectF& face) override {
         QFont serif(QStringLiteral("DejaVu Serif"));
         serif.setPixelSize(20);
         serif.setWeight(QFont::DemiBold);
         painter.setFont(serif);
         painter.setPen(Theme::label());
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("T"));
+        painter.drawText(face, Qt::AlignCenter, QStringLiteral("T"));
     }
 
 private:
@@ -144,15 +142,14 @@ ToolRow::ToolRow(std::shared_ptr<ScoreStore> store, QWidget* parent)
     : QWidget(parent), store_(std::move(store)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 0, 8, 0);
-    row->setSpacing(4);
+    row->setSpacing(itemSpacing);
     for (PaletteKind kind : {PaletteKind::tools, PaletteKind::values, PaletteKind::barlines}) {
         const auto slot = static_cast<std::size_t>(kind);
-        row->addWidget(new SeparatorBar(this), 0, Qt::AlignVCenter);
         auto* handle = new HandleButton(this);
         connect(handle, &QAbstractButton::clicked, this, [this, kind] {
             if (flags_.visible && flags_.setVisible) flags_.setVisible(kind, !flags_.visible(kind));
         });
-        row->addWidget(handle, 0, Qt::AlignVCenter);
+        row->addWidget(groupHandle(handle, this), 0, Qt::AlignVCenter);
         handles_[slot] = handle;
         palettes_[slot] = new PaletteView(paletteCells(kind), true, store_, this);
         row->addWidget(palettes_[slot], 0, Qt::AlignVCenter);

@@ -39,10 +39,11 @@ struct PaletteFlags {
     std::function<void(PaletteKind, bool)> setVisible;
 };
 
-// The tool row of a document window: for each palette a handle (which shows
-// or hides the palette's floating window) and the palette inline, acting on
-// this window's store; then the text button. Observes the store; the holder
-// calls refreshHandles() when the palette flags change.
+// The tool row of a document window: for each palette a handle (a bar and
+// the button that shows or hides the palette's floating window) and the
+// palette inline, acting on this window's store; then a bar and the text
+// button. Its items stand 16 apart, a handle's bar and button 4. Observes the
+// store; the holder calls refreshHandles() when the palette flags change.
 class ToolRow final : public QWidget {
 public:
     explicit ToolRow(std::shared_ptr<ScoreStore> store, QWidget* parent = nullptr);

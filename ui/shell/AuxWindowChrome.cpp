@@ -7,6 +7,7 @@
 #include <QWindow>
 
 #include "app/Titles.h"
+#include "ui/common/PaintedButton.h"
 #include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"
 
@@ -18,19 +19,17 @@ constexpr int closeSymbolPixels = 16;
 
 // The close button: the square-x symbol in a frame whose whole rectangle
 // takes clicks, dimmed while pressed.
-class CloseButton final : public QAbstractButton {
+class CloseButton final : public PaintedButton {
 public:
-    explicit CloseButton(QWidget* parent) : QAbstractButton(parent) {
-        setFocusPolicy(Qt::NoFocus);
+    explicit CloseButton(QWidget* parent)
+        : PaintedButton(AuxWindowChrome::closeFrame.size(), Focus::none, parent) {
         setToolTip(Titles::translated("Chiudi"));
-        setGeometry(AuxWindowChrome::closeFrame);
+        move(AuxWindowChrome::closeFrame.topLeft());
     }
-    QSize sizeHint() const override { return AuxWindowChrome::closeFrame.size(); }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        if (isDown()) painter.setOpacity(0.5);
+    Look paintedLook() const override { return {{}, isDown() ? 0.5 : 1.0}; }
+    void paintContent(QPainter& painter, const QRectF&) override {
         const QPixmap symbol = Symbols::pixmap("xmark.square", Theme::label(palette()), closeSymbolPixels);
         const QPoint corner((width() - closeSymbolPixels) / 2, (height() - closeSymbolPixels) / 2);
         painter.drawPixmap(corner, symbol);

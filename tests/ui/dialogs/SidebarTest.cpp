@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "tests/ui/dialogs/DialogFixtures.h"
+#include "ui/common/Theme.h"
 #include "ui/dialogs/SetupChoices.h"
 #include "ui/dialogs/SetupSidebar.h"
 
@@ -165,6 +166,30 @@ TEST_F(Sidebar, TheLinksOpenTheGuideAndTheNewsAboveTheNewTuneWindow) {
         ASSERT_FALSE(w.f.host->presented.empty());
         EXPECT_EQ(w.f.host->presented.back(), window);
     }
+}
+
+// The links take Tab and show it with a ring in the accent colour; they
+// light up under the pointer.
+TEST_F(Sidebar, ALinkShowsTheKeyboardWithARingAndThePointerWithALight) {
+    QAbstractButton* link = buttonNamed(sidebar, QStringLiteral("Guida introduttiva"));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->focusPolicy(), Qt::StrongFocus);
+    QWidget* window = sidebar.window();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    const QPoint edge(1, link->height() / 2);
+    const QColor plain = link->grab().toImage().pixelColor(edge);
+    EXPECT_NE(plain.rgb(), Theme::accent(link->palette()).rgb());
+    link->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(link->hasFocus());
+    EXPECT_EQ(link->grab().toImage().pixelColor(edge).rgb(), Theme::accent(link->palette()).rgb());
+    link->clearFocus();
+
+    const QPoint inside(link->width() - 4, link->height() / 2);
+    const QColor unlit = link->grab().toImage().pixelColor(inside);
+    QTest::mouseMove(link, inside);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return link->underMouse(); }));
+    EXPECT_LT(link->grab().toImage().pixelColor(inside).lightness(), unlit.lightness());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // and the sheets host.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QTest>
@@ -115,6 +117,73 @@ TEST(TabStripTest, TheCurrentTabIsSemiboldAndClicksReachTheOwner) {
     QTest::mouseClick(&items[0]->closeButton(), Qt::LeftButton);
     EXPECT_EQ(selected, std::vector<std::size_t>{1});
     EXPECT_EQ(closed, std::vector<std::size_t>{0});
+}
+
+// A document view of a window's size, shown.
+struct ShownDocument {
+    DocumentFixture f;
+    DocumentView view{f.store, {}};
+
+    ShownDocument() {
+        view.resize(1000, 700);
+        view.show();
+        settle();
+    }
+    // Lays out and shows what the last change asked for.
+    void settle() {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QWidget& toolArea() { return *view.toolRow().parentWidget()->parentWidget(); }
+};
+
+TEST(DocumentViewTest, ADividerStandsBetweenTheToolRowAndTheEmbellishmentRow) {
+    ShownDocument d;
+    const int below = d.toolArea().geometry().bottom() + 1;
+    const int above = d.view.embellishmentRow().geometry().top();
+    ASSERT_GT(above, below);
+    const QImage image = d.view.grab().toImage();
+    const QColor line = d.view.palette().color(QPalette::Mid);
+    for (int x : {4, 500, 995}) {
+        bool found = false;
+        for (int y = below; y < above; ++y) found = found || image.pixel(x, y) == line.rgb();
+        EXPECT_TRUE(found) << x;
+    }
+}
+
+// A click aimed at what was on the screen must land there: the pages do not
+// move when the embellishment row shows a picker, a message or a hint.
+TEST(DocumentViewTest, ThePagesStayPutWhateverTheRowsShow) {
+    ShownDocument d;
+    ScoreStore& store = *d.f.store;
+    Score changed = store.score();
+    changed.measures[0] = Measure({Note(Pitch::lowA, Value::quarter), Note(Pitch::lowA, Value::quarter)});
+    changed.measures[0].notes[1].ornament = Ornament::birl;
+    store.score = changed;
+    d.settle();
+    ASSERT_NE(d.view.canvas(), nullptr);
+    const auto pagesTop = [&] { return d.view.canvas()->mapTo(&d.view, QPoint()).y(); };
+    const int top = pagesTop();
+    const std::vector<std::pair<const char*, std::function<void()>>> steps{
+        {"a birl picker and both key hints", [&] { store.select(store.score().measures[0].notes[1].id); }},
+        {"a message too", [&] { store.warning = std::string("Battuta piena"); }},
+        {"a long message", [&] { store.warning = std::string(400, 'W'); }},
+        {"nothing",
+         [&] {
+             store.warning = std::nullopt;
+             store.deselectAll();
+         }},
+    };
+    for (const auto& [what, step] : steps) {
+        SCOPED_TRACE(what);
+        step();
+        d.settle();
+        EXPECT_EQ(pagesTop(), top);
+    }
+    store.select(store.score().measures[0].notes[1].id);
+    d.settle();
+    ASSERT_EQ(d.view.embellishmentRow().pickers().variants().size(), 1U);
+    EXPECT_TRUE(d.view.embellishmentRow().pickers().variants()[0].box->isVisible());
 }
 
 TEST(SheetHostTest, OneSheetAtATimeEachClosingItsFlag) {

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "tests/ui/document/PlaybackFixtures.h"
+#include "ui/common/Theme.h"
 #include "ui/document/PlaybackView.h"
 
 namespace skerrowin::ui_test {
@@ -233,6 +234,45 @@ TEST(PlaybackViewTest, NoControlTakesTheKeyboard) {
             EXPECT_EQ(child->focusPolicy(), Qt::NoFocus) << child->metaObject()->className();
         }
     }
+}
+
+TEST(PlaybackViewTest, TheSoundRowsItemsStandTwentyFourApart) {
+    PlaybackFixture f;
+    PlaybackWindow w(f.store);
+    PlaybackView& view = w.view();
+    // The column of the two switches, the metronome switch, its sound.
+    const QWidget& switches = *view.drones().parentWidget();
+    ASSERT_EQ(view.introRolls().parentWidget(), &switches);
+    const QWidget* row = switches.parentWidget();
+    ASSERT_EQ(view.metronome().parentWidget(), row);
+    ASSERT_EQ(view.clickSound().parentWidget(), row);
+    EXPECT_EQ(view.metronome().x() - switches.geometry().right() - 1, 24);
+    EXPECT_EQ(view.clickSound().x() - view.metronome().geometry().right() - 1, 24);
+    // All of it inside the window's 380.
+    EXPECT_LE(row->mapTo(&view, QPoint(row->width(), 0)).x(), 380 - 20);
+    EXPECT_EQ(view.metronome().y(), switches.y()) << "aligned at the top";
+}
+
+TEST(PlaybackViewTest, TransportButtonsKeepTheirPlates) {
+    PlaybackFixture f;
+    PlaybackWindow w(f.store);
+    TransportButton& back = w.view().transport(Transport::backToStart);
+    TransportButton& stop = w.view().transport(Transport::stop);
+    ASSERT_TRUE(back.isEnabled());
+    ASSERT_FALSE(stop.isEnabled());
+    EXPECT_EQ(back.size(), QSize(50, 40));
+    // Beside the symbol: the label colour at 10 % (22 % while pressed) over
+    // the window; the whole at 35 % while disabled; the corners rounded.
+    const QColor window = back.palette().color(QPalette::Window);
+    const QColor label = Theme::label();
+    const auto at = [](QWidget& button, QPoint p) { return button.grab().toImage().pixelColor(p); };
+    const auto expected = [&](double alpha) { return window.red() + (label.red() - window.red()) * alpha; };
+    const QPoint side(4, 20);
+    EXPECT_NEAR(at(back, side).red(), expected(0.1), 2);
+    EXPECT_NEAR(at(stop, side).red(), expected(0.1 * 0.35), 2);
+    back.setDown(true);
+    EXPECT_NEAR(at(back, side).red(), expected(0.22), 2);
+    EXPECT_EQ(at(back, QPoint(0, 0)).rgb(), window.rgb());
 }
 
 }  // namespace

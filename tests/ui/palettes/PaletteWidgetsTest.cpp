@@ -7,6 +7,7 @@
 #include <map>
 
 #include "tests/ui/palettes/PaletteFixtures.h"
+#include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentPickers.h"
 #include "ui/palettes/ToolRow.h"
 
@@ -189,6 +190,72 @@ TEST(ToolRow, HandlesToggleTheFlagsAndTheTextButtonTheTool) {
     EXPECT_EQ(fixture.store->tool(), Tool::note);
     EXPECT_EQ(row.textButton().focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(row.handle(PaletteKind::tools).focusPolicy(), Qt::NoFocus);
+}
+
+TEST(ToolRow, ItemsStandSixteenApartAndEachHandlesBarAndButtonFour) {
+    PaletteFixture fixture;
+    ToolRow row(fixture.store);
+    row.show();
+    // The left edge of `w` and the right edge of what stands before it, in the row.
+    const auto left = [&](const QWidget& w) { return w.mapTo(&row, QPoint()).x(); };
+    const auto right = [&](const QWidget& w) { return left(w) + w.width(); };
+    int end = 8;  // the row's own margin
+    for (PaletteKind kind : {PaletteKind::tools, PaletteKind::values, PaletteKind::barlines}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const QAbstractButton& button = row.handle(kind);
+        const QWidget& handle = *button.parentWidget();
+        EXPECT_EQ(left(handle) - end, kind == PaletteKind::tools ? 0 : 16);
+        // The 3-wide bar, then the button.
+        EXPECT_EQ(left(button) - left(handle), 3 + 4);
+        EXPECT_EQ(right(button), right(handle));
+        EXPECT_EQ(left(row.palette(kind)) - right(handle), 16);
+        end = right(row.palette(kind));
+    }
+    // The bar before the text button, 3 wide, 16 from the barlines and from the "T".
+    EXPECT_EQ(left(row.textButton()) - end, 16 + 3 + 16);
+}
+
+TEST(PaintedButtons, KeepTheirTints) {
+    PaletteFixture fixture;
+    ToolRow row(fixture.store);
+    row.show();
+    bool open = false;
+    row.setFlags({[&](PaletteKind) { return open; }, [](PaletteKind, bool) {}});
+    const QColor window = row.QWidget::palette().color(QPalette::Window);
+    // A pixel of the plate beside the symbol, on the window's colour.
+    const auto plate = [](QWidget& w, QPoint at) { return w.grab().toImage().pixelColor(at); };
+    const auto over = [&](const QColor& tint) {
+        const double a = tint.alphaF();
+        return QColor::fromRgbF(static_cast<float>(tint.redF() * a + window.redF() * (1 - a)),
+                                static_cast<float>(tint.greenF() * a + window.greenF() * (1 - a)),
+                                static_cast<float>(tint.blueF() * a + window.blueF() * (1 - a)));
+    };
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    };
+    QAbstractButton& handle = row.handle(PaletteKind::values);
+    EXPECT_TRUE(near(plate(handle, {9, 1}), over(Theme::withAlpha(Theme::secondary(), 0.15))));
+    open = true;
+    row.refreshHandles();
+    EXPECT_TRUE(near(plate(handle, {9, 1}), over(Theme::withAlpha(Theme::red(), 0.2))));
+
+    QAbstractButton& text = row.textButton();
+    EXPECT_EQ(plate(text, {2, 18}).rgb(), window.rgb());
+    fixture.store->tool = Tool::text;
+    EXPECT_TRUE(near(plate(text, {2, 18}), over(Theme::withAlpha(Theme::accent(), 0.3))));
+
+    // A selected cell on the accent tint, the others clear; radius 7.
+    for (PaletteButton* cell : row.palette(PaletteKind::values).buttons()) {
+        SCOPED_TRACE(cell->cell().help);
+        const QColor side = plate(*cell, {1, cell->height() / 2});
+        if (cell->look().selected)
+            EXPECT_TRUE(near(side, over(Theme::withAlpha(Theme::accent(), 0.3))));
+        else
+            EXPECT_EQ(side.rgb(), window.rgb());
+        EXPECT_EQ(plate(*cell, {0, 0}).rgb(), window.rgb()) << "rounded";
+        EXPECT_EQ(cell->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 }  // namespace
