@@ -166,7 +166,9 @@ TEST(KeyCapsTest, ANameShrinksToEightyPerCentThenIsCut) {
         EXPECT_GE(fitted.scale, c.lowest);
         EXPECT_LE(fitted.scale, c.highest);
         EXPECT_LE(metrics.horizontalAdvance(fitted.text) * fitted.scale, c.width + 0.01);
-        if (!c.whole) EXPECT_TRUE(fitted.text.endsWith(QChar(0x2026)));
+        if (!c.whole) {
+            EXPECT_TRUE(fitted.text.endsWith(QChar(0x2026)));
+        }
     }
 }
 
