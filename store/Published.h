@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "store/Observation.h"
+
 namespace skerrowin {
 
 // The published properties of a ScoreStore, named as the store names them.
-// Observers are told which one was assigned.
+// Subscribers are told which one was assigned.
 enum class StoreField : std::uint8_t {
     // Document.
     score,
@@ -76,32 +78,29 @@ enum class StoreField : std::uint8_t {
     warning,
 };
 
+constexpr FieldGroup fieldGroup(StoreField) { return 0; }
+
 // Where the published properties of one store report their assignments: it
-// runs the store's reaction for the property and then tells every observer.
-// Observers may assign properties, and add or remove observers, while they
-// are being told; an observer added meanwhile hears only later assignments.
+// runs the store's reaction for the property and then tells the store's
+// subscribers (Observers).
 class StoreNotifier {
 public:
-    using Observer = std::function<void(StoreField)>;
     // Runs first; `changed` is false when the new value equals the old one.
-    using Reaction = std::function<void(StoreField field, bool changed)>;
-    using ObserverId = std::uint64_t;
+    using Reaction = std::function<void(FieldId field, bool changed)>;
 
     explicit StoreNotifier(Reaction reaction) : reaction_(std::move(reaction)) {}
     StoreNotifier(const StoreNotifier&) = delete;
     StoreNotifier& operator=(const StoreNotifier&) = delete;
 
-    ObserverId add(Observer observer);
-    // An unknown or already removed id is ignored.
-    void remove(ObserverId id);
-    void assigned(StoreField field, bool changed);
+    Observers& observers() { return observers_; }
+    void assigned(FieldId field, bool changed) {
+        if (reaction_) reaction_(field, changed);
+        observers_.tell(field);
+    }
 
 private:
     Reaction reaction_;
-    std::vector<std::pair<ObserverId, Observer>> observers_;
-    ObserverId nextId_ = 1;
-    // Notifications in progress; removed observers are only erased at 0.
-    int telling_ = 0;
+    Observers observers_;
 };
 
 // One published property: read with `store.tool()`, written with
@@ -110,7 +109,7 @@ private:
 template <typename T>
 class Published {
 public:
-    Published(StoreNotifier& notifier, StoreField field, T initial)
+    Published(StoreNotifier& notifier, FieldId field, T initial)
         : notifier_(&notifier), field_(field), value_(std::move(initial)) {}
     Published(const Published&) = delete;
     Published& operator=(const Published&) = delete;
@@ -129,7 +128,7 @@ private:
     friend class ScoreStore;
 
     StoreNotifier* notifier_;
-    StoreField field_;
+    FieldId field_;
     T value_;
 };
 

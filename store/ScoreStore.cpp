@@ -32,16 +32,12 @@ ScoreStore::~ScoreStore() {
     if (playTask_) services_.scheduler->cancel(*playTask_);
 }
 
-StoreNotifier::ObserverId ScoreStore::observe(StoreNotifier::Observer observer) {
-    return notifier_.add(std::move(observer));
-}
-
-void ScoreStore::stopObserving(StoreNotifier::ObserverId id) { notifier_.remove(id); }
-
 // The reactions to assignments, all in one place; each runs before the
 // observers hear of the assignment.
-void ScoreStore::react(StoreField field, bool changed) {
-    switch (field) {
+void ScoreStore::react(FieldId id, bool changed) {
+    const std::optional<StoreField> field = id.as<StoreField>();
+    if (!field) return;
+    switch (*field) {
         case StoreField::score:
             // One pass settles the context: a note's previous pitch depends
             // on the pitches before it, never on their previous pitches.
@@ -52,7 +48,7 @@ void ScoreStore::react(StoreField field, bool changed) {
             if (changed) toolChanged();
             return;
         default:
-            reactToPlaybackSetting(field);
+            reactToPlaybackSetting(*field);
     }
 }
 

@@ -42,7 +42,7 @@ struct InsertionPoint;
 class ScoreStore {
 private:
     // Declared first: every published property below reports to it.
-    StoreNotifier notifier_{[this](StoreField field, bool changed) { react(field, changed); }};
+    StoreNotifier notifier_{[this](FieldId field, bool changed) { react(field, changed); }};
 
 public:
     // A store with every default and no tune; `services` missing from the
@@ -53,10 +53,15 @@ public:
     ScoreStore(const ScoreStore&) = delete;
     ScoreStore& operator=(const ScoreStore&) = delete;
 
-    // ---- Observation (ScoreStore.cpp). `observer` hears the field of every
-    // assignment of a published property, after its reaction has run.
-    StoreNotifier::ObserverId observe(StoreNotifier::Observer observer);
-    void stopObserving(StoreNotifier::ObserverId id);
+    // ---- Observation. The subscriber hears of every assignment of a
+    // published property in `fields`, after the property's reaction has run,
+    // until the subscription is destroyed (Observation.h).
+    Subscription subscribe(FieldSet fields, std::function<void(FieldId)> observer) {
+        return notifier_.observers().subscribe(fields, std::move(observer));
+    }
+    Subscription subscribe(FieldSet fields, Delivery delivery, std::function<void()> observer) {
+        return notifier_.observers().subscribe(fields, delivery, std::move(observer));
+    }
 
     // ---- Document. Every assignment of `score` refreshes its notes' context
     // (Score::refreshContext) before observers hear of it.
@@ -477,7 +482,7 @@ private:
     friend struct StoreTestAccess;
 
     // ---- Core (ScoreStore.cpp).
-    void react(StoreField field, bool changed);
+    void react(FieldId field, bool changed);
     void reactToPlaybackSetting(StoreField field);
     void toolChanged();
     // Records the score for undo (at most maxUndo, the oldest dropped) and

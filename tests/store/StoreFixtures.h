@@ -48,14 +48,15 @@ struct StoreFixture {
     }
 };
 
-// Every field the store's observers heard, in order.
+// Every field the store's subscribers heard, in order, while this lives.
 struct Heard {
-    std::vector<StoreField> fields;
+    std::vector<FieldId> fields;
+    Subscription subscription;
 
-    explicit Heard(ScoreStore& store) {
-        store.observe([this](StoreField field) { fields.push_back(field); });
+    explicit Heard(ScoreStore& store)
+        : subscription(store.subscribe(FieldSet::all(), [this](FieldId field) { fields.push_back(field); })) {
     }
-    long count(StoreField field) const { return std::count(fields.begin(), fields.end(), field); }
+    long count(FieldId field) const { return std::count(fields.begin(), fields.end(), field); }
 };
 
 // A folder of its own for each test's files, removed afterwards.

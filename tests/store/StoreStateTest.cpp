@@ -103,33 +103,32 @@ TEST(StoreNotifications, EveryAssignmentIsHeardAlsoOfAnEqualValue) {
     f.store->selection = std::nullopt;
     f.store->score = f.store->score();
     EXPECT_EQ(heard.fields,
-              (std::vector<StoreField>{StoreField::inputDotted, StoreField::inputDotted,
-                                       StoreField::closeText, StoreField::selection, StoreField::score}));
+              (std::vector<FieldId>{StoreField::inputDotted, StoreField::inputDotted, StoreField::closeText,
+                                    StoreField::selection, StoreField::score}));
 }
 
 TEST(StoreNotifications, ObserversComeAndGoAlsoWhileBeingTold) {
     StoreFixture f;
     int first = 0;
     int second = 0;
-    StoreNotifier::ObserverId secondId = 0;
-    const StoreNotifier::ObserverId firstId = f.store->observe([&](StoreField) {
+    Subscription secondSubscription;
+    Subscription firstSubscription = f.store->subscribe(FieldSet::all(), [&](FieldId) {
         ++first;
-        f.store->stopObserving(secondId);
+        secondSubscription.reset();
     });
-    secondId = f.store->observe([&](StoreField) { ++second; });
+    secondSubscription = f.store->subscribe(FieldSet::all(), [&](FieldId) { ++second; });
     f.store->tempo = 90;
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);  // removed by the first before its turn
-    f.store->stopObserving(firstId);
-    f.store->stopObserving(firstId);  // twice: ignored
+    firstSubscription.reset();
+    firstSubscription.reset();  // twice: ignored
     f.store->tempo = 100;
     EXPECT_EQ(first, 1);
 
     // An observer that assigns another property while being told.
     Heard heard(*f.store);
-    f.store->observe([&](StoreField field) {
-        if (field == StoreField::showInsert) f.store->insertCount = 3;
-    });
+    const Subscription assigning =
+        f.store->subscribe({StoreField::showInsert}, [&](FieldId) { f.store->insertCount = 3; });
     f.store->showInsert = true;
     EXPECT_EQ(f.store->insertCount(), 3);
     EXPECT_EQ(heard.count(StoreField::insertCount), 1);
@@ -139,9 +138,8 @@ TEST(ContextReaction, ObserversSeeTheRefreshedContextAfterOneNotification) {
     StoreFixture f;
     Heard heard(*f.store);
     std::vector<std::optional<Pitch>> seen;
-    f.store->observe([&](StoreField field) {
-        if (field == StoreField::score) seen.push_back(noteAt(f.store->score(), 1, 0).prevPitch);
-    });
+    const Subscription context = f.store->subscribe(
+        {StoreField::score}, [&](FieldId) { seen.push_back(noteAt(f.store->score(), 1, 0).prevPitch); });
     // Decoded notes carry no context; the assignment derives it.
     f.store->score = scoreOf({{Pitch::lowA, Pitch::e}, {Pitch::c}});
     EXPECT_EQ(heard.count(StoreField::score), 1);
@@ -315,8 +313,8 @@ TEST(PlaybackControl, StopEndsPlaybackInAnyState) {
     EXPECT_FALSE(s.playingNote());
     EXPECT_FALSE(s.player().isLoaded());
     EXPECT_FALSE(f.audio->running);
-    EXPECT_EQ(heard.fields, (std::vector<StoreField>{StoreField::isPlaying, StoreField::isPaused,
-                                                     StoreField::playingNote}));
+    EXPECT_EQ(heard.fields,
+              (std::vector<FieldId>{StoreField::isPlaying, StoreField::isPaused, StoreField::playingNote}));
 }
 
 }  // namespace

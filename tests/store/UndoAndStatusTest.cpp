@@ -113,8 +113,8 @@ TEST(StatusMessage, AStoreThatIsGoneIsNeverTouched) {
 TEST(Refusal, BeepsThenShowsTheMessage) {
     StoreFixture f;
     int beepsWhenShown = -1;
-    f.store->observe([&](StoreField field) {
-        if (field == StoreField::warning && f.store->warning()) beepsWhenShown = f.beep->count();
+    const Subscription warnings = f.store->subscribe({StoreField::warning}, [&](FieldId) {
+        if (f.store->warning()) beepsWhenShown = f.beep->count();
     });
     f.store->score = scoreOf({{Pitch::c}});
     const Score before = f.store->score();

@@ -38,10 +38,6 @@ EditDialogFrame::EditDialogFrame(std::shared_ptr<ScoreStore> store, Flag flag, s
     column_->addWidget(title);
 }
 
-EditDialogFrame::~EditDialogFrame() {
-    if (observer_) store_->stopObserving(*observer_);
-}
-
 void EditDialogFrame::done(int result) {
     if (closing_) return;
     closing_ = true;
@@ -102,7 +98,8 @@ void EditDialogFrame::commitFields() {
 }
 
 void EditDialogFrame::watchStore() {
-    observer_ = store_->observe([this](StoreField) {
+    // Every field: the dialogs read their values and the tune they act on.
+    subscription_ = store_->subscribe(FieldSet::all(), Delivery::immediate, [this] {
         // The flag went false elsewhere: the dialog goes with it.
         if (!((*store_).*flag_)() && isVisible()) {
             reject();

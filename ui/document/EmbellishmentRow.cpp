@@ -75,25 +75,12 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
     const int tallest =
         std::max({status_->sizeHint().height(), arrows_->sizeHint().height(), shift_->sizeHint().height()});
     setMinimumHeight(tallest + row->contentsMargins().top() + row->contentsMargins().bottom());
-    observer_ = store_->observe([this](StoreField field) {
-        switch (field) {
-            case StoreField::warning:
-            case StoreField::tool:
-            case StoreField::selection:
-            case StoreField::rectNotes:
-            case StoreField::selectedMeasures:
-            case StoreField::inputOrnament:
-            case StoreField::score:
-                refresh();
-                return;
-            default:
-                return;
-        }
-    });
+    subscription_ = store_->subscribe(
+        {StoreField::warning, StoreField::tool, StoreField::selection, StoreField::rectNotes,
+         StoreField::selectedMeasures, StoreField::inputOrnament, StoreField::score},
+        Delivery::immediate, [this] { refresh(); });
     refresh();
 }
-
-EmbellishmentRow::~EmbellishmentRow() { store_->stopObserving(observer_); }
 
 void EmbellishmentRow::refresh() {
     const std::optional<std::string>& warning = store_->warning();

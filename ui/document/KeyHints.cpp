@@ -50,11 +50,9 @@ ShiftHint::ShiftHint(ShiftWatcher& watcher, QWidget* parent) : QLabel(parent), w
     setFont(Theme::font(15, QFont::DemiBold));
     setContentsMargins(6, 0, 6, 0);
     setToolTip(translated("Tieni premuto Maiusc e clicca per continuare la selezione"));
-    observer_ = watcher_.observe([this] { refresh(); });
+    subscription_ = watcher_.subscribe([this] { refresh(); });
     refresh();
 }
-
-ShiftHint::~ShiftHint() { watcher_.stopObserving(observer_); }
 
 void ShiftHint::refresh() { paint(*this, watcher_.down()); }
 
@@ -70,11 +68,9 @@ ArrowsHint::ArrowsHint(ShiftWatcher& watcher, QWidget* parent) : QWidget(parent)
     setToolTip(translated(
         "Frecce su/giù: cambiano l'altezza della nota; destra/sinistra: spostano la selezione. Con "
         "Maiusc, destra/sinistra spostano di poco la nota"));
-    observer_ = watcher_.observe([this] { refresh(); });
+    subscription_ = watcher_.subscribe([this] { refresh(); });
     refresh();
 }
-
-ArrowsHint::~ArrowsHint() { watcher_.stopObserving(observer_); }
 
 void ArrowsHint::refresh() {
     for (std::size_t i = 0; i < KeyHints::arrows.size(); ++i)

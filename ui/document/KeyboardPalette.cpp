@@ -187,12 +187,18 @@ void KeyboardPalette::setStore(std::shared_ptr<ScoreStore> store) {
     if (store == store_) return;
     letGo();
     store_ = std::move(store);
-    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    // What the caps show as held (KeyCaps::pressed): the input tools, and the
+    // tie and triplet states of the rubber band or selection.
+    if (store_)
+        subscription_ = store_->subscribe(
+            {StoreField::inputValue, StoreField::inputDotted, StoreField::inputOrnament,
+             StoreField::inputTriplet, StoreField::selection, StoreField::rectNotes, StoreField::score},
+            Delivery::immediate, [this] { refresh(); });
     refresh();
 }
 
 void KeyboardPalette::letGo() {
-    if (store_) store_->stopObserving(observer_);
+    subscription_.reset();
     store_.reset();
 }
 

@@ -64,11 +64,17 @@ PlaybackView::PlaybackView(std::shared_ptr<ScoreStore> store, QWidget* parent)
     volumeColumn->addWidget(makeVolumeRow("Volume brano", songVolume_, &ScoreStore::songVolume));
     volumeColumn->addWidget(makeVolumeRow("Volume metronomo", clickVolume_, &ScoreStore::clickVolume));
     column->addWidget(volumes);
-    observer_ = store_->observe([this](StoreField) { refresh(); });
+    // What refresh() shows: the tune's time signature and whether there is
+    // one, the settings and the transport state. The sounding note, marked
+    // every 33 ms while playing, changes none of it.
+    subscription_ = store_->subscribe(
+        {StoreField::score, StoreField::hasScore, StoreField::tempo, StoreField::tempoInSubdivisions,
+         StoreField::dronesOn, StoreField::introRolls, StoreField::metronomeOn, StoreField::countInMeasures,
+         StoreField::clickSound, StoreField::songVolume, StoreField::clickVolume, StoreField::isPlaying,
+         StoreField::isPaused},
+        Delivery::immediate, [this] { refresh(); });
     refresh();
 }
-
-PlaybackView::~PlaybackView() { store_->stopObserving(observer_); }
 
 QWidget* PlaybackView::makeTransportRow() {
     auto* owner = new QWidget;

@@ -12,6 +12,17 @@
 
 namespace skerrowin {
 
+namespace {
+
+// The store's fields that only change what is marked on the pages, what the
+// on-page editors show, and the selected bracket.
+constexpr FieldSet markFields{StoreField::selection, StoreField::playingNote, StoreField::rectNotes,
+                              StoreField::selectedMeasures};
+constexpr FieldSet editorFields{StoreField::selectedFree, StoreField::editingFree, StoreField::editingText};
+constexpr FieldSet bracketFields{StoreField::selectedEnding, StoreField::selectedEndingIsTail};
+
+}  // namespace
+
 ScoreCanvas::ScoreCanvas(std::shared_ptr<ScoreStore> store, QWidget* parent)
     : QAbstractScrollArea(parent), store_(std::move(store)) {
     setFrameShape(QFrame::NoFrame);
@@ -30,10 +41,11 @@ ScoreCanvas::ScoreCanvas(std::shared_ptr<ScoreStore> store, QWidget* parent)
     sparesFreeGrace_ = CanvasLayout::sparesFreeGrace(*store_);
     marks_ = PagePainting::marks(*store_);
     band_ = store_->dragRect();
-    observer_ = store_->observe([this](StoreField field) { storeChanged(field); });
+    subscription_ =
+        store_->subscribe(markFields | editorFields | bracketFields |
+                              FieldSet{StoreField::score, StoreField::inputOrnament, StoreField::dragRect},
+                          [this](FieldId field) { storeChanged(field); });
 }
-
-ScoreCanvas::~ScoreCanvas() { store_->stopObserving(observer_); }
 
 const CanvasLayout& ScoreCanvas::canvasLayout() {
     ensureLayout();
@@ -57,41 +69,26 @@ std::vector<OnPageEditor*> ScoreCanvas::editors() const {
     return shown;
 }
 
-void ScoreCanvas::storeChanged(StoreField field) {
-    switch (field) {
-        case StoreField::score:
+void ScoreCanvas::storeChanged(FieldId field) {
+    if (field == StoreField::score) {
+        layoutStale_ = true;
+        viewport()->update();
+        scheduleEditorSync();
+    } else if (field == StoreField::inputOrnament) {
+        // Only the free gracenote's spare slot changes the layout.
+        if (CanvasLayout::sparesFreeGrace(*store_) != sparesFreeGrace_) {
             layoutStale_ = true;
             viewport()->update();
-            scheduleEditorSync();
-            return;
-        case StoreField::inputOrnament:
-            // Only the free gracenote's spare slot changes the layout.
-            if (CanvasLayout::sparesFreeGrace(*store_) != sparesFreeGrace_) {
-                layoutStale_ = true;
-                viewport()->update();
-            }
-            return;
-        case StoreField::selection:
-        case StoreField::playingNote:
-        case StoreField::rectNotes:
-        case StoreField::selectedMeasures:
-            marksChanged();
-            return;
-        case StoreField::dragRect:
-            bandChanged();
-            return;
-        case StoreField::selectedFree:
-        case StoreField::editingFree:
-        case StoreField::editingText:
-            viewport()->update();
-            scheduleEditorSync();
-            return;
-        case StoreField::selectedEnding:
-        case StoreField::selectedEndingIsTail:
-            viewport()->update();
-            return;
-        default:
-            return;
+        }
+    } else if (markFields.contains(field)) {
+        marksChanged();
+    } else if (field == StoreField::dragRect) {
+        bandChanged();
+    } else if (editorFields.contains(field)) {
+        viewport()->update();
+        scheduleEditorSync();
+    } else if (bracketFields.contains(field)) {
+        viewport()->update();
     }
 }
 

@@ -13,12 +13,16 @@ const std::array<SheetHost::Flag, 9>& SheetHost::flags() {
 
 SheetHost::SheetHost(std::shared_ptr<ScoreStore> store, QWidget& parent, Factory factory)
     : store_(std::move(store)), parent_(parent), factory_(std::move(factory)) {
-    observer_ = store_->observe([this](StoreField) { refresh(); });
+    subscription_ =
+        store_->subscribe({StoreField::showPickup, StoreField::showInsert, StoreField::showAddLine,
+                           StoreField::showOpenRepeat, StoreField::showPrintMargins, StoreField::showSpacing,
+                           StoreField::showArrange, StoreField::showTopMargin, StoreField::showCloseRepeat},
+                          Delivery::immediate, [this] { refresh(); });
     refresh();
 }
 
 SheetHost::~SheetHost() {
-    store_->stopObserving(observer_);
+    subscription_.reset();
     if (dialog_) {
         QObject::disconnect(dialog_, nullptr, nullptr, nullptr);
         dialog_->deleteLater();

@@ -43,7 +43,7 @@ private:
     std::shared_ptr<ScoreStore> store_;
     QWidget& parent_;
     Factory factory_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     QPointer<QDialog> dialog_;
     Flag shownFlag_ = nullptr;
 };

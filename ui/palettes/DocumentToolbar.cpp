@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QTimer>
 
 #include "engraving/PageTexts.h"
 #include "model/Translations.h"
@@ -85,25 +84,17 @@ DocumentToolbar::DocumentToolbar(std::function<ToolbarWindows()> windows,
     refresh();
 }
 
-DocumentToolbar::~DocumentToolbar() {
-    qApp->removeEventFilter(this);
-    stopObserving();
-}
+DocumentToolbar::~DocumentToolbar() { qApp->removeEventFilter(this); }
 
 void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) {
-    stopObserving();
+    subscription_.reset();
     store_ = std::move(store);
-    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    if (store_)
+        subscription_ = store_->subscribe(FieldSet::all(), Delivery::immediate, [this] { refresh(); });
     refresh();
 }
 
-void DocumentToolbar::stopObserving() {
-    if (store_ && observer_) store_->stopObserving(*observer_);
-    observer_.reset();
-}
-
 void DocumentToolbar::refresh() {
-    refreshQueued_ = false;
     setEnabled(store_ != nullptr);
     if (!store_) return;
     const ToolbarWindows windows = windows_ ? windows_() : ToolbarWindows{};
@@ -122,11 +113,9 @@ void DocumentToolbar::refresh() {
 
 bool DocumentToolbar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && !refreshQueued_ && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow()) {
-        refreshQueued_ = true;
-        QTimer::singleShot(0, this, [this] { refresh(); });
-    }
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        refreshLater_.request();
     return QToolBar::eventFilter(watched, event);
 }
 

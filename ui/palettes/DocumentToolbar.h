@@ -39,15 +39,14 @@ protected:
 private:
     void pressed(ToolbarItem item);
     void fillMenu(ToolbarItem item, QMenu& menu);
-    void stopObserving();
 
     std::function<ToolbarWindows()> windows_;
     std::function<void(ToolbarItem)> windowAction_;
     std::shared_ptr<ScoreStore> store_;
-    std::optional<StoreNotifier::ObserverId> observer_;
+    Subscription subscription_;
     std::array<QToolButton*, 20> buttons_{};
     std::array<ToolbarIcon, 20> icons_{};
-    bool refreshQueued_ = false;
+    CoalescedCall refreshLater_{[this] { refresh(); }};
 };
 
 }  // namespace skerrowin

@@ -79,23 +79,11 @@ EmbellishmentPickers::EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QW
         const QVariant tag = embellishments_->itemData(index);
         if (tag.isValid()) store_->setOrnament(static_cast<Ornament>(tag.toInt()));
     });
-    observer_ = store_->observe([this](StoreField field) {
-        switch (field) {
-            case StoreField::inputOrnament:
-            case StoreField::inputGracePitch:
-            case StoreField::selection:
-            case StoreField::menuNoteID:
-            case StoreField::score:
-                refresh();
-                return;
-            default:
-                return;
-        }
-    });
+    subscription_ = store_->subscribe({StoreField::inputOrnament, StoreField::inputGracePitch,
+                                       StoreField::selection, StoreField::menuNoteID, StoreField::score},
+                                      Delivery::immediate, [this] { refresh(); });
     refresh();
 }
-
-EmbellishmentPickers::~EmbellishmentPickers() { store_->stopObserving(observer_); }
 
 void EmbellishmentPickers::refresh() {
     {

@@ -92,19 +92,19 @@ PaletteView::PaletteView(std::vector<PaletteCell> cells, bool horizontal, std::s
     setStore(std::move(store));
 }
 
-PaletteView::~PaletteView() { stopObserving(); }
-
 void PaletteView::setStore(std::shared_ptr<ScoreStore> store) {
     if (store == store_ && store_) return;
-    stopObserving();
+    subscription_.reset();
     store_ = std::move(store);
-    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    // What the cells' looks read (PaletteCells): the tool and the input
+    // tools, the tie and triplet states, and the selected measures' barline.
+    if (store_)
+        subscription_ =
+            store_->subscribe({StoreField::tool, StoreField::inputValue, StoreField::inputDotted,
+                               StoreField::inputOrnament, StoreField::inputTriplet, StoreField::selection,
+                               StoreField::rectNotes, StoreField::selectedMeasures, StoreField::score},
+                              Delivery::immediate, [this] { refresh(); });
     refresh();
-}
-
-void PaletteView::stopObserving() {
-    if (store_ && observer_) store_->stopObserving(*observer_);
-    observer_.reset();
 }
 
 PaletteButton* PaletteView::button(std::string_view help) const {

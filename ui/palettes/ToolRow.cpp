@@ -163,14 +163,10 @@ ToolRow::ToolRow(std::shared_ptr<ScoreStore> store, QWidget* parent)
     connect(text_, &QAbstractButton::clicked, this, [this] { toggleTextTool(*store_); });
     row->addWidget(text_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    observer_ = store_->observe([this](StoreField field) {
-        if (field == StoreField::tool) refresh();
-    });
+    subscription_ = store_->subscribe({StoreField::tool}, Delivery::immediate, [this] { refresh(); });
     refresh();
     refreshHandles();
 }
-
-ToolRow::~ToolRow() { store_->stopObserving(observer_); }
 
 void ToolRow::setFlags(PaletteFlags flags) {
     flags_ = std::move(flags);

@@ -61,8 +61,10 @@ private:
     MenuServices services_;
     std::map<MenuCommand, QAction*> actions_;
     std::shared_ptr<ScoreStore> followed_;
-    std::optional<StoreNotifier::ObserverId> observer_;
-    bool refreshPending_ = false;
+    CoalescedCall refreshLater_{[this] { refresh(); }};
+    Subscription storeSubscription_;
+    Subscription appSubscription_;
+    Subscription tabsSubscription_;
 };
 
 }  // namespace skerrowin

@@ -114,11 +114,11 @@ TEST(DialogClosing, FinishesOnceBesideAHostThatWatchesTheFlagToo) {
             ++finished;
             f.store->showInsert = false;
         });
-        const auto host = f.store->observe([&](StoreField) {
+        Subscription host = f.store->subscribe(FieldSet::all(), Delivery::immediate, [&] {
             if (!f.store->showInsert() && dialog) dialog->reject();
         });
         closing.close(*dialog);
-        f.store->stopObserving(host);
+        host.reset();
         EXPECT_EQ(finished, 1);
         EXPECT_FALSE(f.store->showInsert());
     }

@@ -17,15 +17,12 @@ using ui_test::PaletteFixture;
 
 // Counts the assignments of every published field of a store.
 struct AssignmentCount {
-    explicit AssignmentCount(ScoreStore& store) : store_(store) {
-        id_ = store.observe([this](StoreField field) { ++counts[field]; });
-    }
-    ~AssignmentCount() { store_.stopObserving(id_); }
-    std::map<StoreField, int> counts;
+    explicit AssignmentCount(ScoreStore& store)
+        : subscription_(store.subscribe(FieldSet::all(), [this](FieldId field) { ++counts[field]; })) {}
+    std::map<FieldId, int> counts;
 
 private:
-    ScoreStore& store_;
-    StoreNotifier::ObserverId id_;
+    Subscription subscription_;
 };
 
 void press(PaletteView& view, std::string_view help) {

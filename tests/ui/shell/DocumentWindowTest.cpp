@@ -144,9 +144,9 @@ TEST_F(DocumentWindowTest, ClosingTheLastDocumentReturnsToTheNewTuneWindow) {
     f.app->setValuesVisible(true);
     f.app->setBarlinesVisible(true);
     std::vector<AppModel::Field> heard;
-    f.app->observe([&heard](AppModel::Field field) {
-        if (field != AppModel::Field::activeStore) heard.push_back(field);
-    });
+    const Subscription flags = f.app->subscribe(
+        {AppModel::Field::paletteVisible, AppModel::Field::valuesVisible, AppModel::Field::barlinesVisible},
+        [&heard](AppModel::Field field) { heard.push_back(field); });
 
     shown->close();
     settle();
