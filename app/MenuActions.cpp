@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "engraving/Exporter.h"
+#include "store/EditDialogValues.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::MenuActions {
@@ -111,18 +112,18 @@ void performPageCommand(MenuCommand command, ScoreStore& store) {
             store.requestAddLine();
             break;
         case C::addPickup:
-            store.showPickup = true;
+            store.dialogs.showPickup = true;
             break;
         case C::measuresPerSystem:
-            store.showArrange = true;
+            store.dialogs.showArrange = true;
             break;
         case C::staffSpacing:
-            store.spacingValue = store.score().systemGap;
-            store.showSpacing = true;
+            store.dialogs.spacingValue = store.score().systemGap;
+            store.dialogs.showSpacing = true;
             break;
         case C::topMargin:
-            store.topMarginValue = store.score().topOffset;
-            store.showTopMargin = true;
+            store.dialogs.topMarginValue = store.score().topOffset;
+            store.dialogs.showTopMargin = true;
             break;
         case C::orientation:
             store.setLandscape(!store.score().landscape);
@@ -146,7 +147,7 @@ void performStoreCommand(MenuCommand command, AppModel& app, ScoreStore& store, 
         case C::toolsExportPDF:
             return exportPDF(store, services, parent);
         case C::printMargins:
-            store.showPrintMargins = true;
+            store.dialogs.showPrintMargins = true;
             return;
         case C::print:
             return print(store, services, parent);

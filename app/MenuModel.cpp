@@ -5,6 +5,7 @@
 #include "app/AppModel.h"
 #include "app/StandardMenus.h"
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -124,7 +125,7 @@ bool enabled(MenuCommand command, const MenuContext& context) {
         case C::cut:
         case C::copy:
         case C::copyMeasures:
-            return store != nullptr && !store->selectedMeasures().empty();
+            return store != nullptr && !store->input.selectedMeasures().empty();
         case C::paste:
         case C::pasteMeasures:
             return store != nullptr && store->canPaste();

@@ -9,6 +9,7 @@
 
 #include "GuiApplication.h"
 #include "bench/LongTune.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 #include "ui/document/CanvasLayout.h"
 #include "ui/document/PageColumn.h"
@@ -40,7 +41,7 @@ std::shared_ptr<ScoreStore> sixteenPageTune() {
 // The page that holds the store's selected note.
 std::size_t pageOfSelection(const ScoreStore& store, const CanvasLayout& canvas) {
     const std::set<std::size_t> pages =
-        PagePainting::pagesHolding(canvas, store.score(), {*store.selection()});
+        PagePainting::pagesHolding(canvas, store.score(), {*store.input.selection()});
     return pages.empty() ? 0 : *pages.begin();
 }
 

@@ -6,6 +6,7 @@
 
 #include "bench/LongTune.h"
 #include "engraving/ScoreLayout.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -70,7 +71,7 @@ void removeEveryRepeat(benchmark::State& state) {
     std::set<Uuid> all;
     for (const Measure& measure : store->score().measures) all.insert(measure.id);
     for (auto _ : state) {
-        store->selectedMeasures = all;
+        store->input.selectedMeasures = all;
         store->removeRepeat();
         state.PauseTiming();
         store->undo();

@@ -5,7 +5,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/LongTune.h"
+#include "store/InputState.h"
 #include "store/MeasurePayload.h"
+#include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
 #include "tests/playback/FakeOutput.h"
 
@@ -32,7 +34,7 @@ std::set<Uuid> allMeasures(const Score& score) {
 void copyAndPasteWholeTune(benchmark::State& state) {
     const auto store = storeWithLongTune();
     for (auto _ : state) {
-        store->selectedMeasures = allMeasures(store->score());
+        store->input.selectedMeasures = allMeasures(store->score());
         store->copyMeasures();
         store->pasteMeasures();
         state.PauseTiming();
@@ -61,7 +63,7 @@ void insertSystemFreezingBreaks(benchmark::State& state) {
     counted.measuresPerLine = 4;
     store->score = counted;
     for (auto _ : state) {
-        store->selectedMeasures = {store->score().measures[64].id};
+        store->input.selectedMeasures = {store->score().measures[64].id};
         store->insertStaffLine(0);
         state.PauseTiming();
         store->undo();
@@ -73,11 +75,11 @@ BENCHMARK(insertSystemFreezingBreaks)->Unit(benchmark::kMillisecond);
 // play() from the start with count-in, metronome in subdivisions and drones.
 void startPlayback(benchmark::State& state) {
     const auto store = storeWithLongTune();
-    store->countInMeasures = 2;
-    store->tempoInSubdivisions = true;
+    store->playback.countInMeasures = 2;
+    store->playback.tempoInSubdivisions = true;
     for (auto _ : state) {
         store->play();
-        benchmark::DoNotOptimize(store->isPlaying());
+        benchmark::DoNotOptimize(store->playback.isPlaying());
     }
     store->stop();
 }

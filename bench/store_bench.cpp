@@ -7,6 +7,7 @@
 #include "engraving/Pagination.h"
 #include "engraving/ScoreLayout.h"
 #include "store/CompactEncoding.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -107,8 +108,8 @@ void clickToEnterANote(benchmark::State& state) {
     ScoreStore store;
     store.score = tuneWithRoom();
     store.hasScore = true;
-    store.inputValue = Value::eighth;
-    store.inputOrnament = Ornament::graceG;
+    store.input.inputValue = Value::eighth;
+    store.input.inputOrnament = Ornament::graceG;
     const ScoreLayout layout = pageLayout(store.score());
     const std::vector<QPointF> clicks = clicksBehindLastNotes(layout);
     std::size_t k = 0;

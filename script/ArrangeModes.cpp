@@ -11,6 +11,7 @@
 #include "script/DecimalArguments.h"
 #include "script/ModeFiles.h"
 #include "script/Printing.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::ArrangeModes {
@@ -52,7 +53,7 @@ void select(ScoreStore& store, const Arrangement& range) {
     std::set<Uuid> ids;
     for (std::int64_t m = range.first; m <= range.last; ++m)
         ids.insert(store.score().measures[static_cast<std::size_t>(m)].id);
-    store.selectedMeasures = std::move(ids);
+    store.input.selectedMeasures = std::move(ids);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "model/Durations.h"
 #include "script/EditOperations.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 
 namespace skerrowin::EditOperations {
@@ -13,8 +15,8 @@ namespace skerrowin::EditOperations {
 namespace {
 
 void insertMeasures(const ScriptStep& step) {
-    step.store.insertCount = step.integer("count");
-    step.store.insertAfter = step.flag("after");
+    step.store.dialogs.insertCount = step.integer("count");
+    step.store.dialogs.insertAfter = step.flag("after");
     step.store.insertMeasures();
 }
 
@@ -43,8 +45,8 @@ void pickup(const ScriptStep& step) {
         if (!measures[i].pickup || (i > 0 && !every)) continue;
         if (NoteRules::neededUnits(measures[i].notes) > units) return;
     }
-    step.store.pickupValue = value;
-    step.store.pickupDotted = dotted;
+    step.store.dialogs.pickupValue = value;
+    step.store.dialogs.pickupDotted = dotted;
     step.store.addPickup(every);
 }
 
@@ -64,18 +66,18 @@ void time(const ScriptStep& step) {
 }
 
 void spacing(const ScriptStep& step) {
-    step.store.spacingValue = step.number("v");
+    step.store.dialogs.spacingValue = step.number("v");
     step.store.applySpacing();
 }
 
 void topMargin(const ScriptStep& step) {
-    step.store.topMarginValue = step.number("v");
+    step.store.dialogs.topMarginValue = step.number("v");
     step.store.applyTopMargin();
 }
 
 void footer(const ScriptStep& step) {
     step.store.toggleFooter();
-    step.store.editingText = std::nullopt;
+    step.store.input.editingText = std::nullopt;
 }
 
 constexpr std::array rows{

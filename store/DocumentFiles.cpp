@@ -7,6 +7,8 @@
 #include "engraving/UserFiles.h"
 #include "model/ScoreCoding.h"
 #include "model/Translations.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -52,8 +54,8 @@ bool ScoreStore::load(const QString& path) {
     fileURL_ = path;
     score = std::move(*decoded.value);
     hasScore = true;
-    selectedMeasures = {};
-    selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.selection = std::nullopt;
     undoStack_.clear();
     savedData = encoded();
     // The footers show; the recorded bytes keep the file's value, so such a
@@ -71,11 +73,11 @@ void ScoreStore::loadImported(const BWWTune& tune) {
     fileURL_.reset();
     score = tune.score;
     hasScore = true;
-    selectedMeasures = {};
-    selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.selection = std::nullopt;
     undoStack_.clear();
     savedData = std::nullopt;
-    if (const std::optional<double> beats = importedTempo(tune.tempo, score())) tempo = *beats;
+    if (const std::optional<double> beats = importedTempo(tune.tempo, score())) playback.tempo = *beats;
 }
 
 void ScoreStore::startNewScore(const NewTuneSetup& setup) {
@@ -92,8 +94,8 @@ void ScoreStore::startNewScore(const NewTuneSetup& setup) {
     setText(&Score::footerLeft, setup.footerLeft);
     setText(&Score::footerRight, setup.footerRight);
     undoStack_.clear();
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
     hasScore = true;
     fileURL_.reset();
     savedData = encoded();
@@ -103,9 +105,9 @@ void ScoreStore::discardScore() {
     stop();
     score = Score();
     undoStack_.clear();
-    selection = std::nullopt;
-    selectedMeasures = {};
-    dragRect = std::nullopt;
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.dragRect = std::nullopt;
     savedData = std::nullopt;
     fileURL_.reset();
     hasScore = false;

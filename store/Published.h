@@ -10,75 +10,11 @@
 
 namespace skerrowin {
 
-// The published properties of a ScoreStore, named as the store names them.
-// Subscribers are told which one was assigned.
-enum class StoreField : std::uint8_t {
-    // Document.
-    score,
-    hasScore,
-    savedData,
-    // Selection.
-    selection,
-    menuNoteID,
-    selectedMeasures,
-    rectNotes,
-    dragRect,
-    selectedFree,
-    editingFree,
-    editingText,
-    selectedEnding,
-    selectedEndingIsTail,
-    // Input tools.
-    tool,
-    inputValue,
-    inputDotted,
-    inputOrnament,
-    inputGracePitch,
-    inputTriplet,
-    // Drag state.
-    noteDragID,
-    // Edit dialogs.
-    showPickup,
-    showInsert,
-    showAddLine,
-    addLineChoice,
-    showSpacing,
-    showPrintMargins,
-    showArrange,
-    arrangePerLine,
-    spacingValue,
-    showTopMargin,
-    topMarginValue,
-    showCloseRepeat,
-    showOpenRepeat,
-    openCount,
-    openSignOnly,
-    closeText,
-    closeCount,
-    closeKind,
-    insertAfter,
-    insertCount,
-    pickupValue,
-    pickupDotted,
-    pickupEverySection,
-    // Playback.
-    tempo,
-    tempoInSubdivisions,
-    dronesOn,
-    introRolls,
-    metronomeOn,
-    countInMeasures,
-    clickSound,
-    songVolume,
-    clickVolume,
-    isPlaying,
-    isPaused,
-    playingNote,
-    // Status.
-    warning,
-};
-
-constexpr FieldGroup fieldGroup(StoreField) { return 0; }
+// The groups of a store's published fields: those of the store itself
+// (ScoreStore.h) and of its view state (InputState.h, EditDialogValues.h,
+// PlaybackSettings.h). Each group's enum names its fields.
+enum class StoreGroup : FieldGroup { document, input, dialogs, playback };
+constexpr FieldGroup storeGroup(StoreGroup group) { return static_cast<FieldGroup>(group); }
 
 // Where the published properties of one store report their assignments: it
 // runs the store's reaction for the property and then tells the store's
@@ -103,8 +39,8 @@ private:
     Observers observers_;
 };
 
-// One published property: read with `store.tool()`, written with
-// `store.tool = Tool::select`. Every assignment, also of an equal value, goes
+// One published property: read with `store.input.tool()`, written with
+// `store.input.tool = Tool::select`. Every assignment, also of an equal value, goes
 // through the store's notifier. There is no other way to change the value.
 template <typename T>
 class Published {

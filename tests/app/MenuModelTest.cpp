@@ -12,6 +12,7 @@
 #include "app/MenuModel.h"
 #include "model/Translations.h"
 #include "store/Clipboard.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -30,7 +31,8 @@ std::unique_ptr<ScoreStore> storeIn(State state) {
     auto store = std::make_unique<ScoreStore>(services);
     if (state == noTune) return store;
     store->startNewScore(NewTuneSetup{});
-    if (state == selected || state == copied) store->selectedMeasures = {store->score().measures.front().id};
+    if (state == selected || state == copied)
+        store->input.selectedMeasures = {store->score().measures.front().id};
     if (state == copied) store->copyMeasures();
     if (state == landscapeText) {
         store->setLandscape(true);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -39,7 +40,7 @@ TEST(GDEOnASelectedNote, TheEighthBecomesThreeWhereTheMeasureHasRoom) {
         EXPECT_EQ(notes[k].value, Value::eighth);
         EXPECT_FALSE(notes[k].dx);
     }
-    EXPECT_EQ(f.store->selection(), lowA.id);
+    EXPECT_EQ(f.store->input.selection(), lowA.id);
     expectUndoRestores(*f.store, before, 0);
 }
 
@@ -112,7 +113,7 @@ TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
                             {{quarterNote(Pitch::c, Ornament::doubling), quarterNote(Pitch::b)},
                              {Note(Pitch::lowG, Value::half)}});
     const Score before = f.store->score();
-    f.store->rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, noteAt(before, 0, 1).id};
+    f.store->input.rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, noteAt(before, 0, 1).id};
     f.store->setOrnament(Ornament::gde);
     EXPECT_EQ(noteAt(f.store->score(), 1, 0).ornament, Ornament::graceG);
     EXPECT_EQ(noteAt(f.store->score(), 0, 0).ornament, Ornament::graceD);
@@ -125,7 +126,7 @@ TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
         Score withD = before;
         withD.measures[0].notes[1].pitch = Pitch::d;
         f.store->score = withD;
-        f.store->rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, third};
+        f.store->input.rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, third};
         const Refusal refusal(f);
         f.store->applyGDE();
         refusal.expect("G D E: servono tre note da Sol basso a Do",
@@ -136,13 +137,13 @@ TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
 TEST(GDEOnTheRubberBand, WithoutThreeNotesTheFigureWaitsForAClick) {
     StoreFixture f;
     f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c)}});
-    f.store->rectNotes = {noteAt(f.store->score(), 0, 0).id};
-    f.store->menuNoteID = noteAt(f.store->score(), 0, 0).id;
-    f.store->inputGracePitch = Pitch::c;
+    f.store->input.rectNotes = {noteAt(f.store->score(), 0, 0).id};
+    f.store->input.menuNoteID = noteAt(f.store->score(), 0, 0).id;
+    f.store->input.inputGracePitch = Pitch::c;
     f.store->setOrnament(Ornament::gde);
-    EXPECT_EQ(f.store->inputOrnament(), Ornament::gde);
-    EXPECT_FALSE(f.store->inputGracePitch());
-    EXPECT_FALSE(f.store->menuNoteID());
+    EXPECT_EQ(f.store->input.inputOrnament(), Ornament::gde);
+    EXPECT_FALSE(f.store->input.inputGracePitch());
+    EXPECT_FALSE(f.store->input.menuNoteID());
     EXPECT_EQ(f.beep->count(), 0);
     EXPECT_TRUE(f.store->undoStack().empty());
 }

@@ -8,6 +8,7 @@
 #include "Downstream.h"
 #include "MeasureFixtures.h"
 #include "model/ScoreCoding.h"
+#include "store/InputState.h"
 #include "store/MeasurePayload.h"
 
 namespace skerrowin::store_test {
@@ -64,7 +65,7 @@ TEST(CopyMeasures, PutsTheNoteListsOnTheClipboardAndChangesNothing) {
                                                  *ScoreCoding::encode(before.measures[0].notes[1]).value}));
     EXPECT_EQ(payload[1], nlohmann::json::array());
     EXPECT_EQ(s.score(), before);
-    EXPECT_EQ(s.selectedMeasures().size(), 2u);
+    EXPECT_EQ(s.input.selectedMeasures().size(), 2u);
     EXPECT_TRUE(s.undoStack().empty());
 }
 
@@ -78,7 +79,7 @@ TEST(CutMeasures, EmptiesTheMeasuresWithNotesInOneUndoStep) {
     s.cutMeasures();
     EXPECT_TRUE(s.score().measures[1].notes.empty());
     EXPECT_EQ(s.score().measures[1].id, before.measures[1].id);
-    EXPECT_EQ(s.selectedMeasures().size(), 2u);  // the emptied measures stay selected
+    EXPECT_EQ(s.input.selectedMeasures().size(), 2u);  // the emptied measures stay selected
     EXPECT_EQ(s.undoStack().size(), 1u);
 
     // Empty measures only: the clipboard takes their empty lists, nothing else.
@@ -120,8 +121,8 @@ TEST(PasteMeasures, RoundTripsWithNewIdsFromTheLowestSelectedMeasure) {
     EXPECT_EQ(now.measures[3].notes[1].triplet, group);
     EXPECT_NE(now.measures[2].notes[0].id, tune.measures[0].notes[0].id);
     EXPECT_EQ(now.measures[2].id, before.measures[2].id);
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
     EXPECT_EQ(f.beep->count(), 0);
     EXPECT_FALSE(s.warning());
 
@@ -237,13 +238,13 @@ TEST(PasteMeasures, RefusesWithoutSelectionOrUsableData) {
         if (c.bytes) f.hold(QByteArray::fromStdString(*c.bytes));
         if (c.selected) selectMeasures(s, {1});
         const Score before = s.score();
-        const std::set<Uuid> selectedBefore = s.selectedMeasures();
+        const std::set<Uuid> selectedBefore = s.input.selectedMeasures();
         // Data of the type makes Paste available without being decoded.
         EXPECT_EQ(s.canPaste(), c.selected && c.bytes.has_value());
         s.pasteMeasures();
         expectRefused(f, 0, pasteRefusal, pasteRefusalEnglish);
         EXPECT_EQ(s.score(), before);
-        EXPECT_EQ(s.selectedMeasures(), selectedBefore);
+        EXPECT_EQ(s.input.selectedMeasures(), selectedBefore);
         EXPECT_TRUE(s.undoStack().empty());
     }
 }
@@ -257,7 +258,7 @@ TEST(CanPaste, NeedsATuneASelectedMeasureAndDataOfTheType) {
     EXPECT_FALSE(s.canPaste());  // no tune
     s.hasScore = true;
     EXPECT_TRUE(s.canPaste());
-    s.selectedMeasures = {Uuid::make()};
+    s.input.selectedMeasures = {Uuid::make()};
     EXPECT_FALSE(s.canPaste());
     selectMeasures(s, {0});
     f.clipboard->setData(QStringLiteral("text/plain"), "[[]]");
@@ -306,7 +307,7 @@ TEST(PasteMeasures, HostileValuesPasteAndEverythingDownstreamCopes) {
         s.pasteMeasures();
         ASSERT_EQ(s.score().measures[1].notes.size(), 2u);
         useEverywhere(s.score());
-        s.selectedMeasures = {s.score().measures[1].id};
+        s.input.selectedMeasures = {s.score().measures[1].id};
         s.play();
         s.stop();
     }

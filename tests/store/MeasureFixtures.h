@@ -7,6 +7,7 @@
 
 #include "StoreFixtures.h"
 #include "model/Translations.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 
@@ -28,8 +29,8 @@ inline Score emptyTune(std::size_t count) {
 inline void selectMeasures(ScoreStore& store, const std::vector<std::size_t>& indices) {
     std::set<Uuid> ids;
     for (std::size_t index : indices) ids.insert(store.score().measures.at(index).id);
-    store.selection = std::nullopt;
-    store.selectedMeasures = std::move(ids);
+    store.input.selection = std::nullopt;
+    store.input.selectedMeasures = std::move(ids);
 }
 
 inline std::vector<Uuid> measureIDs(const Score& score) {

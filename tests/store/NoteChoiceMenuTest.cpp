@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
 #include "store/NoteChoiceMenu.h"
 
 namespace skerrowin::store_test {
@@ -103,8 +104,8 @@ TEST(NoteChoiceMenu, OffersThePickersOfTheMenuNote) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
         f.store->score = tuneOf(4, 4, {{quarterNote(c.previous), c.note}});
-        f.store->inputOrnament = c.input;
-        f.store->menuNoteID = c.note.id;
+        f.store->input.inputOrnament = c.input;
+        f.store->input.menuNoteID = c.note.id;
         const std::vector<NoteChoicePicker> pickers = NoteChoiceMenu::pickers(*f.store);
         ASSERT_EQ(pickers.size(), c.kind ? 1u : 0u);
         if (!c.kind) continue;
@@ -131,7 +132,7 @@ TEST(NoteChoiceMenu, ChoosingAnEntryCallsItsOperation) {
     ASSERT_EQ(birlPickers.size(), 1u);
     NoteChoiceMenu::choose(s, birlPickers[0].entries.at(1).choice);
     EXPECT_EQ(noteAt(s.score(), 0, 1).ornament, Ornament::birl5);
-    EXPECT_EQ(s.menuNoteID(), birl);
+    EXPECT_EQ(s.input.menuNoteID(), birl);
 
     s.deselectKeepingMenu(strike);
     const std::vector<NoteChoicePicker> strikePickers = NoteChoiceMenu::pickers(s);

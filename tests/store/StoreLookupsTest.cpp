@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixtures.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -110,11 +111,11 @@ TEST(Lookups, FindNotesMeasuresAndFreeTextsByIdOrNothing) {
 
     // Ascending by position, whatever the order of the ids in the set;
     // ids of measures that are gone are skipped.
-    f.store->selectedMeasures = {score.measures[2].id, Uuid::make(), score.measures[0].id};
+    f.store->input.selectedMeasures = {score.measures[2].id, Uuid::make(), score.measures[0].id};
     EXPECT_EQ(f.store->selectedIndices(), (std::vector<std::int64_t>{0, 2}));
-    f.store->selection = e;
+    f.store->input.selection = e;
     EXPECT_EQ(f.store->selectedNote()->pitch, Pitch::e);
-    f.store->selection = Uuid::make();
+    f.store->input.selection = Uuid::make();
     EXPECT_FALSE(f.store->selectedNote());
 }
 
@@ -137,8 +138,8 @@ TEST(MenuNote, TheSelectedNoteElseTheMenuNote) {
         {"neither", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        f.store->selection = c.selection;
-        f.store->menuNoteID = c.menu;
+        f.store->input.selection = c.selection;
+        f.store->input.menuNoteID = c.menu;
         const std::optional<Note> note = f.store->menuNote();
         EXPECT_EQ(note ? std::optional<Pitch>(note->pitch) : std::nullopt, c.expected) << c.name;
     }
@@ -151,33 +152,33 @@ TEST(SelectionHelpers, SelectDeselectAndTheNoteChoiceMenu) {
     const Uuid d = noteAt(s.score(), 1, 0).id;
     const Uuid secondMeasure = s.score().measures[1].id;
 
-    s.menuNoteID = d;
+    s.input.menuNoteID = d;
     s.select(d);
-    EXPECT_EQ(s.selection(), d);
-    EXPECT_EQ(s.selectedMeasures(), (std::set<Uuid>{secondMeasure}));
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_EQ(s.input.selection(), d);
+    EXPECT_EQ(s.input.selectedMeasures(), (std::set<Uuid>{secondMeasure}));
+    EXPECT_FALSE(s.input.menuNoteID());
     const Uuid gone = Uuid::make();
     s.select(gone);
-    EXPECT_EQ(s.selection(), gone);
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_EQ(s.input.selection(), gone);
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
     s.select(std::nullopt);
-    EXPECT_FALSE(s.selection());
+    EXPECT_FALSE(s.input.selection());
 
     s.select(d);
     s.deselectKeepingMenu(d);
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_EQ(s.menuNoteID(), d);
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_EQ(s.input.menuNoteID(), d);
     EXPECT_TRUE(s.dropChoiceSelection());
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_FALSE(s.input.menuNoteID());
     EXPECT_FALSE(s.dropChoiceSelection());
 
     s.select(d);
-    s.menuNoteID = d;
+    s.input.menuNoteID = d;
     s.deselectAll();
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.menuNoteID());
 }
 
 TEST(FinishFreeEdit, RemovesAFreeTextLeftEmptyWithoutASnapshot) {
@@ -202,12 +203,12 @@ TEST(FinishFreeEdit, RemovesAFreeTextLeftEmptyWithoutASnapshot) {
         text.text = c.text;
         score.freeTexts.push_back(text);
         f.store->score = score;
-        f.store->selectedFree = text.id;
-        f.store->editingFree = c.editingThisText ? text.id : Uuid::make();
+        f.store->input.selectedFree = text.id;
+        f.store->input.editingFree = c.editingThisText ? text.id : Uuid::make();
         f.store->finishFreeEdit();
-        EXPECT_FALSE(f.store->editingFree());
+        EXPECT_FALSE(f.store->input.editingFree());
         EXPECT_EQ(f.store->score().freeTexts.size(), c.textsLeft);
-        EXPECT_EQ(f.store->selectedFree().has_value(), c.stillSelected);
+        EXPECT_EQ(f.store->input.selectedFree().has_value(), c.stillSelected);
         EXPECT_TRUE(f.store->undoStack().empty());
     }
 }

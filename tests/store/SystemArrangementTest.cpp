@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "MeasureFixtures.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -48,7 +49,7 @@ TEST(InsertStaffLine, BeforeOrAfterTheSelectedSystem) {
             EXPECT_EQ(std::count(tune.measures.begin(), tune.measures.end(), now.measures[k]), 0);
             made.insert(now.measures[k].id);
         }
-        EXPECT_EQ(s.selectedMeasures(), made);
+        EXPECT_EQ(s.input.selectedMeasures(), made);
         s.undo();
         EXPECT_EQ(s.score(), tune);
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -14,7 +15,7 @@ constexpr const char* noTriplet = "Terzina non possibile con questa selezione";
 void band(ScoreStore& store, std::vector<std::pair<std::size_t, std::size_t>> places) {
     std::vector<Uuid> ids;
     for (auto [m, i] : places) ids.push_back(store.score().measures[m].notes[i].id);
-    store.rectNotes = ids;
+    store.input.rectNotes = ids;
 }
 
 TEST(Tie, OffersOnlyConsecutiveNotesOfOnePitch) {
@@ -46,7 +47,7 @@ TEST(Tie, OffersOnlyConsecutiveNotesOfOnePitch) {
         StoreFixture f;
         f.store->score = score;
         band(*f.store, c.band);
-        if (c.selected) f.store->selection = score.measures[3].notes[0].id;
+        if (c.selected) f.store->input.selection = score.measures[3].notes[0].id;
         EXPECT_EQ(f.store->tieState(), (ControlState{c.offered, false}));
         if (c.offered) continue;
         const Refusal refusal(f);
@@ -69,13 +70,13 @@ TEST(Tie, TogglesOnTheFirstNoteAndClearsTheBand) {
     StoreFixture f;
     f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::c)}});
     const Score before = f.store->score();
-    f.store->selectedMeasures = {before.measures[0].id};
+    f.store->input.selectedMeasures = {before.measures[0].id};
     band(*f.store, {{0, 0}, {0, 1}});
     f.store->toggleTie();
     EXPECT_EQ(noteAt(f.store->score(), 0, 0).tied, true);
     EXPECT_FALSE(noteAt(f.store->score(), 0, 1).tied);
-    EXPECT_TRUE(f.store->rectNotes().empty());
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
+    EXPECT_TRUE(f.store->input.rectNotes().empty());
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
 
     band(*f.store, {{0, 1}, {0, 0}});
     EXPECT_EQ(f.store->tieState(), (ControlState{true, true}));
@@ -148,8 +149,8 @@ TEST(Triplet, GroupingMakesThreeEighthsCountAsAQuarterAndUngroupingTakesItBack) 
     EXPECT_EQ(notes[1].triplet, notes[0].triplet);
     EXPECT_EQ(notes[2].triplet, notes[0].triplet);
     EXPECT_EQ(Measure::plainUnits(notes), 8);
-    EXPECT_TRUE(f.store->rectNotes().empty());
-    EXPECT_FALSE(f.store->inputTriplet());
+    EXPECT_TRUE(f.store->input.rectNotes().empty());
+    EXPECT_FALSE(f.store->input.inputTriplet());
 
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(f.store->tripletState(), (ControlState{true, true}));
@@ -164,14 +165,14 @@ TEST(Triplet, UngroupingThatWouldOverflowTheMeasureIsRefused) {
     // 2/4: a quarter triplet (16 as a group, 24 without) fills the measure.
     f.store->score =
         tuneOf(2, 4, {asTriplet({quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)})});
-    f.store->selectedMeasures = {f.store->score().measures[0].id};
+    f.store->input.selectedMeasures = {f.store->score().measures[0].id};
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
-    const std::vector<Uuid> marked = f.store->rectNotes();
+    const std::vector<Uuid> marked = f.store->input.rectNotes();
     const Refusal refusal(f);
     f.store->tripletAction();
     refusal.expect("Non c'è spazio per sciogliere la terzina", "There is no room to undo the triplet");
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
-    EXPECT_EQ(f.store->rectNotes(), marked);
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
+    EXPECT_EQ(f.store->input.rectNotes(), marked);
 }
 
 TEST(Triplet, TheControlSwitchesTripletEntryWhenTheBandCannotBeGrouped) {
@@ -181,11 +182,11 @@ TEST(Triplet, TheControlSwitchesTripletEntryWhenTheBandCannotBeGrouped) {
     const Score before = f.store->score();
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     f.store->pressValueKey(0);
-    EXPECT_TRUE(f.store->inputTriplet());
+    EXPECT_TRUE(f.store->input.inputTriplet());
     EXPECT_EQ(f.store->score(), before);
     EXPECT_EQ(f.beep->count(), 0);
     f.store->tripletAction();
-    EXPECT_FALSE(f.store->inputTriplet());
+    EXPECT_FALSE(f.store->input.inputTriplet());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "store/EditDialogValues.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/NumberField.h"
 
@@ -43,7 +44,7 @@ void EditDialogFrame::done(int result) {
     closing_ = true;
     QDialog::done(result);
     // Every way of closing ends here; the flag may already be false.
-    if (((*store_).*flag_)()) (*store_).*flag_ = false;
+    if ((store_->dialogs.*flag_)()) store_->dialogs.*flag_ = false;
     closing_ = false;
 }
 
@@ -101,7 +102,7 @@ void EditDialogFrame::watchStore() {
     // Every field: the dialogs read their values and the tune they act on.
     subscription_ = store_->subscribe(FieldSet::all(), Delivery::immediate, [this] {
         // The flag went false elsewhere: the dialog goes with it.
-        if (!((*store_).*flag_)() && isVisible()) {
+        if (!(store_->dialogs.*flag_)() && isVisible()) {
             reject();
             return;
         }

@@ -25,7 +25,7 @@ namespace skerrowin {
 // in device-independent pixels, height from the content.
 class EditDialogFrame : public QDialog {
 public:
-    using Flag = Published<bool> ScoreStore::*;
+    using Flag = Published<bool> EditDialogValues::*;
 
     static constexpr int standardWidth = 380;
 

@@ -47,7 +47,8 @@ DocumentView::DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory
     column_->addWidget(divider);
     showPages();
     sheets_ = std::make_unique<SheetHost>(store_, *this, std::move(sheets));
-    subscription_ = store_->subscribe({StoreField::hasScore}, Delivery::immediate, [this] { showPages(); });
+    subscription_ =
+        store_->subscribe({DocumentField::hasScore}, Delivery::immediate, [this] { showPages(); });
 }
 
 DocumentView::~DocumentView() {

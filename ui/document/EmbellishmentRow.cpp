@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentChoices.h"
 
@@ -76,8 +77,8 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
         std::max({status_->sizeHint().height(), arrows_->sizeHint().height(), shift_->sizeHint().height()});
     setMinimumHeight(tallest + row->contentsMargins().top() + row->contentsMargins().bottom());
     subscription_ = store_->subscribe(
-        {StoreField::warning, StoreField::tool, StoreField::selection, StoreField::rectNotes,
-         StoreField::selectedMeasures, StoreField::inputOrnament, StoreField::score},
+        {DocumentField::warning, InputField::tool, InputField::selection, InputField::rectNotes,
+         InputField::selectedMeasures, InputField::inputOrnament, DocumentField::score},
         Delivery::immediate, [this] { refresh(); });
     refresh();
 }

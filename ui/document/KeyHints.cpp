@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 
@@ -34,12 +35,13 @@ const std::array<Arrow, 4> arrows{{
 QColor colour(bool held) { return held ? Theme::red() : Theme::secondary(); }
 
 bool showsArrows(const ScoreStore& store) {
-    return store.tool() == Tool::note && store.selection().has_value();
+    return store.input.tool() == Tool::note && store.input.selection().has_value();
 }
 
 bool showsShift(const ScoreStore& store) {
-    if (store.tool() == Tool::note) return store.selection().has_value() || !store.rectNotes().empty();
-    return store.tool() == Tool::select && !store.selectedMeasures().empty();
+    if (store.input.tool() == Tool::note)
+        return store.input.selection().has_value() || !store.input.rectNotes().empty();
+    return store.input.tool() == Tool::select && !store.input.selectedMeasures().empty();
 }
 
 }  // namespace KeyHints

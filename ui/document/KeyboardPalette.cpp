@@ -10,6 +10,7 @@
 
 #include "engraving/Glyphs.h"
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/document/KeyCaps.h"
 
@@ -191,8 +192,8 @@ void KeyboardPalette::setStore(std::shared_ptr<ScoreStore> store) {
     // tie and triplet states of the rubber band or selection.
     if (store_)
         subscription_ = store_->subscribe(
-            {StoreField::inputValue, StoreField::inputDotted, StoreField::inputOrnament,
-             StoreField::inputTriplet, StoreField::selection, StoreField::rectNotes, StoreField::score},
+            {InputField::inputValue, InputField::inputDotted, InputField::inputOrnament,
+             InputField::inputTriplet, InputField::selection, InputField::rectNotes, DocumentField::score},
             Delivery::immediate, [this] { refresh(); });
     refresh();
 }

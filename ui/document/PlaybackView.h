@@ -52,7 +52,7 @@ private:
     QWidget* makeUnitChoice();
     QWidget* makeSoundRow();
     QWidget* makeCountInRow();
-    QWidget* makeVolumeRow(const char* italian, QSlider*& slider, Published<double> ScoreStore::*field);
+    QWidget* makeVolumeRow(const char* italian, QSlider*& slider, Published<double> PlaybackSettings::*field);
     int factor() const;
 
     std::shared_ptr<ScoreStore> store_;

@@ -7,6 +7,8 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "ui/common/Theme.h"
 #include "ui/document/CanvasKeys.h"
 
@@ -16,10 +18,10 @@ namespace {
 
 // The store's fields that only change what is marked on the pages, what the
 // on-page editors show, and the selected bracket.
-constexpr FieldSet markFields{StoreField::selection, StoreField::playingNote, StoreField::rectNotes,
-                              StoreField::selectedMeasures};
-constexpr FieldSet editorFields{StoreField::selectedFree, StoreField::editingFree, StoreField::editingText};
-constexpr FieldSet bracketFields{StoreField::selectedEnding, StoreField::selectedEndingIsTail};
+constexpr FieldSet markFields{InputField::selection, PlaybackField::playingNote, InputField::rectNotes,
+                              InputField::selectedMeasures};
+constexpr FieldSet editorFields{InputField::selectedFree, InputField::editingFree, InputField::editingText};
+constexpr FieldSet bracketFields{InputField::selectedEnding, InputField::selectedEndingIsTail};
 
 }  // namespace
 
@@ -40,10 +42,10 @@ ScoreCanvas::ScoreCanvas(std::shared_ptr<ScoreStore> store, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     sparesFreeGrace_ = CanvasLayout::sparesFreeGrace(*store_);
     marks_ = PagePainting::marks(*store_);
-    band_ = store_->dragRect();
+    band_ = store_->input.dragRect();
     subscription_ =
         store_->subscribe(markFields | editorFields | bracketFields |
-                              FieldSet{StoreField::score, StoreField::inputOrnament, StoreField::dragRect},
+                              FieldSet{DocumentField::score, InputField::inputOrnament, InputField::dragRect},
                           [this](FieldId field) { storeChanged(field); });
 }
 
@@ -70,11 +72,11 @@ std::vector<OnPageEditor*> ScoreCanvas::editors() const {
 }
 
 void ScoreCanvas::storeChanged(FieldId field) {
-    if (field == StoreField::score) {
+    if (field == DocumentField::score) {
         layoutStale_ = true;
         viewport()->update();
         scheduleEditorSync();
-    } else if (field == StoreField::inputOrnament) {
+    } else if (field == InputField::inputOrnament) {
         // Only the free gracenote's spare slot changes the layout.
         if (CanvasLayout::sparesFreeGrace(*store_) != sparesFreeGrace_) {
             layoutStale_ = true;
@@ -82,7 +84,7 @@ void ScoreCanvas::storeChanged(FieldId field) {
         }
     } else if (markFields.contains(field)) {
         marksChanged();
-    } else if (field == StoreField::dragRect) {
+    } else if (field == InputField::dragRect) {
         bandChanged();
     } else if (editorFields.contains(field)) {
         viewport()->update();
@@ -138,7 +140,7 @@ void ScoreCanvas::marksChanged() {
 }
 
 void ScoreCanvas::bandChanged() {
-    const std::optional<QRectF> now = store_->dragRect();
+    const std::optional<QRectF> now = store_->input.dragRect();
     std::set<std::size_t> pages = PagePainting::pagesMeeting(layout_, band_);
     const std::set<std::size_t> more = PagePainting::pagesMeeting(layout_, now);
     pages.insert(more.begin(), more.end());
@@ -258,13 +260,13 @@ void ScoreCanvas::syncEditors() {
     ensureLayout();
     QWidget* focus = QApplication::focusWidget();
     const bool editorFocused = focus != nullptr && focus != this && isAncestorOf(focus);
-    const std::optional<PageTextTarget> editing = store_->editingText();
+    const std::optional<PageTextTarget> editing = store_->input.editingText();
     if (!editing || static_cast<std::size_t>(editing->page) >= column_.pages.size()) {
         pageTextEditor_.reset();
     } else if (!pageTextEditor_ || !pageTextEditor_->edits(*editing)) {
         pageTextEditor_ = std::make_unique<OnPageEditor>(*store_, *editing, viewport());
     }
-    const std::optional<Uuid> selected = store_->selectedFree();
+    const std::optional<Uuid> selected = store_->input.selectedFree();
     if (!selected || !store_->freeIndex(selected)) {
         freeTextEditor_.reset();
     } else if (!freeTextEditor_ || !freeTextEditor_->edits(*selected)) {

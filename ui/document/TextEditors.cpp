@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/document/EditorGeometry.h"
 
@@ -169,7 +170,7 @@ void OnPageEditor::sync(const PageColumn& column, QPointF pageOrigin) {
         text = free->text;
         font = EditorGeometry::widgetFont(FreeTexts::font(*free, unitScale_));
         placement = EditorGeometry::freeText(*free, column, height);
-        fieldShown = store_.editingFree() == freeText_;
+        fieldShown = store_.input.editingFree() == freeText_;
     }
     const QString shown = QString::fromStdString(text);
     if (field_->text() != shown) {
@@ -206,7 +207,7 @@ void OnPageEditor::write(const QString& text) {
 
 void OnPageEditor::finish() {
     if (pageText_)
-        store_.editingText = std::nullopt;
+        store_.input.editingText = std::nullopt;
     else
         store_.finishFreeEdit();
 }
@@ -214,17 +215,17 @@ void OnPageEditor::finish() {
 void OnPageEditor::drag(QPointF translation, double unitScale) {
     const QSizeF units(translation.x() / unitScale, translation.y() / unitScale);
     if (pageText_) {
-        if (!store_.fieldDragOrigin) store_.beginFieldDrag(pageText_->field);
+        if (!store_.input.fieldDragOrigin) store_.beginFieldDrag(pageText_->field);
         store_.moveField(pageText_->field, units);
     } else {
-        if (!store_.freeDragOrigin) store_.beginFreeDrag(*freeText_);
+        if (!store_.input.freeDragOrigin) store_.beginFreeDrag(*freeText_);
         store_.moveFree(*freeText_, units);
     }
 }
 
 void OnPageEditor::endDrag() {
-    store_.fieldDragOrigin = std::nullopt;
-    store_.freeDragOrigin = std::nullopt;
+    store_.input.fieldDragOrigin = std::nullopt;
+    store_.input.freeDragOrigin = std::nullopt;
 }
 
 }  // namespace skerrowin

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentChoices.h"
 
@@ -79,8 +80,8 @@ EmbellishmentPickers::EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QW
         const QVariant tag = embellishments_->itemData(index);
         if (tag.isValid()) store_->setOrnament(static_cast<Ornament>(tag.toInt()));
     });
-    subscription_ = store_->subscribe({StoreField::inputOrnament, StoreField::inputGracePitch,
-                                       StoreField::selection, StoreField::menuNoteID, StoreField::score},
+    subscription_ = store_->subscribe({InputField::inputOrnament, InputField::inputGracePitch,
+                                       InputField::selection, InputField::menuNoteID, DocumentField::score},
                                       Delivery::immediate, [this] { refresh(); });
     refresh();
 }

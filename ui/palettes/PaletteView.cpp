@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/PaletteIcons.h"
 
@@ -100,9 +101,9 @@ void PaletteView::setStore(std::shared_ptr<ScoreStore> store) {
     // tools, the tie and triplet states, and the selected measures' barline.
     if (store_)
         subscription_ =
-            store_->subscribe({StoreField::tool, StoreField::inputValue, StoreField::inputDotted,
-                               StoreField::inputOrnament, StoreField::inputTriplet, StoreField::selection,
-                               StoreField::rectNotes, StoreField::selectedMeasures, StoreField::score},
+            store_->subscribe({InputField::tool, InputField::inputValue, InputField::inputDotted,
+                               InputField::inputOrnament, InputField::inputTriplet, InputField::selection,
+                               InputField::rectNotes, InputField::selectedMeasures, DocumentField::score},
                               Delivery::immediate, [this] { refresh(); });
     refresh();
 }

@@ -5,6 +5,7 @@
 #include <QPainterPath>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"
 
@@ -120,12 +121,12 @@ std::string_view ToolRowTexts::textToolHelp() {
 }
 
 void toggleTextTool(ScoreStore& store) {
-    if (store.tool() == Tool::text) {
-        store.tool = store.toolBeforeText;
+    if (store.input.tool() == Tool::text) {
+        store.input.tool = store.input.toolBeforeText;
         return;
     }
-    store.toolBeforeText = store.tool();
-    store.tool = Tool::text;
+    store.input.toolBeforeText = store.input.tool();
+    store.input.tool = Tool::text;
 }
 
 std::vector<PaletteCell> paletteCells(PaletteKind kind) {
@@ -163,7 +164,7 @@ ToolRow::ToolRow(std::shared_ptr<ScoreStore> store, QWidget* parent)
     connect(text_, &QAbstractButton::clicked, this, [this] { toggleTextTool(*store_); });
     row->addWidget(text_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    subscription_ = store_->subscribe({StoreField::tool}, Delivery::immediate, [this] { refresh(); });
+    subscription_ = store_->subscribe({InputField::tool}, Delivery::immediate, [this] { refresh(); });
     refresh();
     refreshHandles();
 }
@@ -183,6 +184,6 @@ void ToolRow::refreshHandles() {
     }
 }
 
-void ToolRow::refresh() { static_cast<TextToolButton*>(text_)->setOn(store_->tool() == Tool::text); }
+void ToolRow::refresh() { static_cast<TextToolButton*>(text_)->setOn(store_->input.tool() == Tool::text); }
 
 }  // namespace skerrowin

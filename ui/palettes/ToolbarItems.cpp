@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "model/Translations.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "store/StoreTypes.h"
 
 namespace skerrowin::ToolbarItems {
@@ -125,7 +127,7 @@ bool enabled(ToolbarItem item, const ScoreStore& store) {
         case ToolbarItem::print:
             return true;
         case ToolbarItem::copy:
-            return !store.selectedMeasures().empty();
+            return !store.input.selectedMeasures().empty();
         case ToolbarItem::paste:
             return store.canPaste();
         case ToolbarItem::measuresPerSystem:
@@ -146,17 +148,17 @@ ToolbarIcon icon(ToolbarItem item, const ScoreStore& store, const ToolbarWindows
         case ToolbarItem::playback:
             return {"play.circle", openColour(windows.playbackOpen)};
         case ToolbarItem::addMeasure:
-            return {"", openColour(store.showInsert()), true, {}};
+            return {"", openColour(store.dialogs.showInsert()), true, {}};
         case ToolbarItem::addSystem:
-            return {"", openColour(store.showAddLine()), true, {6.5, 12, 17.5}};
+            return {"", openColour(store.dialogs.showAddLine()), true, {6.5, 12, 17.5}};
         case ToolbarItem::addPickup:
-            return {"", openColour(store.showPickup()), true, {8}};
+            return {"", openColour(store.dialogs.showPickup()), true, {8}};
         case ToolbarItem::measuresPerSystem:
-            return {"rectangle.split.3x1", openColour(store.showArrange())};
+            return {"rectangle.split.3x1", openColour(store.dialogs.showArrange())};
         case ToolbarItem::staffSpacing:
-            return {"arrow.up.and.down.text.horizontal", openColour(store.showSpacing())};
+            return {"arrow.up.and.down.text.horizontal", openColour(store.dialogs.showSpacing())};
         case ToolbarItem::topMargin:
-            return {"arrow.up.to.line", openColour(store.showTopMargin())};
+            return {"arrow.up.to.line", openColour(store.dialogs.showTopMargin())};
         case ToolbarItem::orientation:
             return {store.score().landscape ? "rectangle.portrait.rotate" : "rectangle.landscape.rotate"};
         case ToolbarItem::save:
@@ -232,20 +234,20 @@ bool trigger(ToolbarItem item, ScoreStore& store) {
             store.requestAddLine();
             return true;
         case ToolbarItem::addPickup:
-            if (store.hasScore()) store.showPickup = true;
+            if (store.hasScore()) store.dialogs.showPickup = true;
             return true;
         case ToolbarItem::measuresPerSystem:
-            if (!store.selectedIndices().empty()) store.showArrange = true;
+            if (!store.selectedIndices().empty()) store.dialogs.showArrange = true;
             return true;
         case ToolbarItem::staffSpacing:
             if (!store.hasScore()) return true;
-            store.spacingValue = store.score().systemGap;
-            store.showSpacing = true;
+            store.dialogs.spacingValue = store.score().systemGap;
+            store.dialogs.showSpacing = true;
             return true;
         case ToolbarItem::topMargin:
             if (!store.hasScore()) return true;
-            store.topMarginValue = store.score().topOffset;
-            store.showTopMargin = true;
+            store.dialogs.topMarginValue = store.score().topOffset;
+            store.dialogs.showTopMargin = true;
             return true;
         case ToolbarItem::orientation:
             if (store.hasScore()) store.setLandscape(!store.score().landscape);

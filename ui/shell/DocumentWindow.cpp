@@ -67,7 +67,7 @@ void DocumentWindow::showCurrent() {
     showing_ = app_.showDocument(shown_, *this);
     shownHasScore_ = shown_->hasScore();
     if (shownHasScore_) app_.track(shown_);
-    shownSubscription_ = shown_->subscribe({StoreField::score, StoreField::hasScore},
+    shownSubscription_ = shown_->subscribe({DocumentField::score, DocumentField::hasScore},
                                            [this](FieldId field) { storeChanged(field); });
     // A fresh view for the tab; the old one may be telling of the click that
     // switched tabs, so it goes later.
@@ -129,8 +129,8 @@ void DocumentWindow::closeTab(const std::shared_ptr<ScoreStore>& store) {
 }
 
 void DocumentWindow::storeChanged(FieldId field) {
-    if (field == StoreField::score) refreshTitle();
-    if (field != StoreField::hasScore || shown_->hasScore() == shownHasScore_) return;
+    if (field == DocumentField::score) refreshTitle();
+    if (field != DocumentField::hasScore || shown_->hasScore() == shownHasScore_) return;
     shownHasScore_ = shown_->hasScore();
     if (shownHasScore_) return;
     // Once the store's own operation has finished: the rule may drop the

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/document/KeyCaps.h"
 #include "ui/document/KeyboardPalette.h"
@@ -61,14 +62,14 @@ TEST(KeyCapsTest, PressedCapsShowTheInputState) {
         {"a new tune: the quarter and no embellishment", [](ScoreStore&) {}, "3n"},
         {"the eighth and the dot",
          [](ScoreStore& s) {
-             s.inputValue = Value::eighth;
-             s.inputDotted = true;
+             s.input.inputValue = Value::eighth;
+             s.input.inputDotted = true;
          },
          "47n"},
-        {"the G gracenote", [](ScoreStore& s) { s.inputOrnament = Ornament::graceG; }, "3w"},
-        {"the free gracenote has no letter", [](ScoreStore& s) { s.inputOrnament = Ornament::freeGrace; },
-         "38"},
-        {"triplet entry", [](ScoreStore& s) { s.inputTriplet = true; }, "30n"},
+        {"the G gracenote", [](ScoreStore& s) { s.input.inputOrnament = Ornament::graceG; }, "3w"},
+        {"the free gracenote has no letter",
+         [](ScoreStore& s) { s.input.inputOrnament = Ornament::freeGrace; }, "38"},
+        {"triplet entry", [](ScoreStore& s) { s.input.inputTriplet = true; }, "30n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -86,7 +87,7 @@ TEST(KeyboardPaletteTest, ACapClickDoesWhatItsKeyDoes) {
         DocumentFixture typed;
         for (DocumentFixture* f : {&clicked, &typed}) {
             f->fill(0, {Pitch::lowA, Pitch::b, Pitch::c});
-            f->store->selection = f->store->score().measures[0].notes[1].id;
+            f->store->input.selection = f->store->score().measures[0].notes[1].id;
         }
         KeyboardPalette palette;
         palette.setStore(clicked.store);
@@ -99,8 +100,8 @@ TEST(KeyboardPaletteTest, ACapClickDoesWhatItsKeyDoes) {
         EXPECT_EQ(note.value, expected.value);
         EXPECT_EQ(note.dotted, expected.dotted);
         EXPECT_EQ(note.ornament, expected.ornament);
-        EXPECT_EQ(clicked.store->inputValue(), typed.store->inputValue());
-        EXPECT_EQ(clicked.store->inputOrnament(), typed.store->inputOrnament());
+        EXPECT_EQ(clicked.store->input.inputValue(), typed.store->input.inputValue());
+        EXPECT_EQ(clicked.store->input.inputOrnament(), typed.store->input.inputOrnament());
         EXPECT_EQ(clicked.store->undoStack().size(), typed.store->undoStack().size());
         EXPECT_EQ(palette.cap(key)->isPressed(), KeyCaps::pressed(key, clicked.store.get()));
     }
@@ -109,7 +110,7 @@ TEST(KeyboardPaletteTest, ACapClickDoesWhatItsKeyDoes) {
 TEST(KeyboardPaletteTest, FollowsTheStoreItIsGiven) {
     DocumentFixture first;
     DocumentFixture second;
-    second.store->inputValue = Value::half;
+    second.store->input.inputValue = Value::half;
     KeyboardPalette palette;
     palette.show();
     for (char key : allKeys()) {
@@ -120,19 +121,19 @@ TEST(KeyboardPaletteTest, FollowsTheStoreItIsGiven) {
 
     palette.setStore(first.store);
     EXPECT_TRUE(palette.cap('3')->isPressed());
-    first.store->inputValue = Value::sixteenth;
+    first.store->input.inputValue = Value::sixteenth;
     EXPECT_TRUE(palette.cap('5')->isPressed());
     EXPECT_FALSE(palette.cap('3')->isPressed());
 
     palette.setStore(second.store);
     EXPECT_TRUE(palette.cap('2')->isPressed());
-    first.store->inputValue = Value::whole;
+    first.store->input.inputValue = Value::whole;
     EXPECT_FALSE(palette.cap('1')->isPressed());
 }
 
 TEST(KeyboardPaletteTest, APressedCapIsDrawnLowerAndTinted) {
     DocumentFixture f;
-    f.store->inputOrnament = Ornament::graceG;
+    f.store->input.inputOrnament = Ornament::graceG;
     KeyboardPalette palette;
     palette.setStore(f.store);
     palette.show();

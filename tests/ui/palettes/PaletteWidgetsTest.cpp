@@ -6,6 +6,8 @@
 #include <QTest>
 #include <map>
 
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/ui/palettes/PaletteFixtures.h"
 #include "ui/palettes/EmbellishmentPickers.h"
 #include "ui/palettes/ToolRow.h"
@@ -42,42 +44,42 @@ struct PressCase {
 TEST(PaletteView, PressesCallTheStore) {
     const std::vector<PressCase> cases{
         {"value", PaletteKind::values, [](PaletteFixture&) {}, "Croma",
-         [](const PaletteFixture& f) { EXPECT_EQ(f.store->inputValue(), Value::eighth); }},
+         [](const PaletteFixture& f) { EXPECT_EQ(f.store->input.inputValue(), Value::eighth); }},
         {"dot", PaletteKind::values, [](PaletteFixture&) {}, "Punto di valore",
-         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->inputDotted()); }},
+         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->input.inputDotted()); }},
         {"free gracenote pressed again", PaletteKind::values,
          [](PaletteFixture& f) { f.store->setOrnament(Ornament::freeGrace); }, PaletteCells::values()[7].help,
-         [](const PaletteFixture& f) { EXPECT_EQ(f.store->inputOrnament(), Ornament::none); }},
+         [](const PaletteFixture& f) { EXPECT_EQ(f.store->input.inputOrnament(), Ornament::none); }},
         {"tie", PaletteKind::values,
          [](PaletteFixture& f) {
-             f.store->rectNotes = std::vector<Uuid>{f.noteID(0, 0), f.noteID(0, 1)};
+             f.store->input.rectNotes = std::vector<Uuid>{f.noteID(0, 0), f.noteID(0, 1)};
          },
          PaletteCells::values()[8].help,
          [](const PaletteFixture& f) { EXPECT_TRUE(f.store->score().measures[0].notes[0].isTied()); }},
         {"triplet entry", PaletteKind::values, [](PaletteFixture&) {}, PaletteCells::values()[9].help,
-         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->inputTriplet()); }},
+         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->input.inputTriplet()); }},
         {"tool", PaletteKind::tools, [](PaletteFixture&) {}, "Selezione (trascina per selezionare battute)",
-         [](const PaletteFixture& f) { EXPECT_EQ(f.store->tool(), Tool::select); }},
+         [](const PaletteFixture& f) { EXPECT_EQ(f.store->input.tool(), Tool::select); }},
         {"eraser deletes the selected measures", PaletteKind::tools,
          [](PaletteFixture& f) {
-             f.store->tool = Tool::select;
+             f.store->input.tool = Tool::select;
              f.selectMeasures({1});
          },
          PaletteCells::tools()[2].help,
          [](const PaletteFixture& f) {
              EXPECT_EQ(f.store->score().measures.size(), 3U);
-             EXPECT_EQ(f.store->tool(), Tool::eraser);
+             EXPECT_EQ(f.store->input.tool(), Tool::eraser);
          }},
         {"eraser with a note selected only switches", PaletteKind::tools,
          [](PaletteFixture& f) {
-             f.store->tool = Tool::select;
+             f.store->input.tool = Tool::select;
              f.selectMeasures({1});
-             f.store->selection = f.noteID(1, 0);
+             f.store->input.selection = f.noteID(1, 0);
          },
          PaletteCells::tools()[2].help,
          [](const PaletteFixture& f) {
              EXPECT_EQ(f.store->score().measures.size(), 4U);
-             EXPECT_EQ(f.store->tool(), Tool::eraser);
+             EXPECT_EQ(f.store->input.tool(), Tool::eraser);
          }},
         {"barline", PaletteKind::barlines,
          [](PaletteFixture& f) {
@@ -90,7 +92,7 @@ TEST(PaletteView, PressesCallTheStore) {
          }},
         {"open repeat asks how far", PaletteKind::barlines, [](PaletteFixture& f) { f.selectMeasures({1}); },
          PaletteCells::barlines()[4].help,
-         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->showOpenRepeat()); }},
+         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->dialogs.showOpenRepeat()); }},
     };
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,7 +111,7 @@ TEST(PaletteView, DimmedDotCannotBePressedAndNoButtonTakesFocus) {
     PaletteView view(PaletteCells::values(), true, fixture.store);
     view.show();
     press(view, "Punto di valore");
-    EXPECT_FALSE(fixture.store->inputDotted());
+    EXPECT_FALSE(fixture.store->input.inputDotted());
     for (PaletteButton* button : view.buttons()) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
 }
 
@@ -121,7 +123,7 @@ TEST(PaletteView, RefreshOnlyReadsAndFollowsAnotherStore) {
     first.store->setValue(Value::half);
     // The view showed the change and assigned nothing of its own.
     EXPECT_TRUE(view.button("Minima")->look().selected);
-    EXPECT_EQ(counted.counts[StoreField::inputValue], 1);
+    EXPECT_EQ(counted.counts[InputField::inputValue], 1);
     view.setStore(second.store);
     EXPECT_TRUE(view.button("Semiminima")->look().selected);
     view.setStore(nullptr);
@@ -135,12 +137,12 @@ TEST(EmbellishmentPickers, ChoosingCallsTheStoreAndRefreshWritesNothingBack) {
     EXPECT_EQ(box.focusPolicy(), Qt::NoFocus);
     const int grip = box.findData(static_cast<int>(Ornament::grip));
     emit box.activated(grip);
-    EXPECT_EQ(fixture.store->inputOrnament(), Ornament::grip);
+    EXPECT_EQ(fixture.store->input.inputOrnament(), Ornament::grip);
 
     AssignmentCount counted(*fixture.store);
-    fixture.store->inputOrnament = Ornament::birl4;
+    fixture.store->input.inputOrnament = Ornament::birl4;
     EXPECT_EQ(box.currentData().toInt(), static_cast<int>(Ornament::birl));
-    EXPECT_EQ(counted.counts[StoreField::inputOrnament], 1);
+    EXPECT_EQ(counted.counts[InputField::inputOrnament], 1);
     EXPECT_EQ(counted.counts.size(), 1U);
 }
 
@@ -181,9 +183,9 @@ TEST(ToolRow, HandlesToggleTheFlagsAndTheTextButtonTheTool) {
     EXPECT_EQ(row.handle(PaletteKind::values).toolTip(), "Chiudi la palette valori");
     EXPECT_EQ(row.handle(PaletteKind::tools).toolTip(), "Apri la palette strumenti in una finestra");
     QTest::mouseClick(&row.textButton(), Qt::LeftButton);
-    EXPECT_EQ(fixture.store->tool(), Tool::text);
+    EXPECT_EQ(fixture.store->input.tool(), Tool::text);
     QTest::mouseClick(&row.textButton(), Qt::LeftButton);
-    EXPECT_EQ(fixture.store->tool(), Tool::note);
+    EXPECT_EQ(fixture.store->input.tool(), Tool::note);
     EXPECT_EQ(row.textButton().focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(row.handle(PaletteKind::tools).focusPolicy(), Qt::NoFocus);
 }

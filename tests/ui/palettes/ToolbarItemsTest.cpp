@@ -8,6 +8,7 @@
 
 #include "model/Translations.h"
 #include "store/Clipboard.h"
+#include "store/EditDialogValues.h"
 #include "tests/ui/palettes/PaletteFixtures.h"
 #include "ui/common/Symbols.h"
 #include "ui/palettes/DocumentToolbar.h"
@@ -128,7 +129,7 @@ TEST(ToolbarItems, IconsShowOpenWindowsDialogsAndTheSavedState) {
     const ToolbarIcon system = ToolbarItems::icon(I::addSystem, store, {});
     EXPECT_TRUE(system.measure);
     EXPECT_EQ(system.innerBars, (std::vector<double>{6.5, 12, 17.5}));
-    store.showAddLine = true;
+    store.dialogs.showAddLine = true;
     EXPECT_EQ(ToolbarItems::icon(I::addSystem, store, {}).colour, C::red);
     for (ToolbarItem item : ToolbarItems::all()) {
         const ToolbarIcon icon = ToolbarItems::icon(item, store, {});
@@ -174,18 +175,18 @@ TEST(ToolbarItems, StoreItemsCallTheirOperations) {
     EXPECT_TRUE(ToolbarItems::trigger(I::addSystem, store));
     EXPECT_EQ(fixture.beep->count(), 1);
     EXPECT_EQ(store.warning(), "Seleziona prima una o più battute");
-    EXPECT_FALSE(store.showAddLine());
+    EXPECT_FALSE(store.dialogs.showAddLine());
     // With a selection the dialog opens on its middle choice.
     fixture.selectMeasures({0});
-    store.addLineChoice = 2;
+    store.dialogs.addLineChoice = 2;
     ToolbarItems::trigger(I::addSystem, store);
-    EXPECT_TRUE(store.showAddLine());
-    EXPECT_EQ(store.addLineChoice(), 1);
+    EXPECT_TRUE(store.dialogs.showAddLine());
+    EXPECT_EQ(store.dialogs.addLineChoice(), 1);
     // The spacing dialog opens on the score's gap, whatever it was left at.
-    store.spacingValue = 99;
+    store.dialogs.spacingValue = 99;
     ToolbarItems::trigger(I::staffSpacing, store);
-    EXPECT_EQ(store.spacingValue(), store.score().systemGap);
-    EXPECT_TRUE(store.showSpacing());
+    EXPECT_EQ(store.dialogs.spacingValue(), store.score().systemGap);
+    EXPECT_TRUE(store.dialogs.showSpacing());
     ToolbarItems::trigger(I::orientation, store);
     EXPECT_TRUE(store.score().landscape);
     // The window's own items are left to the window.

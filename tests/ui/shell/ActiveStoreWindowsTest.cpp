@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "store/PlaybackSettings.h"
 #include "tests/ui/dialogs/DialogFixtures.h"
 #include "ui/document/KeyboardPalette.h"
 #include "ui/document/PlaybackView.h"
@@ -34,8 +35,8 @@ TEST(ActiveStoreWindows, PlaybackWindowShowsTheActiveStoreOrSaysThereIsNone) {
 
     const std::shared_ptr<ScoreStore> simple = tune(*w.f.app, 3);
     const std::shared_ptr<ScoreStore> compound = tune(*w.f.app, 6);
-    compound->tempoInSubdivisions = true;
-    simple->tempoInSubdivisions = true;
+    compound->playback.tempoInSubdivisions = true;
+    simple->playback.tempoInSubdivisions = true;
     w.f.app->setActiveStore(simple);
     ASSERT_NE(host->view(), nullptr);
     EXPECT_EQ(host->view()->tempoSlider().maximum(), 400);

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include "platform/headless/HeadlessExportDialogs.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "ui/shell/DocumentMenus.h"
 #include "ui/shell/DocumentWindow.h"
@@ -103,7 +105,7 @@ TEST_F(DocumentMenusTest, ItemsFollowTheSelectionAndTheWindows) {
     const auto store = f.tune();
     DocumentWindow* shown = window(store);
     EXPECT_FALSE(item(shown, C::copy)->isEnabled());
-    store->selectedMeasures = {store->score().measures.front().id};
+    store->input.selectedMeasures = {store->score().measures.front().id};
     EXPECT_TRUE(item(shown, C::copy)->isEnabled());
     EXPECT_TRUE(item(shown, C::measuresPerSystem)->isEnabled());
 
@@ -125,7 +127,7 @@ TEST_F(DocumentMenusTest, ShortcutsCopyPasteAndUndoMeasures) {
     auto store = std::make_shared<ScoreStore>(own);
     store->startNewScore(NewTuneSetup{});
     DocumentWindow* shown = window(store);
-    store->selectedMeasures = {store->score().measures.front().id};
+    store->input.selectedMeasures = {store->score().measures.front().id};
     settle();
     EXPECT_FALSE(item(shown, C::paste)->isEnabled());
     QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
@@ -161,8 +163,8 @@ TEST_F(DocumentMenusTest, ExportPrintMarginsAndOrientationReachTheStore) {
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 
     item(shown, C::printMargins)->trigger();
-    EXPECT_TRUE(store->showPrintMargins());
-    store->showPrintMargins = false;
+    EXPECT_TRUE(store->dialogs.showPrintMargins());
+    store->dialogs.showPrintMargins = false;
     item(shown, C::orientation)->trigger();
     EXPECT_TRUE(store->score().landscape);
     EXPECT_EQ(item(shown, C::orientation)->text(), QStringLiteral("Pagina in verticale"));
