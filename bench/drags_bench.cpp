@@ -16,8 +16,7 @@ constexpr double layoutWidth = 740;
 
 std::unique_ptr<ScoreStore> storeWithLongTune() {
     auto store = std::make_unique<ScoreStore>();
-    store->score = bench::longTune();
-    store->hasScore = true;
+    store->adoptScore(bench::longTune());
     return store;
 }
 

@@ -14,15 +14,16 @@
 namespace skerrowin {
 namespace {
 
-std::unique_ptr<ScoreStore> storeWithLongTune() {
+std::unique_ptr<ScoreStore> storeWith(Score tune) {
     StoreServices services;
     services.clipboard = std::make_shared<InMemoryClipboard>();
     services.audioOutput = [] { return std::make_unique<FakeOutput>(std::make_shared<FakeOutput::Log>()); };
     auto store = std::make_unique<ScoreStore>(services);
-    store->score = bench::longTune();
-    store->hasScore = true;
+    store->adoptScore(std::move(tune));
     return store;
 }
+
+std::unique_ptr<ScoreStore> storeWithLongTune() { return storeWith(bench::longTune()); }
 
 std::set<Uuid> allMeasures(const Score& score) {
     std::set<Uuid> ids;
@@ -58,10 +59,9 @@ BENCHMARK(decodeLargestPayload)->Unit(benchmark::kMillisecond);
 // A system inserted before the selection with four measures a system to
 // freeze (undone untimed).
 void insertSystemFreezingBreaks(benchmark::State& state) {
-    const auto store = storeWithLongTune();
-    Score counted = store->score();
+    Score counted = bench::longTune();
     counted.measuresPerLine = 4;
-    store->score = counted;
+    const auto store = storeWith(counted);
     for (auto _ : state) {
         store->input.selectedMeasures = {store->score().measures[64].id};
         store->insertStaffLine(0);

@@ -36,8 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StoreServices services;
     services.clipboard = clipboard;
     ScoreStore store(services);
-    store.score = smallTune();
-    store.hasScore = true;
+    store.adoptScore(smallTune());
     store.input.selectedMeasures = {store.score().measures[1].id};
     store.pasteMeasures();
     Score pasted = store.score();

@@ -67,11 +67,7 @@ void bwwArrange(const std::string& bwwPath, const std::string& perLine, const st
 
     ScoreStore store;
     store.loadImported(result.tunes.front());
-    if (landscape) {
-        Score turned = store.score();
-        turned.landscape = true;
-        store.score = std::move(turned);
-    }
+    if (landscape) store.setLandscape(true);
     printSystems("prima:", store.score());
     select(store, *range);
     store.arrangeSelection(range->perLine);

@@ -50,7 +50,7 @@ void tapInFirstMeasure(ScoreStore& store, Pitch pitch, double x) {
 // embellishment is chosen and a note entered on the staff 60 units after
 // that first note, at its height.
 void enterAfterFirstNote(ScoreStore& store, Pitch pitch, Ornament ornament) {
-    store.score = withMeasures({{Note(pitch, Value::eighth)}, {}});
+    store.adoptScore(withMeasures({{Note(pitch, Value::eighth)}, {}}));
     const ScoreLayout layout = ScoreLayout::make(store.score(), menuWidth);
     const LayoutNote& first = firstNote(layout);
     store.input.inputOrnament = ornament;

@@ -8,15 +8,10 @@ namespace skerrowin::EditOperations {
 
 namespace {
 
-// The field's text becomes "v", as typing into the page text does: the
-// changed score is assigned without an undo step.
+// The field's text becomes "v", as typing into the page text does.
 void pageText(const ScriptStep& step) {
     const PageTextField field = step.field("field");
-    const std::string& text = step.text("v");
-    Score changed = step.store.score();
-    // The copy is not const: the one lookup of a field's text serves here too.
-    const_cast<std::string&>(PageTextFields::text(field, changed)) = text;
-    step.store.score = std::move(changed);
+    step.store.setPageText(field, step.text("v"));
 }
 
 // The id of free text i, when there is one.
@@ -39,11 +34,9 @@ void freeAdd(const ScriptStep& step) {
     const std::int64_t page = step.integer("page");
     const QPointF point(step.number("x"), step.number("y"));
     step.store.addFreeText(page, point);
-    if (const std::optional<std::int64_t> index = step.store.freeIndex(step.store.input.editingFree())) {
-        Score changed = step.store.score();
-        changed.freeTexts[static_cast<std::size_t>(*index)].text = step.text("text");
-        step.store.score = std::move(changed);
-    }
+    // "text" is read only for a free text being edited.
+    const std::optional<Uuid> edited = step.store.input.editingFree();
+    if (step.store.freeIndex(edited)) step.store.setFreeText(*edited, step.text("text"));
     step.store.finishFreeEdit();
 }
 

@@ -68,15 +68,19 @@ bool ScoreStore::load(const QString& path) {
     return true;
 }
 
-void ScoreStore::loadImported(const BWWTune& tune) {
+void ScoreStore::adoptScore(Score adopted) {
     stop();
     fileURL_.reset();
-    score = tune.score;
+    score = std::move(adopted);
     hasScore = true;
     input.selectedMeasures = {};
     input.selection = std::nullopt;
     undoStack_.clear();
     savedData = std::nullopt;
+}
+
+void ScoreStore::loadImported(const BWWTune& tune) {
+    adoptScore(tune.score);
     if (const std::optional<double> beats = importedTempo(tune.tempo, score())) playback.tempo = *beats;
 }
 

@@ -1,6 +1,7 @@
 // Free texts on the pages: adding one, finding the one under the pointer and
 // moving it within its page. Ending their editing is finishFreeEdit()
-// (StoreLookups.cpp); their text is written by the on-page editor.
+// (StoreLookups.cpp); their text is typed in through setFreeText()
+// (TypedTexts.cpp).
 #include <algorithm>
 #include <cmath>
 

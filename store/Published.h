@@ -39,33 +39,70 @@ private:
     Observers observers_;
 };
 
-// One published property: read with `store.input.tool()`, written with
-// `store.input.tool = Tool::select`. Every assignment, also of an equal value, goes
-// through the store's notifier. There is no other way to change the value.
+// What Published and StoreOwned share: the value, read with `()`, and its
+// assignment, which always goes through the store's notifier, also for an
+// equal value.
 template <typename T>
-class Published {
+class PublishedBase {
 public:
-    Published(StoreNotifier& notifier, FieldId field, T initial)
-        : notifier_(&notifier), field_(field), value_(std::move(initial)) {}
-    Published(const Published&) = delete;
-    Published& operator=(const Published&) = delete;
-
-    Published& operator=(T value) {
-        const bool changed = !(value == value_);
-        value_ = std::move(value);
-        notifier_->assigned(field_, changed);
-        return *this;
-    }
+    PublishedBase(const PublishedBase&) = delete;
+    PublishedBase& operator=(const PublishedBase&) = delete;
 
     const T& operator()() const noexcept { return value_; }
 
-private:
-    // The store's context reaction refreshes the score in place.
-    friend class ScoreStore;
+protected:
+    PublishedBase(StoreNotifier& notifier, FieldId field, T initial)
+        : notifier_(&notifier), field_(field), value_(std::move(initial)) {}
+    ~PublishedBase() = default;
+
+    void assign(T value) {
+        const bool changed = !(value == value_);
+        value_ = std::move(value);
+        notifier_->assigned(field_, changed);
+    }
 
     StoreNotifier* notifier_;
     FieldId field_;
     T value_;
+};
+
+// One published property of the store's view state: read with
+// `store.input.tool()`, written with `store.input.tool = Tool::select` by
+// the store and by the views that bind it. There is no other way to change
+// the value.
+template <typename T>
+class Published final : public PublishedBase<T> {
+public:
+    Published(StoreNotifier& notifier, FieldId field, T initial)
+        : PublishedBase<T>(notifier, field, std::move(initial)) {}
+
+    Published& operator=(T value) {
+        this->assign(std::move(value));
+        return *this;
+    }
+};
+
+// A published property of the document (the score, whether there is one,
+// what was saved), read with `store.score()` anywhere but assigned only by
+// the store: an assignment from outside the store does not compile, so that
+// every change of the document goes through one of its operations.
+template <typename T>
+class StoreOwned final : public PublishedBase<T> {
+public:
+    StoreOwned(StoreNotifier& notifier, FieldId field, T initial)
+        : PublishedBase<T>(notifier, field, std::move(initial)) {}
+
+private:
+    friend class ScoreStore;
+    // The tests that need a document changed in the middle of a test.
+    friend struct StoreTestAccess;
+
+    StoreOwned& operator=(T value) {
+        this->assign(std::move(value));
+        return *this;
+    }
+    // The store's context reaction refreshes the score in place.
+    T& inPlace() { return this->value_; }
 };
 
 }  // namespace skerrowin

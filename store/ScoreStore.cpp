@@ -48,7 +48,7 @@ void ScoreStore::react(FieldId field, bool changed) {
     if (field == DocumentField::score) {
         // One pass settles the context: a note's previous pitch depends
         // on the pitches before it, never on their previous pitches.
-        score.value_.refreshContext();
+        score.inPlace().refreshContext();
         encodedScore_.reset();
     } else if (field == InputField::tool) {
         if (changed) toolChanged();

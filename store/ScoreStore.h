@@ -74,13 +74,14 @@ public:
         return notifier_.observers().subscribe(fields, delivery, std::move(observer));
     }
 
-    // ---- Document. Every assignment of `score` refreshes its notes' context
-    // (Score::refreshContext) before observers hear of it.
-    Published<Score> score{notifier_, DocumentField::score, Score()};
-    Published<bool> hasScore{notifier_, DocumentField::hasScore, false};
+    // ---- Document, assigned only by the store's operations (StoreOwned).
+    // Every assignment of `score` refreshes its notes' context
+    // (Score::refreshContext) before subscribers hear of it.
+    StoreOwned<Score> score{notifier_, DocumentField::score, Score()};
+    StoreOwned<bool> hasScore{notifier_, DocumentField::hasScore, false};
     // The compact encoding recorded when the document was last opened,
     // saved or created; absent for no tune and for an unsaved import.
-    Published<std::optional<QByteArray>> savedData{notifier_, DocumentField::savedData, std::nullopt};
+    StoreOwned<std::optional<QByteArray>> savedData{notifier_, DocumentField::savedData, std::nullopt};
 
     // ---- View state, each group in a header of its own (InputState.h,
     // EditDialogValues.h, PlaybackSettings.h), so that a value added to one
@@ -152,8 +153,12 @@ public:
     // Opens a document file (a local path; any JSON document of a tune);
     // false, with the store untouched, when it cannot be read or decoded.
     bool load(const QString& path);
-    // Adopts an imported tune as a new, unsaved document, with its tempo
-    // when that is a positive finite number.
+    // Adopts `score` as a new, unsaved document: playback stops, the undo
+    // history empties, the note and measure selections are cleared, and
+    // there is no file and nothing recorded as saved.
+    void adoptScore(Score score);
+    // adoptScore() with an imported tune, taking its tempo when that is a
+    // positive finite number.
     void loadImported(const BWWTune& tune);
     // Creates the tune of the new-tune window as a new, unchanged document.
     void startNewScore(const NewTuneSetup& setup);
@@ -334,8 +339,9 @@ public:
     static constexpr double maxLift = 150;
 
     // ---- Pointer drags and the rubber band (PointerDrags.cpp), free texts
-    // (FreeTexts.cpp), page-text drags (PageTextDrags.cpp) and text styles
-    // (TextStyles.cpp). Points and translations are layout units of one page.
+    // (FreeTexts.cpp), page-text drags (PageTextDrags.cpp), typed texts
+    // (TypedTexts.cpp) and text styles (TextStyles.cpp). Points and
+    // translations are layout units of one page.
     // Starts a note drag at `point`: selects the note under it, loads it
     // into the input tools and records the pitches of the note and under
     // the pointer. False, changing nothing, when no note is there or the
@@ -367,6 +373,15 @@ public:
     // an offset of exactly (0, 0) is removed. Nothing without an origin or
     // when the result is not finite.
     void moveField(PageTextField field, QSizeF translation);
+    // What is typed into a page text's editor: the score's text of `field`
+    // (one for every page) becomes `text`. Each keystroke reaches the
+    // document at once and takes no undo snapshot: the text typed is undone
+    // with the step before it.
+    void setPageText(PageTextField field, std::string text);
+    // What is typed into a free text's editor: its text becomes `text`,
+    // without an undo snapshot (its addition took one). Nothing for an id
+    // that names no free text, as when the text went meanwhile.
+    void setFreeText(const Uuid& freeID, std::string text);
     // A page text or a free text is being edited on the page.
     bool isEditingText() const;
     // The style of the selected free text, else of the page text being

@@ -158,9 +158,7 @@ struct ShellFixture {
 
 // Changes the tune so that it has unsaved changes.
 inline void change(ScoreStore& store) {
-    Score changed = store.score();
-    changed.composer += "x";
-    store.score = std::move(changed);
+    store.setPageText(PageTextField::composer, store.score().composer + "x");
 }
 
 // A folder of its own for each test's files, removed afterwards.

@@ -42,10 +42,7 @@ TEST(SystemClipboard, HoldsOneTypeAtATimeAndSharesItWithTheStores) {
     ScoreStore to(services);
     Score tune;
     tune.measures = {Measure({Note(Pitch::d, Value::half)}), Measure(std::vector<Note>{})};
-    for (ScoreStore* store : {&from, &to}) {
-        store->score = tune;
-        store->hasScore = true;
-    }
+    for (ScoreStore* store : {&from, &to}) store->adoptScore(tune);
     from.input.selectedMeasures = {tune.measures[0].id};
     from.copyMeasures();
     to.input.selectedMeasures = {tune.measures[1].id};

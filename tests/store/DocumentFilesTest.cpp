@@ -158,6 +158,35 @@ TEST(Import, AnImportedTuneIsNewAndChangedAtOnce) {
     EXPECT_FALSE(s.isDirty());
 }
 
+TEST(Adopt, AnAdoptedScoreIsANewChangedDocumentWithItsContext) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    Scratch scratch;
+    ASSERT_TRUE(s.load(scratch.write("old.skwin", documentText(scoreOf({{Pitch::c}}), true))));
+    retitle(s, "Edited");
+    s.select(noteAt(s.score(), 0, 0).id);
+    s.playback.tempo = 95;
+    s.playback.isPlaying = true;
+    // Notes made here carry no context yet.
+    const Score adopted = scoreOf({{Pitch::lowA, Pitch::e}, {Pitch::c}});
+    Heard heard(s);
+    s.adoptScore(adopted);
+    EXPECT_EQ(heard.count(DocumentField::score), 1);
+    EXPECT_EQ(noteAt(s.score(), 1, 0).prevPitch, Pitch::e);
+    EXPECT_EQ(s.score().measures.size(), 2u);
+    EXPECT_TRUE(s.hasScore());
+    EXPECT_FALSE(s.fileURL());
+    EXPECT_FALSE(s.savedData());
+    EXPECT_TRUE(s.undoStack().empty());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_FALSE(s.playback.isPlaying());
+    EXPECT_EQ(s.playback.tempo(), 95);
+    EXPECT_TRUE(s.isDirty());
+    s.undo();
+    EXPECT_EQ(s.score().measures.size(), 2u) << "the adopted document is no undo step";
+}
+
 // The tempo of a BWW file counts quarter notes; the store's counts beats. A
 // tempo that is not a positive finite number, or rounds to 0 beats, is not
 // taken, so that playing never divides by zero or rounds NaN.
@@ -302,12 +331,12 @@ TEST(Discard, ReturnsToNoTuneAndKeepsToolsDialogsAndPlaybackSettings) {
 
 TEST(ChangeTest, AStoreWithoutATuneIsNeverChanged) {
     StoreFixture f;
-    f.store->savedData = QByteArray("{}");
+    StoreTestAccess::setSavedData(*f.store, QByteArray("{}"));
     retitle(*f.store, "Edited");
     EXPECT_FALSE(f.store->isDirty());
-    f.store->hasScore = true;
+    StoreTestAccess::setHasScore(*f.store, true);
     EXPECT_TRUE(f.store->isDirty());
-    f.store->savedData = StoreTestAccess::encoded(*f.store);
+    StoreTestAccess::setSavedData(*f.store, StoreTestAccess::encoded(*f.store));
     EXPECT_FALSE(f.store->isDirty());
 }
 
@@ -373,7 +402,7 @@ TEST(SaveFailures, AScoreThatCannotBeEncodedIsReported) {
     ASSERT_TRUE(s.load(path));
     Score broken = s.score();
     broken.systemGap = std::numeric_limits<double>::quiet_NaN();
-    s.score = broken;
+    StoreTestAccess::setScore(s, broken);
     EXPECT_FALSE(s.fileData());
     EXPECT_TRUE(s.isDirty());
 

@@ -66,13 +66,11 @@ void writeTheTune(ScoreStore& s) {
 }
 
 void placeTheTexts(ScoreStore& s) {
-    // The on-page editor writes the text itself, without a snapshot.
+    // Typed into the on-page editor, without a snapshot.
     s.addFreeText(0, {560, 60});
-    Score written = s.score();
-    written.freeTexts.back().text = "Dedicated to the band";
-    s.score = written;
-    s.finishFreeEdit();
     const Uuid freeID = *s.input.selectedFree();
+    s.setFreeText(freeID, "Dedicated to the band");
+    s.finishFreeEdit();
     s.beginFreeDrag(freeID);
     s.moveFree(freeID, {-40, 10});
     s.input.freeDragOrigin = std::nullopt;

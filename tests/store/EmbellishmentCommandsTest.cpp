@@ -4,6 +4,7 @@
 
 #include "EntryFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -15,7 +16,7 @@ struct Embellishments : testing::Test {
         c.gracePitch = Pitch::e;
         c.skipFirstGrace = true;
         c.moreGraces = std::vector<Pitch>{Pitch::f};
-        s.score = tuneOf(4, 4, {{quarterNote(Pitch::e), c}});
+        StoreTestAccess::setScore(s, tuneOf(4, 4, {{quarterNote(Pitch::e), c}}));
         before = s.score();
         note = c.id;
     }
@@ -85,7 +86,8 @@ TEST_F(Embellishments, WithTheMenuOpenAChoiceOnlyArmsTheNextNote) {
 TEST_F(Embellishments, TheBirlFormOfANoteChangesOnlyWithTheNoteSelected) {
     StoreFixture g;
     ScoreStore& t = *g.store;
-    t.score = tuneOf(4, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)}});
+    StoreTestAccess::setScore(
+        t, tuneOf(4, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)}}));
     const Uuid birl = noteAt(t.score(), 0, 1).id;
     t.input.menuNoteID = birl;
     const Refusal refusal(g);
@@ -140,7 +142,7 @@ TEST_F(Embellishments, TheMenuOperationsChangeTheMenuNoteAndKeepTheMenuOnIt) {
     for (const Case& c : cases) {
         for (const bool selected : {false, true}) {
             SCOPED_TRACE(c.name + (selected ? ", selected" : ", menu note"));
-            s.score = before;
+            StoreTestAccess::setScore(s, before);
             s.input.inputGracePitch = Pitch::lowG;
             if (selected)
                 s.select(note);

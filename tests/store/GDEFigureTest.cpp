@@ -5,6 +5,7 @@
 
 #include "EntryFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -24,7 +25,7 @@ TEST(GDEOnASelectedNote, TheEighthBecomesThreeWhereTheMeasureHasRoom) {
     Note lowA = eighth(Pitch::lowA, Ornament::freeGrace);
     lowA.gracePitch = Pitch::e;
     lowA.dx = 3;
-    f.store->score = tuneOf(2, 4, {{eighth(Pitch::c), lowA}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{eighth(Pitch::c), lowA}}));
     const Score before = f.store->score();
     f.store->select(lowA.id);
     f.store->setOrnament(Ornament::gde);
@@ -58,7 +59,7 @@ TEST(GDEOnASelectedNote, RefusedForAnotherNoteOrAFullMeasure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = tuneOf(2, 4, {c.notes});
+        StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {c.notes}));
         f.store->select(c.notes[0].id);
         const Refusal refusal(f);
         f.store->applyGDE();
@@ -71,7 +72,7 @@ TEST(GDEOnASelectedNote, ATripletItWouldSplitCountsInFull) {
     // leave five plain eighths (20), so the figure does not fit.
     StoreFixture f;
     const std::vector<Note> notes = asTriplet({eighth(Pitch::lowA), eighth(Pitch::b), eighth(Pitch::c)});
-    f.store->score = tuneOf(2, 4, {notes});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {notes}));
     f.store->select(notes[0].id);
     const Refusal refusal(f);
     f.store->applyGDE();
@@ -83,7 +84,7 @@ TEST(GDEOnASelectedNote, ATieStaysWithTheNoteItJoined) {
     Note tied = eighth(Pitch::b);
     tied.tied = true;
     const Note partner = eighth(Pitch::b);
-    f.store->score = tuneOf(4, 4, {{tied, partner}});
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{tied, partner}}));
     f.store->select(tied.id);
     f.store->applyGDE();
     const std::vector<Note>& notes = f.store->score().measures[0].notes;
@@ -98,7 +99,7 @@ TEST(GDEOnASelectedNote, TheNewNotesStayInTheNotesVersion) {
     StoreFixture f;
     Note firstTime = eighth(Pitch::c);
     firstTime.variant = 1;
-    f.store->score = tuneOf(2, 4, {{eighth(Pitch::b), firstTime}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{eighth(Pitch::b), firstTime}}));
     f.store->select(firstTime.id);
     f.store->applyGDE();
     const std::vector<Note>& notes = f.store->score().measures[0].notes;
@@ -109,9 +110,10 @@ TEST(GDEOnASelectedNote, TheNewNotesStayInTheNotesVersion) {
 
 TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4,
-                            {{quarterNote(Pitch::c, Ornament::doubling), quarterNote(Pitch::b)},
-                             {Note(Pitch::lowG, Value::half)}});
+    StoreTestAccess::setScore(*f.store,
+                              tuneOf(2, 4,
+                                     {{quarterNote(Pitch::c, Ornament::doubling), quarterNote(Pitch::b)},
+                                      {Note(Pitch::lowG, Value::half)}}));
     const Score before = f.store->score();
     f.store->input.rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, noteAt(before, 0, 1).id};
     f.store->setOrnament(Ornament::gde);
@@ -125,7 +127,7 @@ TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
     for (const Uuid& third : {noteAt(before, 0, 1).id, Uuid::make()}) {
         Score withD = before;
         withD.measures[0].notes[1].pitch = Pitch::d;
-        f.store->score = withD;
+        StoreTestAccess::setScore(*f.store, withD);
         f.store->input.rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, third};
         const Refusal refusal(f);
         f.store->applyGDE();
@@ -136,7 +138,7 @@ TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
 
 TEST(GDEOnTheRubberBand, WithoutThreeNotesTheFigureWaitsForAClick) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::c)}}));
     f.store->input.rectNotes = {noteAt(f.store->score(), 0, 0).id};
     f.store->input.menuNoteID = noteAt(f.store->score(), 0, 0).id;
     f.store->input.inputGracePitch = Pitch::c;

@@ -10,6 +10,7 @@
 #include "model/ScoreCoding.h"
 #include "store/InputState.h"
 #include "store/MeasurePayload.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -92,7 +93,7 @@ TEST(CutMeasures, EmptiesTheMeasuresWithNotesInOneUndoStep) {
     // Notes that cannot be written to the clipboard are not cut either.
     Score unwritable = before;
     unwritable.measures[0].notes[0].dx = std::numeric_limits<double>::infinity();
-    s.score = unwritable;
+    StoreTestAccess::setScore(s, unwritable);
     selectMeasures(s, {0});
     s.cutMeasures();
     EXPECT_EQ(s.score().measures[0].notes.size(), 2u);
@@ -252,11 +253,11 @@ TEST(PasteMeasures, RefusesWithoutSelectionOrUsableData) {
 TEST(CanPaste, NeedsATuneASelectedMeasureAndDataOfTheType) {
     ClipboardFixture f;
     ScoreStore& s = *f.store;
-    s.score = threeMeasures();
+    StoreTestAccess::setScore(s, threeMeasures());
     selectMeasures(s, {0});
     f.hold("[[]]");
     EXPECT_FALSE(s.canPaste());  // no tune
-    s.hasScore = true;
+    StoreTestAccess::setHasScore(s, true);
     EXPECT_TRUE(s.canPaste());
     s.input.selectedMeasures = {Uuid::make()};
     EXPECT_FALSE(s.canPaste());

@@ -12,10 +12,7 @@
 namespace skerrowin::store_test {
 
 // The store holds `score` as an open tune.
-inline void openTune(ScoreStore& store, Score score) {
-    store.score = std::move(score);
-    store.hasScore = true;
-}
+inline void openTune(ScoreStore& store, Score score) { store.adoptScore(std::move(score)); }
 
 // `count` empty measures in 2/4.
 inline Score emptyTune(std::size_t count) {

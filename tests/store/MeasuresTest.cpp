@@ -7,6 +7,7 @@
 #include "MeasureFixtures.h"
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -103,8 +104,8 @@ TEST(MeasureOperations, WithoutTuneOrSelectionDoNothingSilently) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
         ScoreStore& s = *f.store;
-        s.score = scoreOf({{Pitch::c}, {Pitch::d}});
-        s.hasScore = c.tune;
+        StoreTestAccess::setScore(s, scoreOf({{Pitch::c}, {Pitch::d}}));
+        StoreTestAccess::setHasScore(s, c.tune);
         // Without a tune the selection would be enough; with one there is none.
         if (c.tune)
             s.input.selectedMeasures = {};

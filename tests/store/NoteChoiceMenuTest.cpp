@@ -5,6 +5,7 @@
 #include "EntryFixtures.h"
 #include "store/InputState.h"
 #include "store/NoteChoiceMenu.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -103,7 +104,7 @@ TEST(NoteChoiceMenu, OffersThePickersOfTheMenuNote) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = tuneOf(4, 4, {{quarterNote(c.previous), c.note}});
+        StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{quarterNote(c.previous), c.note}}));
         f.store->input.inputOrnament = c.input;
         f.store->input.menuNoteID = c.note.id;
         const std::vector<NoteChoicePicker> pickers = NoteChoiceMenu::pickers(*f.store);
@@ -121,9 +122,10 @@ TEST(NoteChoiceMenu, OffersThePickersOfTheMenuNote) {
 TEST(NoteChoiceMenu, ChoosingAnEntryCallsItsOperation) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = tuneOf(4, 4,
-                     {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)},
-                      {quarterNote(Pitch::highG), quarterNote(Pitch::e, Ornament::doubleStrike)}});
+    StoreTestAccess::setScore(
+        s, tuneOf(4, 4,
+                  {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)},
+                   {quarterNote(Pitch::highG), quarterNote(Pitch::e, Ornament::doubleStrike)}}));
     const Uuid birl = noteAt(s.score(), 0, 1).id;
     const Uuid strike = noteAt(s.score(), 1, 1).id;
 

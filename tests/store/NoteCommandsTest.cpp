@@ -7,6 +7,7 @@
 
 #include "EntryFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -25,7 +26,7 @@ TEST(DeleteSelected, TakesTheFreeTextElseTheNoteElseTheNotesOfTheMeasures) {
     score.measures[0].notes[0].tied = true;
     score.measures[0].repeatEnd = true;
     score.freeTexts = {freeText("one"), freeText("two")};
-    s.score = score;
+    StoreTestAccess::setScore(s, score);
     const Score before = s.score();
 
     // A free text, unless it is being edited.
@@ -76,7 +77,7 @@ TEST(MovePitch, StepsWithinLowGToHighAWithoutTestingTheEmbellishment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(caseName(c.from)) + " " + std::to_string(c.step));
         StoreFixture f;
-        f.store->score = tuneOf(2, 4, {{quarterNote(c.from, Ornament::birl)}});
+        StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(c.from, Ornament::birl)}}));
         const Score before = f.store->score();
         f.store->select(before.measures[0].notes[0].id);
         f.store->movePitch(c.step);
@@ -86,14 +87,14 @@ TEST(MovePitch, StepsWithinLowGToHighAWithoutTestingTheEmbellishment) {
         expectUndoRestores(*f.store, before, 0);
     }
     StoreFixture none;
-    none.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c)}});
+    StoreTestAccess::setScore(*none.store, tuneOf(2, 4, {{quarterNote(Pitch::c)}}));
     none.store->movePitch(1);
     EXPECT_TRUE(none.store->undoStack().empty());
 }
 
 TEST(NudgeSelected, AddsToTheOffsetAndStoresZeroAsAbsent) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::c)}}));
     const Score before = f.store->score();
     f.store->select(before.measures[0].notes[0].id);
     f.store->nudgeSelected(1);
@@ -115,8 +116,9 @@ TEST(NudgeSelected, AddsToTheOffsetAndStoresZeroAsAbsent) {
 
 TEST(MoveSelection, StepsThroughEveryNoteOfTheTuneAndStopsAtItsEnds) {
     StoreFixture f;
-    f.store->score =
-        tuneOf(2, 4, {{quarterNote(Pitch::c)}, {}, {quarterNote(Pitch::d), quarterNote(Pitch::e)}});
+    StoreTestAccess::setScore(
+        *f.store,
+        tuneOf(2, 4, {{quarterNote(Pitch::c)}, {}, {quarterNote(Pitch::d), quarterNote(Pitch::e)}}));
     const Score& score = f.store->score();
     const Uuid first = score.measures[0].notes[0].id;
     const Uuid last = score.measures[2].notes[1].id;
@@ -141,7 +143,7 @@ TEST(MoveSelection, StepsThroughEveryNoteOfTheTuneAndStopsAtItsEnds) {
     EXPECT_TRUE(f.store->undoStack().empty());
 
     StoreFixture empty;
-    empty.store->score = tuneOf(2, 4, {{}});
+    StoreTestAccess::setScore(*empty.store, tuneOf(2, 4, {{}}));
     empty.store->moveSelection(1);
     EXPECT_FALSE(empty.store->input.selection());
 }
@@ -157,7 +159,7 @@ TEST(ValueKeys, DigitsChooseValuesDotFreeGracenoteTieAndTriplet) {
     ScoreStore& s = *f.store;
     s.pressValueKey(1);  // no tune yet: nothing
     EXPECT_EQ(s.input.inputValue(), Value::quarter);
-    s.hasScore = true;
+    StoreTestAccess::setHasScore(s, true);
     for (const Case& c : values) {
         s.pressValueKey(c.digit);
         EXPECT_EQ(s.input.inputValue(), c.value) << c.digit;
@@ -184,7 +186,7 @@ TEST(ValueKeys, DigitsChooseValuesDotFreeGracenoteTieAndTriplet) {
 TEST(ValueKeys, PageKeysMapDigitsAndEmbellishmentLetters) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.hasScore = true;
+    StoreTestAccess::setHasScore(s, true);
     EXPECT_TRUE(s.pressKey('4'));
     EXPECT_EQ(s.input.inputValue(), Value::eighth);
     EXPECT_TRUE(s.pressKey('W'));
@@ -199,7 +201,7 @@ TEST(ValueKeys, PageKeysMapDigitsAndEmbellishmentLetters) {
 TEST(SetValue, ChangesTheSelectedNoteWhereItFitsAndClearsTheSelection) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = tuneOf(2, 4, {{Note(Pitch::c, Value::eighth, true), eighth(Pitch::d)}});
+    StoreTestAccess::setScore(s, tuneOf(2, 4, {{Note(Pitch::c, Value::eighth, true), eighth(Pitch::d)}}));
     const Score before = s.score();
     // A thirty-second loses the dot.
     s.select(before.measures[0].notes[0].id);
@@ -224,7 +226,8 @@ TEST(SetValue, ChangesTheSelectedNoteWhereItFitsAndClearsTheSelection) {
 
 TEST(SetValue, AMeasureOverfullAlreadyRefusesEvenAShorterNote) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)}});
+    StoreTestAccess::setScore(
+        *f.store, tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)}}));
     f.store->select(noteAt(f.store->score(), 0, 0).id);
     const Refusal refusal(f);
     f.store->setValue(Value::eighth);
@@ -234,7 +237,7 @@ TEST(SetValue, AMeasureOverfullAlreadyRefusesEvenAShorterNote) {
 TEST(SetDotted, DotsTheSelectedNoteButNeverAThirtySecond) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = tuneOf(2, 4, {{eighth(Pitch::c), Note(Pitch::d, Value::thirtysecond)}});
+    StoreTestAccess::setScore(s, tuneOf(2, 4, {{eighth(Pitch::c), Note(Pitch::d, Value::thirtysecond)}}));
     const Score before = s.score();
     s.select(before.measures[0].notes[0].id);
     s.setDotted(true);
@@ -261,8 +264,8 @@ TEST(SetDotted, DotsTheSelectedNoteButNeverAThirtySecond) {
 TEST(SetValue, WithTheNoteChoiceMenuOpenOnlyTheInputToolsChange) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.hasScore = true;
-    s.score = tuneOf(2, 4, {{eighth(Pitch::d)}, {}});
+    StoreTestAccess::setHasScore(s, true);
+    StoreTestAccess::setScore(s, tuneOf(2, 4, {{eighth(Pitch::d)}, {}}));
     s.input.inputOrnament = Ornament::doubling;
     tap(s, Clicks(s).before(0, 1, Pitch::e));
     ASSERT_TRUE(s.input.menuNoteID());

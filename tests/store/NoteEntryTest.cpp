@@ -8,6 +8,7 @@
 
 #include "EntryFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -17,8 +18,8 @@ constexpr const char* noRoomEnglish = "There is no room in the measure";
 
 // A store holding `score` as its tune, with the note tool.
 void hold(StoreFixture& f, const Score& score) {
-    f.store->score = score;
-    f.store->hasScore = true;
+    StoreTestAccess::setScore(*f.store, score);
+    StoreTestAccess::setHasScore(*f.store, true);
 }
 
 TEST(EntryByClick, PitchComesFromTheHeightAtEveryStaffPosition) {

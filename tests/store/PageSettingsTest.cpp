@@ -11,6 +11,7 @@
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
 #include "tests/engraving/RichTune.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -56,7 +57,7 @@ TEST(PageSettings, ChangedValuesTakeOneUndoStepEqualOnesNone) {
         s.undo();
         EXPECT_EQ(s.score(), before);
 
-        s.hasScore = false;
+        StoreTestAccess::setHasScore(s, false);
         setting.set(s, 3);
         EXPECT_EQ(s.score(), before);
     }

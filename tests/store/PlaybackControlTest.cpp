@@ -161,7 +161,7 @@ TEST(Play, MetronomeIntervalAndClicksPerBar) {
         Score tune = f.s().score();
         tune.timeNumerator = c.numerator;
         tune.timeDenominator = c.denominator;
-        f.s().score = tune;
+        StoreTestAccess::setScore(f.s(), tune);
         f.s().playback.tempoInSubdivisions = c.subdivisions;
         f.s().playback.introRolls = true;
         f.s().play();

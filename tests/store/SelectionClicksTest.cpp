@@ -7,6 +7,7 @@
 
 #include "EntryFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -36,7 +37,7 @@ TEST(ClickOnANote, SelectsItAndLoadsItsPropertiesIntoTheInputTools) {
     StoreFixture f;
     Note doubling(Pitch::e, Value::eighth, true, Ornament::doubling);
     doubling.gracePitch = Pitch::highA;
-    f.store->score = tuneOf(4, 4, {{quarterNote(Pitch::b)}, {doubling}});
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{quarterNote(Pitch::b)}, {doubling}}));
     const Score before = f.store->score();
     f.store->input.menuNoteID = before.measures[0].notes[0].id;
     tap(*f.store, Clicks(*f.store).onNote(1, 0));
@@ -58,7 +59,7 @@ TEST(ClickOnANote, SelectsItAndLoadsItsPropertiesIntoTheInputTools) {
 
 TEST(ClickWithTheSelectTool, SelectsTheMeasureUnderThePoint) {
     StoreFixture f;
-    f.store->score = eightMeasures();
+    StoreTestAccess::setScore(*f.store, eightMeasures());
     f.store->input.tool = Tool::select;
     f.store->select(noteAt(f.store->score(), 0, 0).id);
     const Clicks clicks(*f.store);
@@ -71,7 +72,7 @@ TEST(ClickWithTheSelectTool, SelectsTheMeasureUnderThePoint) {
 
 TEST(ShiftClick, MarksTheRunOfNotesBetweenTheAnchorAndTheClickedNote) {
     StoreFixture f;
-    f.store->score = eightMeasures();
+    StoreTestAccess::setScore(*f.store, eightMeasures());
     const Score& score = f.store->score();
     const Clicks clicks(*f.store);
     // From a selected note to a note of the same measure: the whole run.
@@ -93,7 +94,7 @@ TEST(ShiftClick, MarksTheRunOfNotesBetweenTheAnchorAndTheClickedNote) {
 
 TEST(ShiftClick, ExtendsOrShrinksTheMeasureSelection) {
     StoreFixture f;
-    f.store->score = eightMeasures();
+    StoreTestAccess::setScore(*f.store, eightMeasures());
     f.store->input.tool = Tool::select;
     const Score& score = f.store->score();
     const Clicks clicks(*f.store);
@@ -127,7 +128,7 @@ TEST(Eraser, ErasesTheNoteOrTheFreeGracenotesUnderThePoint) {
     Note graced = quarterNote(Pitch::c, Ornament::freeGrace);
     graced.gracePitch = Pitch::e;
     graced.moreGraces = std::vector<Pitch>{Pitch::f};
-    f.store->score = tuneOf(4, 4, {{quarterNote(Pitch::b), graced}});
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{quarterNote(Pitch::b), graced}}));
     f.store->input.tool = Tool::eraser;
     const Score before = f.store->score();
     f.store->select(before.measures[0].notes[0].id);
@@ -151,7 +152,7 @@ TEST(Eraser, ErasesTheNoteOrTheFreeGracenotesUnderThePoint) {
 
 TEST(StaleLayout, AClickOnALayoutMadeBeforeAnUndoDoesNothing) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::b)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::b)}}));
     tap(*f.store, Clicks(*f.store).before(0, 1, Pitch::c));
     const Clicks stale(*f.store);  // names the entered note at index 1
     f.store->undo();

@@ -13,7 +13,7 @@ TEST(PitchBefore, FollowsNotesBackOverEmptyMeasuresUntilARepeatEnd) {
     // 0: A B | 1: - | 2: C :| | 3: - | 4: D | 5: -
     Score score = scoreOf({{Pitch::lowA, Pitch::b}, {}, {Pitch::c}, {}, {Pitch::d}, {}});
     score.measures[2].repeatEnd = true;
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     struct Case {
         std::int64_t m, i;
         std::optional<Pitch> expected;
@@ -43,12 +43,12 @@ TEST(Barline, OwnBarlineElseFinalAtTheEndElseSingle) {
     Score score = scoreOf({{}, {}, {}, {}});
     score.measures[1].barline = Barline::double_;
     score.measures[3].barline = Barline::dashed;
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     EXPECT_EQ(f.store->barline(0), Barline::single);
     EXPECT_EQ(f.store->barline(1), Barline::double_);
     EXPECT_EQ(f.store->barline(3), Barline::dashed);
     score.measures[3].barline.reset();
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     EXPECT_EQ(f.store->barline(3), Barline::final);
     for (std::int64_t outside : {-1, 4, 1000})
         EXPECT_EQ(f.store->barline(outside), Barline::single) << outside;
@@ -87,7 +87,7 @@ TEST(EndingInherited, ContinuesABracketButNeverItsLabelledStart) {
             score.measures[k].ending = c.bars[k].ending;
             if (c.bars[k].labelled) score.measures[k].endingText = std::to_string(c.bars[k].ending) + ".";
         }
-        f.store->score = score;
+        StoreTestAccess::setScore(*f.store, score);
         EXPECT_EQ(f.store->endingInherited(c.index), c.expected);
     }
 }
@@ -100,7 +100,7 @@ TEST(Lookups, FindNotesMeasuresAndFreeTextsByIdOrNothing) {
     FreeText second;
     second.id = Uuid::make();
     score.freeTexts = {first, second};
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     const Uuid e = noteAt(score, 1, 1).id;
     EXPECT_EQ(f.store->locate(e), (NotePlace{1, 1}));
     EXPECT_FALSE(f.store->locate(Uuid::make()));
@@ -121,7 +121,7 @@ TEST(Lookups, FindNotesMeasuresAndFreeTextsByIdOrNothing) {
 
 TEST(MenuNote, TheSelectedNoteElseTheMenuNote) {
     StoreFixture f;
-    f.store->score = scoreOf({{Pitch::c, Pitch::d}});
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::c, Pitch::d}}));
     const Uuid c = noteAt(f.store->score(), 0, 0).id;
     const Uuid d = noteAt(f.store->score(), 0, 1).id;
     const Uuid gone = Uuid::make();
@@ -148,7 +148,7 @@ TEST(MenuNote, TheSelectedNoteElseTheMenuNote) {
 TEST(SelectionHelpers, SelectDeselectAndTheNoteChoiceMenu) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = scoreOf({{Pitch::c}, {Pitch::d}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c}, {Pitch::d}}));
     const Uuid d = noteAt(s.score(), 1, 0).id;
     const Uuid secondMeasure = s.score().measures[1].id;
 
@@ -202,7 +202,7 @@ TEST(FinishFreeEdit, RemovesAFreeTextLeftEmptyWithoutASnapshot) {
         text.id = Uuid::make();
         text.text = c.text;
         score.freeTexts.push_back(text);
-        f.store->score = score;
+        StoreTestAccess::setScore(*f.store, score);
         f.store->input.selectedFree = text.id;
         f.store->input.editingFree = c.editingThisText ? text.id : Uuid::make();
         f.store->finishFreeEdit();

@@ -106,7 +106,7 @@ TEST(StoreNotifications, EveryAssignmentIsHeardAlsoOfAnEqualValue) {
     f.store->input.inputDotted = false;
     f.store->dialogs.closeText = "2.";
     f.store->input.selection = std::nullopt;
-    f.store->score = f.store->score();
+    StoreTestAccess::setScore(*f.store, f.store->score());
     EXPECT_EQ(heard.fields,
               (std::vector<FieldId>{InputField::inputDotted, InputField::inputDotted, DialogField::closeText,
                                     InputField::selection, DocumentField::score}));
@@ -146,7 +146,7 @@ TEST(ContextReaction, ObserversSeeTheRefreshedContextAfterOneNotification) {
     const Subscription context = f.store->subscribe(
         {DocumentField::score}, [&](FieldId) { seen.push_back(noteAt(f.store->score(), 1, 0).prevPitch); });
     // Decoded notes carry no context; the assignment derives it.
-    f.store->score = scoreOf({{Pitch::lowA, Pitch::e}, {Pitch::c}});
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::lowA, Pitch::e}, {Pitch::c}}));
     EXPECT_EQ(heard.count(DocumentField::score), 1);
     EXPECT_EQ(seen, (std::vector<std::optional<Pitch>>{Pitch::e}));
     EXPECT_EQ(noteAt(f.store->score(), 0, 1).prevPitch, Pitch::lowA);
@@ -156,7 +156,7 @@ TEST(ContextReaction, ObserversSeeTheRefreshedContextAfterOneNotification) {
     StoreTestAccess::snapshot(*f.store);
     Score moved = f.store->score();
     std::swap(moved.measures[0], moved.measures[1]);
-    f.store->score = moved;
+    StoreTestAccess::setScore(*f.store, moved);
     EXPECT_EQ(noteAt(f.store->score(), 1, 0).prevPitch, Pitch::c);
     f.store->undo();
     EXPECT_EQ(noteAt(f.store->score(), 1, 0).prevPitch, Pitch::e);
@@ -185,7 +185,7 @@ TEST(ToolReaction, AnotherToolClearsTheSelectionsTheSameToolKeepsThem) {
         text.id = Uuid::make();
         text.text = c.freeTextEmpty ? "" : "Intro";
         score.freeTexts.push_back(text);
-        s.score = score;
+        StoreTestAccess::setScore(s, score);
         const Uuid note = noteAt(s.score(), 0, 0).id;
         s.select(note);
         s.input.dragRect = QRectF(1, 2, 3, 4);

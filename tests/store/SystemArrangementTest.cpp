@@ -4,6 +4,7 @@
 
 #include "MeasureFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -114,7 +115,7 @@ TEST(LineBreaks, PerLineClearsEveryBreakAndBreakAfterMarksTheLastSelected) {
     tune.measures[1].breakAfter = true;
     tune.measures[3].breakAfter = true;
     // No tune needed for the count.
-    s.score = tune;
+    StoreTestAccess::setScore(s, tune);
     s.setMeasuresPerLine(3);
     EXPECT_EQ(s.score().measuresPerLine, 3);
     EXPECT_TRUE(breaks(s.score()).empty());

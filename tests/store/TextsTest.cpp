@@ -54,9 +54,8 @@ TEST(AddFreeText, AddsAnEmptyTextBeingEditedThatGoesIfLeftEmpty) {
 
     // A text written meanwhile stays, selected.
     s.addFreeText(0, {10, 10});
+    s.setFreeText(*s.input.editingFree(), "Bis");
     Score written = s.score();
-    written.freeTexts[0].text = "Bis";
-    s.score = written;
     s.finishFreeEdit();
     EXPECT_EQ(s.score(), written);
     EXPECT_EQ(s.input.selectedFree(), written.freeTexts[0].id);
@@ -66,6 +65,55 @@ TEST(AddFreeText, AddsAnEmptyTextBeingEditedThatGoesIfLeftEmpty) {
         s.addFreeText(0, point);
         EXPECT_EQ(s.score(), written);
     }
+}
+
+// Typing reaches the document at once without an undo step of its own: it
+// closes no note-choice menu, and an undo takes it back with the step before.
+TEST(TypedTexts, APageTextTakesWhatIsTypedWithoutAnUndoStep) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    openTune(s, scoreOf({{Pitch::c}}));
+    const Score before = s.score();
+    s.setZoom(1.5);
+    s.input.menuNoteID = noteAt(s.score(), 0, 0).id;
+    for (const PageTextField field : PageTextFields::all) {
+        const std::string typed = "Typed " + std::string(PageTextFields::key(field));
+        Heard heard(s);
+        s.setPageText(field, typed);
+        EXPECT_EQ(PageTextFields::text(field, s.score()), typed);
+        EXPECT_EQ(heard.fields, std::vector<FieldId>{DocumentField::score});
+    }
+    EXPECT_EQ(s.undoStack().size(), 1u);
+    EXPECT_TRUE(s.input.menuNoteID());
+    s.undo();
+    EXPECT_EQ(s.score(), before);
+
+    // With nothing to undo, the text typed stays.
+    s.setPageText(PageTextField::title, "Reel");
+    s.undo();
+    EXPECT_EQ(s.score().title, "Reel");
+}
+
+TEST(TypedTexts, AFreeTextTakesWhatIsTypedUnlessItIsGone) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    openTune(s, emptyTune(2));
+    const Score before = s.score();
+    s.addFreeText(1, {40, 50});
+    const Uuid id = *s.input.editingFree();
+    s.setFreeText(id, "Slow");
+    s.setFreeText(id, "Slow air");
+    ASSERT_EQ(s.score().freeTexts.size(), 1u);
+    EXPECT_EQ(s.score().freeTexts[0].text, "Slow air");
+    EXPECT_EQ(s.undoStack().size(), 1u) << "the addition's snapshot covers the typing";
+    s.undo();
+    EXPECT_EQ(s.score(), before);
+
+    // The text went (undone, deleted) while its editor was open.
+    Heard heard(s);
+    s.setFreeText(id, "Late");
+    EXPECT_EQ(s.score(), before);
+    EXPECT_EQ(heard.count(DocumentField::score), 0);
 }
 
 TEST(FreeTextAt, TheLastAddedNonEmptyTextOfThePageWhoseBoxHoldsThePoint) {

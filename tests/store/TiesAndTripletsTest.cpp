@@ -4,6 +4,7 @@
 
 #include "EntryFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -45,7 +46,7 @@ TEST(Tie, OffersOnlyConsecutiveNotesOfOnePitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = score;
+        StoreTestAccess::setScore(*f.store, score);
         band(*f.store, c.band);
         if (c.selected) f.store->input.selection = score.measures[3].notes[0].id;
         EXPECT_EQ(f.store->tieState(), (ControlState{c.offered, false}));
@@ -58,8 +59,9 @@ TEST(Tie, OffersOnlyConsecutiveNotesOfOnePitch) {
 
 TEST(Tie, JoinsTheLastNoteToTheFirstOfTheNextMeasureWithNotes) {
     StoreFixture f;
-    f.store->score =
-        tuneOf(2, 4, {{quarterNote(Pitch::b), quarterNote(Pitch::e)}, {}, {}, {quarterNote(Pitch::e)}});
+    StoreTestAccess::setScore(
+        *f.store,
+        tuneOf(2, 4, {{quarterNote(Pitch::b), quarterNote(Pitch::e)}, {}, {}, {quarterNote(Pitch::e)}}));
     band(*f.store, {{0, 1}, {3, 0}});
     EXPECT_EQ(f.store->tieState(), (ControlState{true, false}));
     f.store->toggleTie();
@@ -68,7 +70,7 @@ TEST(Tie, JoinsTheLastNoteToTheFirstOfTheNextMeasureWithNotes) {
 
 TEST(Tie, TogglesOnTheFirstNoteAndClearsTheBand) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::c)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::c)}}));
     const Score before = f.store->score();
     f.store->input.selectedMeasures = {before.measures[0].id};
     band(*f.store, {{0, 0}, {0, 1}});
@@ -128,7 +130,7 @@ TEST(Triplet, StateOfTheControlForThreeNotes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = tuneOf(12, 8, {c.notes});
+        StoreTestAccess::setScore(*f.store, tuneOf(12, 8, {c.notes}));
         band(*f.store, c.band);
         EXPECT_EQ(f.store->tripletState(), c.expected);
         if (c.expected.enabled) continue;
@@ -140,7 +142,8 @@ TEST(Triplet, StateOfTheControlForThreeNotes) {
 
 TEST(Triplet, GroupingMakesThreeEighthsCountAsAQuarterAndUngroupingTakesItBack) {
     StoreFixture f;
-    f.store->score = tuneOf(4, 4, {{eighth(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}});
+    StoreTestAccess::setScore(*f.store,
+                              tuneOf(4, 4, {{eighth(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}}));
     const Score before = f.store->score();
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     f.store->tripletAction();
@@ -163,8 +166,9 @@ TEST(Triplet, GroupingMakesThreeEighthsCountAsAQuarterAndUngroupingTakesItBack) 
 TEST(Triplet, UngroupingThatWouldOverflowTheMeasureIsRefused) {
     StoreFixture f;
     // 2/4: a quarter triplet (16 as a group, 24 without) fills the measure.
-    f.store->score =
-        tuneOf(2, 4, {asTriplet({quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)})});
+    StoreTestAccess::setScore(
+        *f.store,
+        tuneOf(2, 4, {asTriplet({quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)})}));
     f.store->input.selectedMeasures = {f.store->score().measures[0].id};
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     const std::vector<Uuid> marked = f.store->input.rectNotes();
@@ -177,8 +181,9 @@ TEST(Triplet, UngroupingThatWouldOverflowTheMeasureIsRefused) {
 
 TEST(Triplet, TheControlSwitchesTripletEntryWhenTheBandCannotBeGrouped) {
     StoreFixture f;
-    f.store->hasScore = true;
-    f.store->score = tuneOf(4, 4, {{quarterNote(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}});
+    StoreTestAccess::setHasScore(*f.store, true);
+    StoreTestAccess::setScore(*f.store,
+                              tuneOf(4, 4, {{quarterNote(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}}));
     const Score before = f.store->score();
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     f.store->pressValueKey(0);

@@ -5,6 +5,7 @@
 
 #include "EntryFixtures.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -15,7 +16,7 @@ const std::optional<PendingTriplet>& pending(const ScoreStore& store) {
 
 struct TripletEntry : testing::Test {
     void SetUp() override {
-        f.store->hasScore = true;
+        StoreTestAccess::setHasScore(*f.store, true);
         f.store->input.inputTriplet = true;
     }
     // Enters a note at the end of measure m.
@@ -28,7 +29,7 @@ struct TripletEntry : testing::Test {
 };
 
 TEST_F(TripletEntry, ThreeQuartersFillA24MeasureAndEndTheEntry) {
-    f.store->score = tuneOf(2, 4, {{}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{}}));
     const Score before = f.store->score();
     append(0, Pitch::c);
     ASSERT_TRUE(pending(*f.store));
@@ -57,7 +58,7 @@ TEST_F(TripletEntry, ThreeQuartersFillA24MeasureAndEndTheEntry) {
 }
 
 TEST_F(TripletEntry, TheFirstNoteNeedsRoomForTheWholeGroup) {
-    f.store->score = tuneOf(2, 4, {{eighth(Pitch::b)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{eighth(Pitch::b)}}));
     const Refusal refusal(f);
     append(0, Pitch::c);
     refusal.expect("Non c'è spazio nella battuta", "There is no room in the measure");
@@ -68,7 +69,7 @@ TEST_F(TripletEntry, TheFirstNoteNeedsRoomForTheWholeGroup) {
 TEST_F(TripletEntry, WholeAndHalfNotesCannotStartAGroup) {
     for (const Value value : {Value::whole, Value::half}) {
         SCOPED_TRACE(caseName(value));
-        f.store->score = tuneOf(4, 4, {{}});
+        StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{}}));
         f.store->input.inputValue = value;
         const Refusal refusal(f);
         append(0, Pitch::c);
@@ -79,7 +80,7 @@ TEST_F(TripletEntry, WholeAndHalfNotesCannotStartAGroup) {
 }
 
 TEST_F(TripletEntry, ANoteElsewhereStartsANewGroupAndEndsTheOld) {
-    f.store->score = tuneOf(4, 4, {{}, {}});
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{}, {}}));
     f.store->input.inputValue = Value::eighth;
     append(0, Pitch::c);
     const Uuid firstGroup = pending(*f.store)->id;
@@ -95,7 +96,7 @@ TEST_F(TripletEntry, ANoteElsewhereStartsANewGroupAndEndsTheOld) {
 }
 
 TEST_F(TripletEntry, SwitchingEntryOffMidGroupClearsItsMarkWithoutAnUndoStep) {
-    f.store->score = tuneOf(4, 4, {{}});
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{}}));
     f.store->input.inputValue = Value::eighth;
     append(0, Pitch::c);
     ASSERT_TRUE(noteAt(f.store->score(), 0, 0).triplet);

@@ -14,7 +14,7 @@ using std::chrono::milliseconds;
 
 TEST(Undo, WithNothingToUndoChangesNothing) {
     StoreFixture f;
-    f.store->score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::c}}));
     f.store->select(noteAt(f.store->score(), 0, 0).id);
     Heard heard(*f.store);
     f.store->undo();
@@ -27,7 +27,7 @@ TEST(Undo, WithNothingToUndoChangesNothing) {
 TEST(Undo, RestoresTheScoreAndClearsOnlyNoteAndMeasureSelection) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = scoreOf({{Pitch::c, Pitch::d}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c, Pitch::d}}));
     const Score before = s.score();
     const Uuid note = noteAt(before, 0, 0).id;
     s.input.menuNoteID = note;
@@ -42,7 +42,7 @@ TEST(Undo, RestoresTheScoreAndClearsOnlyNoteAndMeasureSelection) {
     s.input.editingText = PageTextTarget{PageTextField::composer, 0};
     s.input.rectNotes = {note};
     s.input.inputValue = Value::eighth;
-    s.savedData = QByteArray("saved");
+    StoreTestAccess::setSavedData(s, QByteArray("saved"));
     s.undo();
     EXPECT_EQ(s.score(), before);
     EXPECT_TRUE(s.undoStack().empty());
@@ -59,7 +59,7 @@ TEST(Undo, RestoresTheScoreAndClearsOnlyNoteAndMeasureSelection) {
 TEST(Undo, KeepsTheLast200SnapshotsOnly) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c}}));
     for (int k = 1; k <= 201; ++k) retitle(s, "Title " + std::to_string(k));
     EXPECT_EQ(s.undoStack().size(), ScoreStore::maxUndo);
     for (int k = 0; k < 200; ++k) s.undo();
@@ -99,7 +99,7 @@ TEST(StatusMessage, ANewerMessageReplacesTheShownOneAndRestartsTheFourSeconds) {
 
     // An operation that succeeds meanwhile leaves a shown message alone.
     s.warn("Seleziona prima una nota");
-    s.score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c}}));
     EXPECT_EQ(s.warning(), "Seleziona prima una nota");
 }
 
@@ -117,7 +117,7 @@ TEST(Refusal, BeepsThenShowsTheMessage) {
     const Subscription warnings = f.store->subscribe({DocumentField::warning}, [&](FieldId) {
         if (f.store->warning()) beepsWhenShown = f.beep->count();
     });
-    f.store->score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::c}}));
     const Score before = f.store->score();
     StoreTestAccess::refuse(*f.store, "Coda non possibile qui");
     EXPECT_EQ(beepsWhenShown, 1);

@@ -193,16 +193,11 @@ void OnPageEditor::sync(const PageColumn& column, QPointF pageOrigin) {
 }
 
 void OnPageEditor::write(const QString& text) {
-    Score changed = store_.score();
-    if (pageText_) {
-        PageTextFields::text(pageText_->field, changed) = text.toStdString();
-    } else {
-        const std::optional<std::int64_t> index = store_.freeIndex(freeText_);
+    if (pageText_)
+        store_.setPageText(pageText_->field, text.toStdString());
+    else if (freeText_)
         // A free text that went meanwhile (undo, deletion) takes nothing.
-        if (!index) return;
-        changed.freeTexts[static_cast<std::size_t>(*index)].text = text.toStdString();
-    }
-    store_.score = std::move(changed);
+        store_.setFreeText(*freeText_, text.toStdString());
 }
 
 void OnPageEditor::finish() {

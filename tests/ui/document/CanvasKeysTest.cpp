@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/document/CanvasKeys.h"
 
@@ -110,7 +111,7 @@ TEST(CanvasKeysTest, UpAndDownLiftASelectedEndingInsteadOfThePitch) {
     Score changed = store.score();
     changed.measures[1].ending = 1;
     changed.measures[1].endingText = "1.";
-    store.score = changed;
+    StoreTestAccess::setScore(store, changed);
     store.select(store.score().measures[0].notes[0].id);
     store.input.selectedEnding = store.score().measures[1].id;
     CanvasKeys::perform({Kind::raise}, store);

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "playback/Player.h"
+#include "store/InputState.h"
 #include "store/PlaybackSettings.h"
 #include "tests/ui/document/PlaybackFixtures.h"
 #include "ui/document/PlaybackView.h"
@@ -135,6 +136,21 @@ TEST(PlaybackViewTest, AStoredTempoTheSliderCannotShowStaysUntilTheUserMovesIt) 
     view.tempoSlider().triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_DOUBLE_EQ(f.store->playback.tempo(), 199);
     EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("199"));
+}
+
+// The sounding note is marked every 33 ms while playing; none of the
+// controls shows it, so it refreshes none (a control's stale text tells).
+TEST(PlaybackViewTest, OnlyTheFieldsShownRefreshTheControls) {
+    PlaybackFixture f;
+    PlaybackWindow w(f.store);
+    PlaybackView& view = w.view();
+    view.tempoLabel().setText(QStringLiteral("stale"));
+    f.store->playback.playingNote = f.noteID(0, 1);
+    f.store->input.selection = f.noteID(0, 0);
+    EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("stale"));
+    f.store->playback.metronomeOn = true;
+    EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("80"));
+    EXPECT_TRUE(view.metronome().isChecked());
 }
 
 TEST(PlaybackViewTest, CompoundSubdivisionsShowAndStoreThirdsOfTheBeat) {

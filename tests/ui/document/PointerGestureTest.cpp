@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/document/PointerGesture.h"
 
@@ -161,7 +162,7 @@ TEST(PointerGestureTest, TheTextToolWritesOnThePageClicked) {
     written.y = 300;
     written.text = "Slow";
     withText.freeTexts.push_back(written);
-    f.store->score = withText;
+    StoreTestAccess::setScore(*f.store, withText);
     pages.click({110, pages.column.pageOffset(1) + 300}, false, 1);
     EXPECT_EQ(f.store->input.editingText(), std::nullopt);
     EXPECT_EQ(f.store->input.selectedFree(), written.id);
@@ -172,7 +173,7 @@ TEST(PointerGestureTest, OtherToolsOpenOnlyThePageTextsOffered) {
     DocumentFixture f(160);
     Score noFooter = f.store->score();
     noFooter.footerEnabled = false;
-    f.store->score = noFooter;
+    StoreTestAccess::setScore(*f.store, noFooter);
     Pages pages(*f.store);
     const double footerY = pages.canvas.frame.pageHeightUnits() - 10;
     // The footer is off: its place on page 2 is empty paper.
@@ -180,7 +181,7 @@ TEST(PointerGestureTest, OtherToolsOpenOnlyThePageTextsOffered) {
     EXPECT_EQ(f.store->input.editingText(), std::nullopt);
     Score footer = f.store->score();
     footer.footerEnabled = true;
-    f.store->score = footer;
+    StoreTestAccess::setScore(*f.store, footer);
     Pages withFooter(*f.store);
     withFooter.click({40, withFooter.column.pageOffset(1) + footerY}, false, 1);
     EXPECT_EQ(f.store->input.editingText(), (PageTextTarget{PageTextField::footerLeft, 1}));
@@ -196,7 +197,7 @@ TEST(PointerGestureTest, AnEndingHandleIsSelectedByAClickAndLiftedByADrag) {
     Score withEnding = f.store->score();
     withEnding.measures[1].ending = 1;
     withEnding.measures[1].endingText = "1.";
-    f.store->score = withEnding;
+    StoreTestAccess::setScore(*f.store, withEnding);
     const Uuid ending = f.store->score().measures[1].id;
     Pages pages(*f.store);
     std::optional<QPointF> handle;

@@ -10,6 +10,7 @@
 #include "model/Translations.h"
 #include "store/InputState.h"
 #include "store/PlaybackSettings.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/common/Theme.h"
 #include "ui/document/DocumentView.h"
@@ -214,7 +215,7 @@ TEST_F(ScoreCanvasTest, ThePagesAreWhitePaperOnTheGrey) {
     // A tune without measures lays out no system and still shows a page.
     Score empty = f.store->score();
     empty.measures.clear();
-    f.store->score = empty;
+    StoreTestAccess::setScore(*f.store, empty);
     show();
     ASSERT_EQ(canvas().column().pages.size(), 1u);
     const QRectF first = canvas().column().pageRect(0);

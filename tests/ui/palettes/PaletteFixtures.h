@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/palettes/PaletteCells.h"
 
@@ -28,7 +29,7 @@ struct PaletteFixture : DocumentFixture {
     void setBarline(std::size_t m, Barline barline) {
         Score changed = store->score();
         changed.measures.at(m).barline = barline;
-        store->score = changed;
+        StoreTestAccess::setScore(*store, changed);
     }
 };
 

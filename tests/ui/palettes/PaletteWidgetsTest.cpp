@@ -8,6 +8,7 @@
 
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/palettes/PaletteFixtures.h"
 #include "ui/palettes/EmbellishmentPickers.h"
 #include "ui/palettes/ToolRow.h"
@@ -151,7 +152,7 @@ TEST(EmbellishmentPickers, BirlPickerOffersTheFormsAfterTheNoteBefore) {
     Score changed = fixture.store->score();
     changed.measures[2] = Measure({Note(Pitch::lowA, Value::quarter), Note(Pitch::lowA, Value::quarter)});
     changed.measures[2].notes[1].ornament = Ornament::birl;
-    fixture.store->score = changed;
+    StoreTestAccess::setScore(*fixture.store, changed);
     EmbellishmentPickers pickers(fixture.store);
     EXPECT_TRUE(pickers.variants().empty());
     fixture.store->select(fixture.noteID(2, 1));

@@ -6,6 +6,7 @@
 #include <QSlider>
 
 #include "store/PlaybackSettings.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/dialogs/DialogFixtures.h"
 #include "ui/document/KeyboardPalette.h"
 #include "ui/document/PlaybackView.h"
@@ -22,7 +23,7 @@ std::shared_ptr<ScoreStore> tune(AppModel& app, std::int64_t numerator) {
     Score score = store->score();
     score.timeNumerator = numerator;
     score.timeDenominator = 8;
-    store->score = std::move(score);
+    StoreTestAccess::setScore(*store, std::move(score));
     return store;
 }
 

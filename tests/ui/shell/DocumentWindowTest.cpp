@@ -214,9 +214,7 @@ TEST_F(DocumentWindowTest, ShowsTheTunesTitleAsPlainText) {
 TEST_F(DocumentWindowTest, TheTitleFollowsTheTuneAndTheCurrentTab) {
     const auto a = f.tune("A");
     DocumentWindow* shown = window(a);
-    Score renamed = a->score();
-    renamed.title = "Renamed";
-    a->score = renamed;
+    a->setPageText(PageTextField::title, "Renamed");
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Renamed"));
     shown->tabs().add(f.tune("B"));
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("B"));
