@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <compare>
 #include <concepts>
 #include <cstdint>
@@ -72,8 +73,10 @@ public:
         return every;
     }
 
-    // A field beyond the limits above is never held.
+    // A field beyond the limits above is a mistake in its enum; in a
+    // release build it is never held.
     constexpr void add(FieldId field) {
+        assert(field.group() < groups && field.index() < perGroup);
         if (field.group() < groups && field.index() < perGroup)
             bits_[field.group()] |= std::uint64_t{1} << field.index();
     }
