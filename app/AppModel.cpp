@@ -54,12 +54,13 @@ void AppModel::setBarlinesVisible(bool visible) {
     publish(Field::barlinesVisible);
 }
 
-void AppModel::observe(std::function<void(Field)> observer) { observers_.push_back(std::move(observer)); }
-
-void AppModel::publish(Field field) {
-    const auto observers = observers_;
-    for (const auto& observer : observers) observer(field);
+Subscription AppModel::subscribe(FieldSet fields, std::function<void(Field)> observer) {
+    return observers_.subscribe(fields, [observer = std::move(observer)](FieldId field) {
+        if (const std::optional<Field> own = field.as<Field>()) observer(*own);
+    });
 }
+
+void AppModel::publish(Field field) { observers_.tell(field); }
 
 void AppModel::track(const std::shared_ptr<ScoreStore>& store) {
     pruneGone(liveStores_);

@@ -14,6 +14,7 @@
 #include "app/ShellServices.h"
 #include "app/ShownDocuments.h"
 #include "model/Translations.h"
+#include "store/Observation.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -35,8 +36,9 @@ public:
     // Opens a new document window holding `store` as its only tab.
     using OpenWindowAction = std::function<void(std::shared_ptr<ScoreStore> store)>;
 
-    // The published values; observers hear which one was assigned.
+    // The published values; subscribers hear which one was assigned.
     enum class Field : std::uint8_t { activeStore, paletteVisible, valuesVisible, barlinesVisible };
+    friend constexpr FieldGroup fieldGroup(Field) { return 0; }
 
     // Every service must be given.
     explicit AppModel(ShellServices services);
@@ -78,7 +80,12 @@ public:
     void setPaletteVisible(bool visible);
     void setValuesVisible(bool visible);
     void setBarlinesVisible(bool visible);
-    void observe(std::function<void(Field)> observer);
+    // The subscriber hears of every publication of a field in `fields`
+    // until the subscription is destroyed (Observation.h).
+    Subscription subscribe(FieldSet fields, std::function<void(Field)> observer);
+    Subscription subscribe(FieldSet fields, Delivery delivery, std::function<void()> observer) {
+        return observers_.subscribe(fields, delivery, std::move(observer));
+    }
 
     // ---- Document windows (ShownDocuments). A document window registers
     // the store of its current tab while it shows it.
@@ -141,7 +148,7 @@ private:
     bool barlinesVisible_ = false;
     std::vector<std::weak_ptr<DocTabs>> hosts_;
     std::vector<std::weak_ptr<ScoreStore>> liveStores_;
-    std::vector<std::function<void(Field)>> observers_;
+    Observers observers_;
     DeferredSteps deferred_{services_.scheduler};
 };
 

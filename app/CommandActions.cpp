@@ -2,6 +2,7 @@
 
 #include "app/AppModel.h"
 #include "engraving/Exporter.h"
+#include "store/EditDialogValues.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::CommandActions {
@@ -55,15 +56,15 @@ void print(const CommandContext& context) {
 void staffSpacing(const CommandContext& context) {
     if (!context.store) return;
     ScoreStore& store = *context.store;
-    store.spacingValue = store.score().systemGap;
-    store.showSpacing = true;
+    store.dialogs.spacingValue = store.score().systemGap;
+    store.dialogs.showSpacing = true;
 }
 
 void topMargin(const CommandContext& context) {
     if (!context.store) return;
     ScoreStore& store = *context.store;
-    store.topMarginValue = store.score().topOffset;
-    store.showTopMargin = true;
+    store.dialogs.topMarginValue = store.score().topOffset;
+    store.dialogs.showTopMargin = true;
 }
 
 }  // namespace skerrowin::CommandActions

@@ -6,6 +6,7 @@
 #include "app/CommandChoices.h"
 #include "app/Commands.h"
 #include "model/Translations.h"
+#include "store/EditDialogValues.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -73,9 +74,9 @@ void togglePanel(const CommandContext& context) {
 }
 
 // A dialog flag of the store; false without one.
-template <Published<bool> ScoreStore::*flag>
+template <Published<bool> EditDialogValues::*flag>
 bool showing(const CommandContext& context) {
-    return context.store && (context.store.get()->*flag)();
+    return context.store && (context.store->dialogs.*flag)();
 }
 
 bool landscape(const CommandContext& context) {
@@ -151,7 +152,7 @@ const std::vector<CommandRow>& rows() {
         {.id = C::printMargins,
          .label = "Margini di stampa…",
          .enabled = hasStore,
-         .perform = [](const CommandContext& c) { c.store->showPrintMargins = true; }},
+         .perform = [](const CommandContext& c) { c.store->dialogs.showPrintMargins = true; }},
         {.id = C::print,
          .label = "Stampa…",
          .title = "Stampa",
@@ -240,7 +241,7 @@ const std::vector<CommandRow>& rows() {
          .title = "Aggiungi battuta",
          .tooltip = "Aggiungi battute prima o dopo la selezione (senza selezione, in fondo al brano)",
          .icon = measure({}),
-         .opened = showing<&ScoreStore::showInsert>,
+         .opened = showing<&EditDialogValues::showInsert>,
          .enabled = hasTune,
          .perform = [](const CommandContext& c) { c.store->requestAddMeasure(); }},
         // Without a selected measure the store beeps and says "Seleziona prima
@@ -249,7 +250,7 @@ const std::vector<CommandRow>& rows() {
          .label = "Aggiungi sistema",
          .tooltip = "Aggiungi un Sistema di 4 battute",
          .icon = measure({6.5, 12, 17.5}),
-         .opened = showing<&ScoreStore::showAddLine>,
+         .opened = showing<&EditDialogValues::showAddLine>,
          .enabled = hasTune,
          .perform = [](const CommandContext& c) { c.store->requestAddLine(); }},
         {.id = C::addPickup,
@@ -257,17 +258,17 @@ const std::vector<CommandRow>& rows() {
          .title = "Aggiungi battuta pickup",
          .tooltip = "Aggiungi la battuta di pickup (anacrusi)",
          .icon = measure({8}),
-         .opened = showing<&ScoreStore::showPickup>,
+         .opened = showing<&EditDialogValues::showPickup>,
          .enabled = hasTune,
-         .perform = [](const CommandContext& c) { c.store->showPickup = true; }},
+         .perform = [](const CommandContext& c) { c.store->dialogs.showPickup = true; }},
         {.id = C::measuresPerSystem,
          .label = "Battute per sistema…",
          .title = "Battute per sistema",
          .tooltip = "Battute per sistema: scegli quante battute per rigo",
          .icon = symbol("rectangle.split.3x1"),
-         .opened = showing<&ScoreStore::showArrange>,
+         .opened = showing<&EditDialogValues::showArrange>,
          .enabled = hasSelectedIndices,
-         .perform = [](const CommandContext& c) { c.store->showArrange = true; }},
+         .perform = [](const CommandContext& c) { c.store->dialogs.showArrange = true; }},
         {.id = C::textMenu,
          .label = "Carattere, stile e dimensione del testo",
          .tooltip =
@@ -287,7 +288,7 @@ const std::vector<CommandRow>& rows() {
          .title = "Distanza pentagrammi",
          .tooltip = "Distanza tra i pentagrammi",
          .icon = symbol("arrow.up.and.down.text.horizontal"),
-         .opened = showing<&ScoreStore::showSpacing>,
+         .opened = showing<&EditDialogValues::showSpacing>,
          .enabled = hasTune,
          .perform = CommandActions::staffSpacing},
         {.id = C::topMargin,
@@ -295,7 +296,7 @@ const std::vector<CommandRow>& rows() {
          .title = "Distanza dal bordo superiore",
          .tooltip = "Distanza dei pentagrammi dal bordo superiore della pagina",
          .icon = symbol("arrow.up.to.line"),
-         .opened = showing<&ScoreStore::showTopMargin>,
+         .opened = showing<&EditDialogValues::showTopMargin>,
          .enabled = hasTune,
          .perform = CommandActions::topMargin},
         // Label and image name the page it turns to; without a tune, landscape.

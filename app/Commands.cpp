@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/StandardMenus.h"
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -13,7 +14,7 @@ bool always(const CommandContext&) { return true; }
 bool hasStore(const CommandContext& context) { return context.store != nullptr; }
 bool hasTune(const CommandContext& context) { return context.store && context.store->hasScore(); }
 bool hasSelectedMeasures(const CommandContext& context) {
-    return context.store && !context.store->selectedMeasures().empty();
+    return context.store && !context.store->input.selectedMeasures().empty();
 }
 bool canPaste(const CommandContext& context) { return context.store && context.store->canPaste(); }
 bool hasSelectedIndices(const CommandContext& context) {

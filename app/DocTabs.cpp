@@ -51,12 +51,6 @@ void DocTabs::remove(const ScoreStore& store) {
     changed();
 }
 
-void DocTabs::observe(std::function<void()> observer) { observers_.push_back(std::move(observer)); }
-
-void DocTabs::changed() {
-    // A copy: an observer may add another while it is told.
-    const auto observers = observers_;
-    for (const auto& observer : observers) observer();
-}
+void DocTabs::changed() { observers_.tell({}); }
 
 }  // namespace skerrowin

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "store/Observation.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -36,8 +37,11 @@ public:
     // last tab when it was last.
     void remove(const ScoreStore& store);
 
-    // `observer` hears every change of the tabs or of the tab shown.
-    void observe(std::function<void()> observer);
+    // The subscriber hears of every change of the tabs or of the tab shown
+    // until the subscription is destroyed (Observation.h).
+    Subscription subscribe(std::function<void()> observer) {
+        return observers_.subscribe(FieldSet::all(), Delivery::immediate, std::move(observer));
+    }
 
 private:
     DocTabs(AppModel& app, std::shared_ptr<ScoreStore> first);
@@ -46,7 +50,7 @@ private:
     AppModel& app_;
     std::vector<std::shared_ptr<ScoreStore>> stores_;
     std::shared_ptr<ScoreStore> current_;
-    std::vector<std::function<void()>> observers_;
+    Observers observers_;
 };
 
 }  // namespace skerrowin

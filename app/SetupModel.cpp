@@ -11,26 +11,7 @@ void SetupModel::assign(NewTuneSetup values) {
     announce();
 }
 
-void SetupModel::announce() {
-    // A copy: an observer may add or remove observers while being told.
-    const auto observers = observers_;
-    for (const auto& [id, observer] : observers) {
-        const bool stillThere = std::any_of(observers_.begin(), observers_.end(),
-                                            [id = id](const auto& entry) { return entry.first == id; });
-        if (stillThere) observer();
-    }
-}
-
-SetupModel::ObserverId SetupModel::observe(std::function<void()> observer) {
-    observers_.emplace_back(nextId_, std::move(observer));
-    return nextId_++;
-}
-
-void SetupModel::stopObserving(ObserverId id) {
-    observers_.erase(std::remove_if(observers_.begin(), observers_.end(),
-                                    [id](const auto& entry) { return entry.first == id; }),
-                     observers_.end());
-}
+void SetupModel::announce() { observers_.tell({}); }
 
 SetupRefusal refusalOf(const NewTuneSetup& values) {
     if (values.tune != TuneTemplate::custom) return SetupRefusal::none;

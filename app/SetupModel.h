@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "store/NewDocument.h"
+#include "store/Observation.h"
 
 namespace skerrowin {
 
@@ -17,8 +18,6 @@ namespace skerrowin {
 // assignment, and announce(), tells the observers. Main thread only.
 class SetupModel {
 public:
-    using ObserverId = std::uint64_t;
-
     // The window's first values; `language` is the interface language in force.
     explicit SetupModel(std::string language);
 
@@ -33,15 +32,16 @@ public:
     // again when the request ended without a restart.
     void announce();
 
-    // Observers may add or remove observers while they are being told.
-    ObserverId observe(std::function<void()> observer);
-    void stopObserving(ObserverId id);
+    // The subscriber hears of every assignment and announcement until the
+    // subscription is destroyed (Observation.h).
+    Subscription subscribe(std::function<void()> observer) {
+        return observers_.subscribe(FieldSet::all(), Delivery::immediate, std::move(observer));
+    }
 
 private:
     NewTuneSetup values_;
     std::string language_;
-    std::vector<std::pair<ObserverId, std::function<void()>>> observers_;
-    ObserverId nextId_ = 1;
+    Observers observers_;
 };
 
 // Why Create is refused; only the custom template reads the count and the

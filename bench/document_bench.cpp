@@ -9,6 +9,7 @@
 
 #include "GuiApplication.h"
 #include "bench/LongTune.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 #include "ui/document/CanvasLayout.h"
 #include "ui/document/PageColumn.h"
@@ -23,16 +24,15 @@ std::shared_ptr<ScoreStore> sixteenPageTune() {
     auto store = std::make_shared<ScoreStore>();
     const Score part = bench::longTune();
     Score score = part;
-    store->score = score;
-    store->hasScore = true;
+    store->adoptScore(score);
     for (std::size_t m = 0; CanvasLayout::make(*store).pages.size() < pageCount; ++m) {
         score.measures.push_back(part.measures[m % part.measures.size()]);
         score.measures.back().id = Uuid::make();
-        if (score.measures.size() % 8 == 0) store->score = score;
+        if (score.measures.size() % 8 == 0) store->adoptScore(score);
     }
     while (CanvasLayout::make(*store).pages.size() > pageCount) {
         score.measures.pop_back();
-        store->score = score;
+        store->adoptScore(score);
     }
     return store;
 }
@@ -40,7 +40,7 @@ std::shared_ptr<ScoreStore> sixteenPageTune() {
 // The page that holds the store's selected note.
 std::size_t pageOfSelection(const ScoreStore& store, const CanvasLayout& canvas) {
     const std::set<std::size_t> pages =
-        PagePainting::pagesHolding(canvas, store.score(), {*store.selection()});
+        PagePainting::pagesHolding(canvas, store.score(), {*store.input.selection()});
     return pages.empty() ? 0 : *pages.begin();
 }
 
@@ -79,7 +79,7 @@ void BM_ClickRelayoutAndPaint(benchmark::State& state) {
     const auto store = sixteenPageTune();
     Score cleared = store->score();
     cleared.measures.back().notes.clear();
-    store->score = cleared;
+    store->adoptScore(cleared);
     CanvasLayout canvas = CanvasLayout::make(*store);
     const LayoutSystem& last = canvas.layout.systems.back();
     const QPointF click(last.measures.back().x1 - 3, Staff::pitchY(last.top, Pitch::e));

@@ -6,6 +6,7 @@
 
 #include "bench/LongTune.h"
 #include "engraving/ScoreLayout.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -15,8 +16,7 @@ constexpr double layoutWidth = 740;
 
 std::unique_ptr<ScoreStore> storeWithLongTune() {
     auto store = std::make_unique<ScoreStore>();
-    store->score = bench::longTune();
-    store->hasScore = true;
+    store->adoptScore(bench::longTune());
     return store;
 }
 
@@ -70,7 +70,7 @@ void removeEveryRepeat(benchmark::State& state) {
     std::set<Uuid> all;
     for (const Measure& measure : store->score().measures) all.insert(measure.id);
     for (auto _ : state) {
-        store->selectedMeasures = all;
+        store->input.selectedMeasures = all;
         store->removeRepeat();
         state.PauseTiming();
         store->undo();

@@ -5,22 +5,25 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/LongTune.h"
+#include "store/InputState.h"
 #include "store/MeasurePayload.h"
+#include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
 #include "tests/playback/FakeOutput.h"
 
 namespace skerrowin {
 namespace {
 
-std::unique_ptr<ScoreStore> storeWithLongTune() {
+std::unique_ptr<ScoreStore> storeWith(Score tune) {
     StoreServices services;
     services.clipboard = std::make_shared<InMemoryClipboard>();
     services.audioOutput = [] { return std::make_unique<FakeOutput>(std::make_shared<FakeOutput::Log>()); };
     auto store = std::make_unique<ScoreStore>(services);
-    store->score = bench::longTune();
-    store->hasScore = true;
+    store->adoptScore(std::move(tune));
     return store;
 }
+
+std::unique_ptr<ScoreStore> storeWithLongTune() { return storeWith(bench::longTune()); }
 
 std::set<Uuid> allMeasures(const Score& score) {
     std::set<Uuid> ids;
@@ -32,7 +35,7 @@ std::set<Uuid> allMeasures(const Score& score) {
 void copyAndPasteWholeTune(benchmark::State& state) {
     const auto store = storeWithLongTune();
     for (auto _ : state) {
-        store->selectedMeasures = allMeasures(store->score());
+        store->input.selectedMeasures = allMeasures(store->score());
         store->copyMeasures();
         store->pasteMeasures();
         state.PauseTiming();
@@ -56,12 +59,11 @@ BENCHMARK(decodeLargestPayload)->Unit(benchmark::kMillisecond);
 // A system inserted before the selection with four measures a system to
 // freeze (undone untimed).
 void insertSystemFreezingBreaks(benchmark::State& state) {
-    const auto store = storeWithLongTune();
-    Score counted = store->score();
+    Score counted = bench::longTune();
     counted.measuresPerLine = 4;
-    store->score = counted;
+    const auto store = storeWith(counted);
     for (auto _ : state) {
-        store->selectedMeasures = {store->score().measures[64].id};
+        store->input.selectedMeasures = {store->score().measures[64].id};
         store->insertStaffLine(0);
         state.PauseTiming();
         store->undo();
@@ -73,11 +75,11 @@ BENCHMARK(insertSystemFreezingBreaks)->Unit(benchmark::kMillisecond);
 // play() from the start with count-in, metronome in subdivisions and drones.
 void startPlayback(benchmark::State& state) {
     const auto store = storeWithLongTune();
-    store->countInMeasures = 2;
-    store->tempoInSubdivisions = true;
+    store->playback.countInMeasures = 2;
+    store->playback.tempoInSubdivisions = true;
     for (auto _ : state) {
         store->play();
-        benchmark::DoNotOptimize(store->isPlaying());
+        benchmark::DoNotOptimize(store->playback.isPlaying());
     }
     store->stop();
 }

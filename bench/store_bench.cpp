@@ -3,10 +3,14 @@
 // note with everything the page view then does.
 #include <benchmark/benchmark.h>
 
+#include <QTemporaryDir>
+
 #include "bench/LongTune.h"
 #include "engraving/Pagination.h"
 #include "engraving/ScoreLayout.h"
 #include "store/CompactEncoding.h"
+#include "store/HeadlessPrompts.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -18,21 +22,24 @@ struct StoreTestAccess {
 
 namespace {
 
-// A store holding the long tune as an opened, unchanged document.
+// A store holding the long tune as a saved, unchanged document (saved
+// into a folder of the benchmark's own).
 std::unique_ptr<ScoreStore> openedLongTune() {
-    auto store = std::make_unique<ScoreStore>();
-    store->score = bench::longTune();
-    store->hasScore = true;
-    store->savedData = CompactEncoding().of(store->score());
+    static const QTemporaryDir folder;
+    StoreServices services;
+    services.dialogs =
+        std::make_shared<HeadlessDocumentDialogs>(folder.filePath(QStringLiteral("long.skwin")));
+    auto store = std::make_unique<ScoreStore>(services);
+    store->adoptScore(bench::longTune());
+    store->runSavePanel();
     return store;
 }
 
-// One note's pitch changed, as an edit of the note commands does it.
+// One note's pitch moved a step by the note commands (snapshot, copy,
+// change, assign), down and up again on alternate rounds of the tune.
 void editOneNote(ScoreStore& store, int k) {
-    Score changed = store.score();
-    Note& note = changed.measures[static_cast<std::size_t>(k % 128)].notes[3];
-    note.pitch = note.pitch == Pitch::c ? Pitch::d : Pitch::c;
-    store.score = std::move(changed);
+    store.select(store.score().measures[static_cast<std::size_t>(k % 128)].notes[3].id);
+    store.movePitch(k / 128 % 2 == 0 ? -1 : 1);
 }
 
 void snapshotAndUndo(benchmark::State& state) {
@@ -48,10 +55,7 @@ BENCHMARK(snapshotAndUndo)->Unit(benchmark::kMicrosecond);
 void editWithSnapshot(benchmark::State& state) {
     const auto store = openedLongTune();
     int k = 0;
-    for (auto _ : state) {
-        StoreTestAccess::snapshot(*store);
-        editOneNote(*store, k++);
-    }
+    for (auto _ : state) editOneNote(*store, k++);
 }
 BENCHMARK(editWithSnapshot)->Unit(benchmark::kMicrosecond);
 
@@ -105,10 +109,9 @@ std::vector<QPointF> clicksBehindLastNotes(const ScoreLayout& layout) {
 // The undo that restores the tune between clicks is not timed.
 void clickToEnterANote(benchmark::State& state) {
     ScoreStore store;
-    store.score = tuneWithRoom();
-    store.hasScore = true;
-    store.inputValue = Value::eighth;
-    store.inputOrnament = Ornament::graceG;
+    store.adoptScore(tuneWithRoom());
+    store.input.inputValue = Value::eighth;
+    store.input.inputOrnament = Ornament::graceG;
     const ScoreLayout layout = pageLayout(store.score());
     const std::vector<QPointF> clicks = clicksBehindLastNotes(layout);
     std::size_t k = 0;

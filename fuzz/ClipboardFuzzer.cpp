@@ -8,6 +8,7 @@
 
 #include "fuzz/FuzzChain.h"
 #include "store/Clipboard.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace {
@@ -35,9 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     StoreServices services;
     services.clipboard = clipboard;
     ScoreStore store(services);
-    store.score = smallTune();
-    store.hasScore = true;
-    store.selectedMeasures = {store.score().measures[1].id};
+    store.adoptScore(smallTune());
+    store.input.selectedMeasures = {store.score().measures[1].id};
     store.pasteMeasures();
     Score pasted = store.score();
     pasted.refreshContext();

@@ -11,6 +11,7 @@
 #include "script/DecimalArguments.h"
 #include "script/ModeFiles.h"
 #include "script/Printing.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::ArrangeModes {
@@ -52,7 +53,7 @@ void select(ScoreStore& store, const Arrangement& range) {
     std::set<Uuid> ids;
     for (std::int64_t m = range.first; m <= range.last; ++m)
         ids.insert(store.score().measures[static_cast<std::size_t>(m)].id);
-    store.selectedMeasures = std::move(ids);
+    store.input.selectedMeasures = std::move(ids);
 }
 
 }  // namespace
@@ -66,11 +67,7 @@ void bwwArrange(const std::string& bwwPath, const std::string& perLine, const st
 
     ScoreStore store;
     store.loadImported(result.tunes.front());
-    if (landscape) {
-        Score turned = store.score();
-        turned.landscape = true;
-        store.score = std::move(turned);
-    }
+    if (landscape) store.setLandscape(true);
     printSystems("prima:", store.score());
     select(store, *range);
     store.arrangeSelection(range->perLine);

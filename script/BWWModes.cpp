@@ -124,11 +124,12 @@ void bwwTest(const std::string& bwwPath) {
 void bwwPdf(const std::string& bwwPath, const std::string& pdfPath, bool tieSame) {
     const BWWResult result = ModeFiles::readBWW(bwwPath);
     if (result.tunes.empty()) return;
+    BWWTune tune = result.tunes.front();
+    // All the pairs tied before the store takes the tune: tying them one by
+    // one in the store would refresh the whole tune's context for each.
+    if (tieSame) tune.score = tieSamePitches(std::move(tune.score));
     ScoreStore store;
-    store.loadImported(result.tunes.front());
-    // One assignment for all the pairs: each assignment refreshes the whole
-    // tune's context, which per pair would cost the square of its length.
-    if (tieSame) store.score = tieSamePitches(store.score());
+    store.loadImported(tune);
     ModeFiles::write(pdfPath, Exporter::pdfData(store.score()));
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "script/EditOperations.h"
+#include "store/InputState.h"
 
 namespace skerrowin::EditOperations {
 
@@ -22,11 +23,11 @@ void tool(const ScriptStep& step) {
     const std::string& name = step.text("v");
     // "text" is a tool of the window only: a script may not choose it.
     if (name == "select")
-        step.store.tool = Tool::select;
+        step.store.input.tool = Tool::select;
     else if (name == "note")
-        step.store.tool = Tool::note;
+        step.store.input.tool = Tool::note;
     else if (name == "eraser")
-        step.store.tool = Tool::eraser;
+        step.store.input.tool = Tool::eraser;
     else
         throw ScriptStop{};
 }
@@ -112,7 +113,7 @@ void drag(const ScriptStep& step) {
     const QPointF head(note->x, note->y);
     if (!step.store.beginNoteDrag(head, layout)) return;
     step.store.dragNote(head + QPointF(0, dy), layout);
-    step.store.noteDragID = std::nullopt;
+    step.store.input.noteDragID = std::nullopt;
 }
 
 constexpr std::array rows{

@@ -5,6 +5,7 @@
 #include "script/PlayedMeasures.h"
 #include "script/Printing.h"
 #include "script/SelfTestTunes.h"
+#include "store/InputState.h"
 
 namespace skerrowin::DemoTail {
 
@@ -66,7 +67,7 @@ void run(const Score& score, std::int64_t m, const std::vector<std::string>& arg
          std::size_t position) {
     const auto store = SelfTestTunes::storeWith(score);
     const std::vector<Note>& notes = store->score().measures.at(static_cast<std::size_t>(m)).notes;
-    store->selection = notes.empty() ? std::nullopt : std::optional<Uuid>(notes.back().id);
+    store->input.selection = notes.empty() ? std::nullopt : std::optional<Uuid>(notes.back().id);
     store->makeTail();
 
     Score tune = store->score();

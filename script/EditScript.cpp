@@ -69,11 +69,10 @@ void apply(const json& operation, ScoreStore& store) {
 std::optional<std::string> stateAfter(std::string_view document, std::string_view script) {
     Coded<Score> decoded = ScoreCoding::decodeScoreText(document);
     if (!decoded) return std::nullopt;
-    // The assignment refreshes every note's context. The document is not an
+    // Adopting it refreshes every note's context. The document is not an
     // undo step and is not recorded as saved.
     ScoreStore store(headlessServices());
-    store.score = std::move(*decoded.value);
-    store.hasScore = true;
+    store.adoptScore(std::move(*decoded.value));
 
     const std::optional<json> operations = parseScript(script);
     if (!operations) return std::nullopt;

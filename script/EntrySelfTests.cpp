@@ -8,6 +8,7 @@
 #include "script/Printing.h"
 #include "script/SelfTestModes.h"
 #include "script/SelfTestTunes.h"
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 
 namespace skerrowin::SelfTestModes {
@@ -49,18 +50,18 @@ void tapInFirstMeasure(ScoreStore& store, Pitch pitch, double x) {
 // embellishment is chosen and a note entered on the staff 60 units after
 // that first note, at its height.
 void enterAfterFirstNote(ScoreStore& store, Pitch pitch, Ornament ornament) {
-    store.score = withMeasures({{Note(pitch, Value::eighth)}, {}});
+    store.adoptScore(withMeasures({{Note(pitch, Value::eighth)}, {}}));
     const ScoreLayout layout = ScoreLayout::make(store.score(), menuWidth);
     const LayoutNote& first = firstNote(layout);
-    store.inputOrnament = ornament;
+    store.input.inputOrnament = ornament;
     click(store, layout, {first.x + 60, first.y});
 }
 
 // The store line: whether a note is selected, the menu names a note, and the
 // menu has a note to act on.
 std::string menuState(std::string_view label, const ScoreStore& store) {
-    return Printing::line(label, store.selection().has_value(), "menuID", store.menuNoteID().has_value(),
-                          "menuNote", store.menuNote().has_value());
+    return Printing::line(label, store.input.selection().has_value(), "menuID",
+                          store.input.menuNoteID().has_value(), "menuNote", store.menuNote().has_value());
 }
 
 }  // namespace
@@ -82,13 +83,13 @@ void tripletBeam(const std::string& path) {
 
 void tripletQuarter(const std::string& path) {
     const auto store = storeWith(fromTemplate(TuneTemplate::march44));
-    store->inputValue = Value::quarter;
+    store->input.inputValue = Value::quarter;
     store->tripletAction();
     tapInFirstMeasure(*store, Pitch::lowA, 40);
     tapInFirstMeasure(*store, Pitch::b, 80);
     tapInFirstMeasure(*store, Pitch::c, 120);
-    store->inputTriplet = false;
-    store->inputValue = Value::quarter;
+    store->input.inputTriplet = false;
+    store->input.inputValue = Value::quarter;
     tapInFirstMeasure(*store, Pitch::d, 200);
 
     const Score& tune = store->score();
@@ -100,9 +101,9 @@ void tripletQuarter(const std::string& path) {
 
 void gde() {
     const auto store = storeWith(fromTemplate(TuneTemplate::retreat));
-    store->inputValue = Value::eighth;
+    store->input.inputValue = Value::eighth;
     store->setOrnament(Ornament::gde);
-    Printing::print("modo:", store->inputOrnament());
+    Printing::print("modo:", store->input.inputOrnament());
 
     // Fixed once: the clicks aim where the first layout put the staff.
     const ScoreLayout first = ScoreLayout::make(store->score(), tripletWidth);
@@ -116,7 +117,7 @@ void gde() {
     clickFresh(x0 + 120, h - 15);  // low A
     Printing::print("note:", describeMeasure(*store, 0, gdeDescription));
 
-    store->inputValue = Value::quarter;
+    store->input.inputValue = Value::quarter;
     clickFresh(x0 + 150, h - 30);  // D
     Printing::print("dopo valore semiminima, note:", store->score().measures.front().notes.size());
 }
@@ -125,15 +126,15 @@ void menu() {
     const auto store = storeWith(Score());
     enterAfterFirstNote(*store, Pitch::d, Ornament::doubling);
     const std::optional<Note> offered = store->menuNote();
-    Printing::print("dopo inserimento: sel", store->selection().has_value(), "menuID",
-                    store->menuNoteID().has_value(), "menuNote",
+    Printing::print("dopo inserimento: sel", store->input.selection().has_value(), "menuID",
+                    store->input.menuNoteID().has_value(), "menuNote",
                     offered ? std::string(rawValue(offered->ornament)) : std::string("assente"));
     store->setDoublingChoice(true);
     Printing::print(menuState("dopo scelta: sel", *store));
 
     const ScoreLayout again = ScoreLayout::make(store->score(), menuWidth);
     click(*store, again, {firstNote(again).x, firstNote(again).y});
-    Printing::print("clic su nota: sel", store->selection().has_value(), "menuNote",
+    Printing::print("clic su nota: sel", store->input.selection().has_value(), "menuNote",
                     store->menuNote().has_value());
     store->setDoublingChoice(false);
     Printing::print(menuState("dopo scelta: sel", *store));

@@ -7,6 +7,7 @@
 #include "script/Printing.h"
 #include "script/SelfTestModes.h"
 #include "script/SelfTestTunes.h"
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 
 namespace skerrowin::SelfTestModes {
@@ -65,7 +66,7 @@ void tailBlank(const std::string& out1, const std::string& out2) {
     tune.measures[0].notes = {Note(Pitch::lowA, Value::quarter), Note(Pitch::b, Value::quarter),
                               Note(Pitch::c, Value::eighth), Note(Pitch::d, Value::eighth)};
     const auto store = storeWith(std::move(tune));
-    store->selection = store->score().measures[0].notes[2].id;
+    store->input.selection = store->score().measures[0].notes[2].id;
     store->makeTail();
     Printing::print("dopo makeTail: note", variantDescriptions(*store));
     writePdf(store->score(), out1);
@@ -77,7 +78,7 @@ void tailBlank(const std::string& out1, const std::string& out2) {
         return;
     }
     Printing::print("spazio riservato x:", blank->a, blank->b);
-    store->inputValue = Value::eighth;
+    store->input.inputValue = Value::eighth;
     click(*store, first, {(blank->a + blank->b) / 2, pitchHeight(first, Pitch::e)});
     Printing::print("dopo clic: note", variantDescriptions(*store));
 
@@ -96,7 +97,7 @@ void tailBlank(const std::string& out1, const std::string& out2) {
 void removeRepeat() {
     for (const std::int64_t clicked : {7, 8, 6, 10}) {
         const auto store = storeWith(repeatWithEndings());
-        store->selectedMeasures = {store->score().measures[static_cast<std::size_t>(clicked)].id};
+        store->input.selectedMeasures = {store->score().measures[static_cast<std::size_t>(clicked)].id};
         store->removeRepeat();
 
         const Score& tune = store->score();

@@ -4,47 +4,41 @@
 #include <array>
 #include <limits>
 
-#include "model/Durations.h"
 #include "script/EditOperations.h"
-#include "store/NoteRules.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 
 namespace skerrowin::EditOperations {
 
 namespace {
 
 void insertMeasures(const ScriptStep& step) {
-    step.store.insertCount = step.integer("count");
-    step.store.insertAfter = step.flag("after");
+    step.store.dialogs.insertCount = step.integer("count");
+    step.store.dialogs.insertAfter = step.flag("after");
     step.store.insertMeasures();
 }
 
-// Numerator * 32 / denominator; the run stops where that has no value.
-std::int64_t measureUnits(const Score& score) {
+// The run stops on a time signature whose measure length, numerator * 32 /
+// denominator, has no value.
+void requireMeasureLength(const Score& score) {
     std::int64_t product = 0;
     if (score.timeDenominator == 0 || __builtin_mul_overflow(score.timeNumerator, 32, &product))
         throw ScriptStop{};
     // The one quotient of two int64 that does not fit one.
     if (product == std::numeric_limits<std::int64_t>::min() && score.timeDenominator == -1)
         throw ScriptStop{};
-    return product / score.timeDenominator;
 }
 
-// The pickup dialog would refuse with a modal alert a length that is not
-// shorter than a measure or shorter than the notes of a pickup it resizes;
-// such a pickup is skipped here instead.
+// The pickup dialog confirmed with the row's length. Its refusals (a length
+// not shorter than a measure, or shorter than the notes of a pickup it
+// resizes) are the store's, shown in the script's alert, which nobody sees.
 void pickup(const ScriptStep& step) {
     const Value value = step.value("value");
     const bool dotted = step.flag("dot");
     const bool every = step.flag("every");
-    const std::int64_t units = Durations::written(Note(Pitch::lowA, value, dotted));
-    if (units >= measureUnits(step.store.score())) return;
-    const std::vector<Measure>& measures = step.store.score().measures;
-    for (std::size_t i = 0; i < measures.size(); ++i) {
-        if (!measures[i].pickup || (i > 0 && !every)) continue;
-        if (NoteRules::neededUnits(measures[i].notes) > units) return;
-    }
-    step.store.pickupValue = value;
-    step.store.pickupDotted = dotted;
+    requireMeasureLength(step.store.score());
+    step.store.dialogs.pickupValue = value;
+    step.store.dialogs.pickupDotted = dotted;
     step.store.addPickup(every);
 }
 
@@ -64,18 +58,18 @@ void time(const ScriptStep& step) {
 }
 
 void spacing(const ScriptStep& step) {
-    step.store.spacingValue = step.number("v");
+    step.store.dialogs.spacingValue = step.number("v");
     step.store.applySpacing();
 }
 
 void topMargin(const ScriptStep& step) {
-    step.store.topMarginValue = step.number("v");
+    step.store.dialogs.topMarginValue = step.number("v");
     step.store.applyTopMargin();
 }
 
 void footer(const ScriptStep& step) {
     step.store.toggleFooter();
-    step.store.editingText = std::nullopt;
+    step.store.input.editingText = std::nullopt;
 }
 
 constexpr std::array rows{

@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "script/EditOperations.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 
 namespace skerrowin::EditOperations {
 
@@ -23,10 +25,10 @@ void selectEnding(const ScriptStep& step) {
     const Measure* measure = measureAt(step, step.integer("m"));
     const bool tail = step.flag("tail");
     if (measure == nullptr) return;
-    step.store.selectedEnding = measure->id;
-    step.store.selectedEndingIsTail = tail;
-    step.store.selection = std::nullopt;
-    step.store.selectedMeasures = {};
+    step.store.input.selectedEnding = measure->id;
+    step.store.input.selectedEndingIsTail = tail;
+    step.store.input.selection = std::nullopt;
+    step.store.input.selectedMeasures = {};
 }
 
 // The start-repeat button; when it opens its dialog, the dialog is filled
@@ -34,13 +36,13 @@ void selectEnding(const ScriptStep& step) {
 void openRepeat(const ScriptStep& step) {
     const std::int64_t count = step.integer("count");
     const bool signOnly = step.flag("signOnly");
-    step.store.showOpenRepeat = false;
+    step.store.dialogs.showOpenRepeat = false;
     step.store.openRepeat();
-    if (!step.store.showOpenRepeat()) return;
-    step.store.openCount = count;
-    step.store.openSignOnly = signOnly;
+    if (!step.store.dialogs.showOpenRepeat()) return;
+    step.store.dialogs.openCount = count;
+    step.store.dialogs.openSignOnly = signOnly;
     step.store.applyOpenRepeat();
-    step.store.showOpenRepeat = false;
+    step.store.dialogs.showOpenRepeat = false;
 }
 
 // The kinds the end-repeat dialog offers: 0 end repeat, 1 and 2 endings, 3
@@ -61,17 +63,17 @@ void closeRepeat(const ScriptStep& step) {
     const std::int64_t kind = step.integer("kind");
     std::string text = step.optionalText("text").value_or("");
     const std::int64_t count = step.integer("count");
-    step.store.showCloseRepeat = false;
+    step.store.dialogs.showCloseRepeat = false;
     step.store.askCloseRepeat();
-    if (!step.store.showCloseRepeat()) return;
+    if (!step.store.dialogs.showCloseRepeat()) return;
     if (acceptsKind(step.store, kind)) {
         if (text.empty() && (kind == 1 || kind == 2)) text = std::to_string(kind) + ".";
-        step.store.closeKind = kind;
-        step.store.closeText = std::move(text);
-        step.store.closeCount = count;
+        step.store.dialogs.closeKind = kind;
+        step.store.dialogs.closeText = std::move(text);
+        step.store.dialogs.closeCount = count;
         step.store.closeRepeat();
     }
-    step.store.showCloseRepeat = false;
+    step.store.dialogs.showCloseRepeat = false;
 }
 
 // A handle drag of measure m's bracket (or its in-measure brackets, with
@@ -86,7 +88,7 @@ void dragEnding(const ScriptStep& step) {
     const ScoreLayout layout = step.layout();
     const std::optional<LaidOutMeasure> at = laidOut(layout, m);
     if (!at) return;
-    step.store.selectedEndingIsTail = tail;
+    step.store.input.selectedEndingIsTail = tail;
     step.store.beginEndingDrag(id);
     step.store.dragEnding({0, at->top - 2 - lift}, layout);
 }

@@ -19,7 +19,7 @@ Score withMeasures(std::vector<std::vector<Note>> measures) {
 
 std::unique_ptr<ScoreStore> storeWith(Score score) {
     auto store = std::make_unique<ScoreStore>(headlessServices());
-    store->score = std::move(score);
+    store->adoptScore(std::move(score));
     return store;
 }
 

@@ -19,9 +19,8 @@ Score fromTemplate(TuneTemplate tune);
 // The default tune with its measures replaced by measures holding `measures`.
 Score withMeasures(std::vector<std::vector<Note>> measures);
 
-// A store with headless services whose score is `score` (assigned, so that
-// its context is refreshed); hasScore stays false, as in the window before a
-// document is named.
+// A store with headless services that holds `score` as a new, unsaved
+// document (ScoreStore::adoptScore, which refreshes its context).
 std::unique_ptr<ScoreStore> storeWith(Score score);
 
 const LayoutMeasure& firstMeasure(const ScoreLayout& layout);

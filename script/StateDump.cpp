@@ -3,6 +3,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 
 namespace skerrowin::StateDump {
@@ -102,21 +103,21 @@ json stateEntry(const ScoreStore& store) {
     const Score& score = store.score();
     const NoteLocations locations(score);
     json out = json::object();
-    out["selection"] = locations.of(store.selection());
-    out["menuNote"] = locations.of(store.menuNoteID());
+    out["selection"] = locations.of(store.input.selection());
+    out["menuNote"] = locations.of(store.input.menuNoteID());
     json measures = json::array();
     for (std::size_t m = 0; m < score.measures.size(); ++m)
-        if (store.selectedMeasures().contains(score.measures[m].id)) measures.push_back(m);
+        if (store.input.selectedMeasures().contains(score.measures[m].id)) measures.push_back(m);
     out["selectedMeasures"] = std::move(measures);
     json band = json::array();
-    for (const Uuid& id : store.rectNotes()) band.push_back(locations.of(id));
+    for (const Uuid& id : store.input.rectNotes()) band.push_back(locations.of(id));
     out["rectNotes"] = std::move(band);
-    out["tool"] = toolName(store.tool());
-    out["inputValue"] = rawValue(store.inputValue());
-    out["inputDotted"] = store.inputDotted();
-    out["inputOrnament"] = rawValue(store.inputOrnament());
-    out["inputGracePitch"] = store.inputGracePitch() ? rawValue(*store.inputGracePitch()) : -1;
-    out["inputTriplet"] = store.inputTriplet();
+    out["tool"] = toolName(store.input.tool());
+    out["inputValue"] = rawValue(store.input.inputValue());
+    out["inputDotted"] = store.input.inputDotted();
+    out["inputOrnament"] = rawValue(store.input.inputOrnament());
+    out["inputGracePitch"] = store.input.inputGracePitch() ? rawValue(*store.input.inputGracePitch()) : -1;
+    out["inputTriplet"] = store.input.inputTriplet();
     return out;
 }
 

@@ -2,20 +2,16 @@
 #include <array>
 
 #include "script/EditOperations.h"
+#include "store/InputState.h"
 
 namespace skerrowin::EditOperations {
 
 namespace {
 
-// The field's text becomes "v", as typing into the page text does: the
-// changed score is assigned without an undo step.
+// The field's text becomes "v", as typing into the page text does.
 void pageText(const ScriptStep& step) {
     const PageTextField field = step.field("field");
-    const std::string& text = step.text("v");
-    Score changed = step.store.score();
-    // The copy is not const: the one lookup of a field's text serves here too.
-    const_cast<std::string&>(PageTextFields::text(field, changed)) = text;
-    step.store.score = std::move(changed);
+    step.store.setPageText(field, step.text("v"));
 }
 
 // The id of free text i, when there is one.
@@ -28,7 +24,7 @@ std::optional<Uuid> freeTextAt(const ScriptStep& step, std::int64_t i) {
 void freeDelete(const ScriptStep& step) {
     const std::optional<Uuid> id = freeTextAt(step, step.integer("i"));
     if (!id) return;
-    step.store.selectedFree = *id;
+    step.store.input.selectedFree = *id;
     step.store.deleteSelected();
 }
 
@@ -38,11 +34,9 @@ void freeAdd(const ScriptStep& step) {
     const std::int64_t page = step.integer("page");
     const QPointF point(step.number("x"), step.number("y"));
     step.store.addFreeText(page, point);
-    if (const std::optional<std::int64_t> index = step.store.freeIndex(step.store.editingFree())) {
-        Score changed = step.store.score();
-        changed.freeTexts[static_cast<std::size_t>(*index)].text = step.text("text");
-        step.store.score = std::move(changed);
-    }
+    // "text" is read only for a free text being edited.
+    const std::optional<Uuid> edited = step.store.input.editingFree();
+    if (step.store.freeIndex(edited)) step.store.setFreeText(*edited, step.text("text"));
     step.store.finishFreeEdit();
 }
 
@@ -51,10 +45,10 @@ void freeMove(const ScriptStep& step) {
     const std::optional<Uuid> id = freeTextAt(step, step.integer("i"));
     const QSizeF translation(step.number("dx"), step.number("dy"));
     if (!id) return;
-    step.store.selectedFree = *id;
+    step.store.input.selectedFree = *id;
     step.store.beginFreeDrag(*id);
     step.store.moveFree(*id, translation);
-    step.store.freeDragOrigin = std::nullopt;
+    step.store.input.freeDragOrigin = std::nullopt;
 }
 
 // A page text dragged by (dx, dy), then let go.
@@ -63,7 +57,7 @@ void fieldMove(const ScriptStep& step) {
     const QSizeF translation(step.number("dx"), step.number("dy"));
     step.store.beginFieldDrag(field);
     step.store.moveField(field, translation);
-    step.store.fieldDragOrigin = std::nullopt;
+    step.store.input.fieldDragOrigin = std::nullopt;
 }
 
 // Runs `change` with the page text of page 0 open for editing, as the
@@ -71,9 +65,9 @@ void fieldMove(const ScriptStep& step) {
 // rule), so a script that has just moved a free text styles that one.
 template <typename Change>
 void withFieldEdited(const ScriptStep& step, PageTextField field, Change change) {
-    step.store.editingText = PageTextTarget{field, 0};
+    step.store.input.editingText = PageTextTarget{field, 0};
     change();
-    step.store.editingText = std::nullopt;
+    step.store.input.editingText = std::nullopt;
 }
 
 void textFont(const ScriptStep& step) {

@@ -8,6 +8,8 @@
 #include "model/ScoreCoding.h"
 #include "model/Translations.h"
 #include "store/DocumentType.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -53,8 +55,8 @@ bool ScoreStore::load(const QString& path) {
     fileURL_ = path;
     score = std::move(*decoded.value);
     hasScore = true;
-    selectedMeasures = {};
-    selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.selection = std::nullopt;
     undoStack_.clear();
     savedData = encoded();
     // The footers show; the recorded bytes keep the file's value, so such a
@@ -67,16 +69,20 @@ bool ScoreStore::load(const QString& path) {
     return true;
 }
 
-void ScoreStore::loadImported(const BWWTune& tune) {
+void ScoreStore::adoptScore(Score adopted) {
     stop();
     fileURL_.reset();
-    score = tune.score;
+    score = std::move(adopted);
     hasScore = true;
-    selectedMeasures = {};
-    selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.selection = std::nullopt;
     undoStack_.clear();
     savedData = std::nullopt;
-    if (const std::optional<double> beats = importedTempo(tune.tempo, score())) tempo = *beats;
+}
+
+void ScoreStore::loadImported(const BWWTune& tune) {
+    adoptScore(tune.score);
+    if (const std::optional<double> beats = importedTempo(tune.tempo, score())) playback.tempo = *beats;
 }
 
 void ScoreStore::startNewScore(const NewTuneSetup& setup) {
@@ -93,8 +99,8 @@ void ScoreStore::startNewScore(const NewTuneSetup& setup) {
     setText(&Score::footerLeft, setup.footerLeft);
     setText(&Score::footerRight, setup.footerRight);
     undoStack_.clear();
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
     hasScore = true;
     fileURL_.reset();
     savedData = encoded();
@@ -104,9 +110,9 @@ void ScoreStore::discardScore() {
     stop();
     score = Score();
     undoStack_.clear();
-    selection = std::nullopt;
-    selectedMeasures = {};
-    dragRect = std::nullopt;
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.dragRect = std::nullopt;
     savedData = std::nullopt;
     fileURL_.reset();
     hasScore = false;

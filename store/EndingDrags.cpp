@@ -8,6 +8,7 @@
 
 #include "engraving/BracketLayout.h"
 #include "engraving/ScoreLayout.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -39,31 +40,31 @@ std::optional<EndingHit> ScoreStore::endingHitInfo(QPointF point, const ScoreLay
 
 void ScoreStore::beginEndingDrag(const Uuid& measureID) {
     snapshot();
-    selectedEnding = measureID;
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selectedEnding = measureID;
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
 }
 
 void ScoreStore::dragEnding(QPointF point, const ScoreLayout& layout) {
-    if (!selectedEnding()) return;
+    if (!input.selectedEnding()) return;
     for (const LayoutSystem& system : layout.systems)
         for (const LayoutMeasure& laid : system.measures) {
             const Measure* measure = measureAt(score(), laid.index);
-            if (measure == nullptr || measure->id != *selectedEnding()) continue;
+            if (measure == nullptr || measure->id != *input.selectedEnding()) continue;
             // The handle follows the pointer's height above the unlifted bracket.
-            setLift(*selectedEnding(), system.bracketBase() - point.y());
+            setLift(*input.selectedEnding(), system.bracketBase() - point.y());
             return;
         }
 }
 
 bool ScoreStore::liftSelectedEnding(double dy) {
-    if (!selectedEnding()) return false;
-    const Measure* measure = measureWithID(score(), *selectedEnding());
+    if (!input.selectedEnding()) return false;
+    const Measure* measure = measureWithID(score(), *input.selectedEnding());
     if (measure == nullptr) return false;
     const double lift =
-        BracketLayout::liftOf(selectedEndingIsTail() ? measure->tailLift : measure->endingLift);
+        BracketLayout::liftOf(input.selectedEndingIsTail() ? measure->tailLift : measure->endingLift);
     snapshot();
-    setLift(*selectedEnding(), lift + dy);
+    setLift(*input.selectedEnding(), lift + dy);
     return true;
 }
 
@@ -72,7 +73,7 @@ void ScoreStore::setLift(const Uuid& measureID, double lift) {
     Measure* measure = measureWithID(changed, measureID);
     if (measure == nullptr) return;
     const double limited = std::isnan(lift) ? 0 : std::clamp(lift, 0.0, maxLift);
-    (selectedEndingIsTail() ? measure->tailLift : measure->endingLift) =
+    (input.selectedEndingIsTail() ? measure->tailLift : measure->endingLift) =
         limited == 0 ? std::nullopt : std::optional<double>(limited);
     score = std::move(changed);
 }

@@ -1,5 +1,6 @@
 #include "store/EntryKeys.h"
 
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::EntryKeys {
@@ -26,15 +27,15 @@ std::optional<ValueKey> valueKey(std::int64_t digit) {
 bool inForce(const ScoreStore& store, const ValueKey& key) {
     switch (key.action) {
         case ValueKeyAction::value:
-            return store.inputValue() == key.value;
+            return store.input.inputValue() == key.value;
         case ValueKeyAction::dot:
-            return store.inputDotted();
+            return store.input.inputDotted();
         case ValueKeyAction::freeGrace:
-            return store.inputOrnament() == Ornament::freeGrace;
+            return store.input.inputOrnament() == Ornament::freeGrace;
         case ValueKeyAction::tie:
             return store.tieState().on;
         case ValueKeyAction::triplet:
-            return store.inputTriplet() || store.tripletState().on;
+            return store.input.inputTriplet() || store.tripletState().on;
     }
     return false;
 }

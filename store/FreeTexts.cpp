@@ -1,11 +1,13 @@
 // Free texts on the pages: adding one, finding the one under the pointer and
 // moving it within its page. Ending their editing is finishFreeEdit()
-// (StoreLookups.cpp); their text is written by the on-page editor.
+// (StoreLookups.cpp); their text is typed in through setFreeText()
+// (TypedTexts.cpp).
 #include <algorithm>
 #include <cmath>
 
 #include "engraving/PageTexts.h"
 #include "engraving/Pagination.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -22,8 +24,8 @@ void ScoreStore::addFreeText(std::int64_t page, QPointF point) {
     Score changed = score();
     changed.freeTexts.push_back(text);
     score = std::move(changed);
-    selectedFree = text.id;
-    editingFree = text.id;
+    input.selectedFree = text.id;
+    input.editingFree = text.id;
 }
 
 std::optional<FreeText> ScoreStore::freeText(QPointF point, std::int64_t page) const {
@@ -39,14 +41,14 @@ void ScoreStore::beginFreeDrag(const Uuid& freeID) {
     if (!index) return;
     snapshot();
     const FreeText& text = score().freeTexts[static_cast<std::size_t>(*index)];
-    freeDragOrigin = QPointF(text.x, text.y);
+    input.freeDragOrigin = QPointF(text.x, text.y);
 }
 
 void ScoreStore::moveFree(const Uuid& freeID, QSizeF translation) {
     const std::optional<std::int64_t> index = freeIndex(freeID);
-    if (!index || !freeDragOrigin) return;
-    const double x = freeDragOrigin->x() + translation.width();
-    const double y = freeDragOrigin->y() + translation.height();
+    if (!index || !input.freeDragOrigin) return;
+    const double x = input.freeDragOrigin->x() + translation.width();
+    const double y = input.freeDragOrigin->y() + translation.height();
     if (std::isnan(x) || std::isnan(y)) return;
     // The page box in layout units, from the zoom the pages are drawn at.
     const PageFrame frame = PageFrame::of(score());

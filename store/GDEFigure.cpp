@@ -1,12 +1,13 @@
 // The G-D-E figure made from notes already written: a selected eighth
 // becomes three, or three rubber-band notes take the G, D and E gracenotes.
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
 
 void ScoreStore::applyGDE() {
-    if (selection())
+    if (input.selection())
         applyGDEToSelected();
     else
         applyGDEToRubberBand();
@@ -16,7 +17,7 @@ void ScoreStore::applyGDE() {
 // room is tested on the measure as it would be, so a triplet that the new
 // notes split (and that then counts in full) is measured as such.
 void ScoreStore::applyGDEToSelected() {
-    const std::optional<NotePlace> place = locate(selection());
+    const std::optional<NotePlace> place = locate(input.selection());
     if (!place) {
         refuse("Seleziona prima una nota");
         return;
@@ -43,7 +44,7 @@ void ScoreStore::applyGDEToSelected() {
 void ScoreStore::applyGDEToRubberBand() {
     const std::vector<NotePlace> places = rubberBandPlaces();
     const bool takesFigure =
-        places.size() == 3 && rectNotes().size() == 3 &&
+        places.size() == 3 && input.rectNotes().size() == 3 &&
         std::all_of(places.begin(), places.end(), [this](const NotePlace& p) {
             return NoteRules::takesGDE(
                 score().measures[static_cast<std::size_t>(p.m)].notes[static_cast<std::size_t>(p.i)].pitch);

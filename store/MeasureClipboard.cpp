@@ -1,4 +1,5 @@
 // Cut, copy and paste of whole measures' notes through the clipboard.
+#include "store/InputState.h"
 #include "store/MeasurePayload.h"
 #include "store/ScoreStore.h"
 #include "store/VersionTally.h"
@@ -58,7 +59,7 @@ void ScoreStore::cutMeasures() {
     Score changed = score();
     for (std::int64_t index : filled) changed.measures[static_cast<std::size_t>(index)].notes.clear();
     score = std::move(changed);
-    selection = std::nullopt;
+    input.selection = std::nullopt;
 }
 
 void ScoreStore::pasteMeasures() {
@@ -84,8 +85,8 @@ void ScoreStore::pasteMeasures() {
         changed.measures[target].notes = fitting(std::move((*copied)[k]), capacity, overflow);
     }
     score = std::move(changed);
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
     if (overflow) refuse("Alcune note non entrano nella battuta e sono state tolte");
 }
 

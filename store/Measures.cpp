@@ -2,7 +2,9 @@
 // signature.
 #include <algorithm>
 
+#include "store/EditDialogValues.h"
 #include "store/EmptyMeasures.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -14,15 +16,15 @@ void ScoreStore::insertMeasures() {
     const std::vector<std::int64_t> indices = selectedIndices();
     if (!hasScore() || indices.empty()) return;
     snapshot();
-    const std::int64_t place = insertAfter() ? indices.back() + 1 : indices.front();
+    const std::int64_t place = dialogs.insertAfter() ? indices.back() + 1 : indices.front();
     // The dialog offers 1 to 64; a script may ask for any number.
-    const std::int64_t count = std::clamp<std::int64_t>(insertCount(), 1, maxInsertedMeasures);
+    const std::int64_t count = std::clamp<std::int64_t>(dialogs.insertCount(), 1, maxInsertedMeasures);
     const std::vector<Measure> made = EmptyMeasures::make(count, endingInherited(place));
     Score changed = score();
     changed.measures.insert(changed.measures.begin() + place, made.begin(), made.end());
     score = std::move(changed);
-    selection = std::nullopt;
-    selectedMeasures = idsOf(made);
+    input.selection = std::nullopt;
+    input.selectedMeasures = idsOf(made);
 }
 
 void ScoreStore::addMeasure() {
@@ -35,8 +37,8 @@ void ScoreStore::addMeasure() {
     Score changed = score();
     changed.measures.insert(changed.measures.begin() + place, made.front());
     score = std::move(changed);
-    selection = std::nullopt;
-    selectedMeasures = idsOf(made);
+    input.selection = std::nullopt;
+    input.selectedMeasures = idsOf(made);
 }
 
 void ScoreStore::addStaffLine() {
@@ -47,19 +49,19 @@ void ScoreStore::addStaffLine() {
     if (!changed.measures.empty()) changed.measures.back().breakAfter = true;
     changed.measures.insert(changed.measures.end(), made.begin(), made.end());
     score = std::move(changed);
-    selection = std::nullopt;
-    selectedMeasures = idsOf(made);
+    input.selection = std::nullopt;
+    input.selectedMeasures = idsOf(made);
 }
 
 void ScoreStore::requestAddMeasure() {
     if (!hasScore()) return;
-    if (selectedMeasures().empty()) {
+    if (input.selectedMeasures().empty()) {
         addMeasure();
         return;
     }
-    insertCount = 1;
-    insertAfter = true;
-    showInsert = true;
+    dialogs.insertCount = 1;
+    dialogs.insertAfter = true;
+    dialogs.showInsert = true;
 }
 
 void ScoreStore::requestAddLine() {
@@ -68,8 +70,8 @@ void ScoreStore::requestAddLine() {
         refuse("Seleziona prima una o più battute");
         return;
     }
-    addLineChoice = 1;
-    showAddLine = true;
+    dialogs.addLineChoice = 1;
+    dialogs.showAddLine = true;
 }
 
 void ScoreStore::eraseSelectedMeasures() {
@@ -101,12 +103,12 @@ void ScoreStore::eraseSelectedMeasures() {
         changed.measures.erase(changed.measures.begin() + index);
     }
     score = std::move(changed);
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
 }
 
 void ScoreStore::setBarline(Barline barline) {
-    if (selectedMeasures().empty()) {
+    if (input.selectedMeasures().empty()) {
         refuse("Seleziona prima una o più battute");
         return;
     }

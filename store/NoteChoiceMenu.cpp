@@ -5,6 +5,7 @@
 #include <array>
 #include <string_view>
 
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -28,8 +29,8 @@ NoteChoicePicker gracenotePicker(const ScoreStore& store, const Note& note) {
         picker.entries.push_back({std::string(pitchMenuNames[static_cast<std::size_t>(rawValue(pitch))]),
                                   gracePitchChoice(pitch)});
     const std::vector<Pitch> graces = note.graces();
-    picker.shown =
-        gracePitchChoice(!graces.empty() ? graces.back() : store.inputGracePitch().value_or(Pitch::highG));
+    picker.shown = gracePitchChoice(!graces.empty() ? graces.back()
+                                                    : store.input.inputGracePitch().value_or(Pitch::highG));
     return picker;
 }
 
@@ -67,7 +68,7 @@ NoteChoicePicker doublingPicker(const Note& note) {
 }  // namespace
 
 void ScoreStore::setGracePitch(Pitch pitch) {
-    changeMenuNote([this, pitch] { inputGracePitch = pitch; },
+    changeMenuNote([this, pitch] { input.inputGracePitch = pitch; },
                    [pitch](Note& note) { note.gracePitch = pitch; });
 }
 
@@ -78,14 +79,14 @@ void ScoreStore::setDoubleStrikeChoice(bool skip) {
 
 void ScoreStore::setDoublingChoice(bool hiA) {
     const std::optional<Pitch> grace = hiA ? std::optional<Pitch>(Pitch::highA) : std::nullopt;
-    changeMenuNote([this, grace] { inputGracePitch = grace; },
+    changeMenuNote([this, grace] { input.inputGracePitch = grace; },
                    [grace](Note& note) { note.gracePitch = grace; });
 }
 
 // No embellishment rule is applied: the menu offers only what fits the note.
 void ScoreStore::changeMenuNote(const std::function<void()>& setInput,
                                 const std::function<void(Note&)>& change) {
-    const std::optional<Uuid> target = selection() ? selection() : menuNoteID();
+    const std::optional<Uuid> target = input.selection() ? input.selection() : input.menuNoteID();
     if (!target) {
         refuse("Seleziona prima una nota");
         return;
@@ -107,7 +108,7 @@ std::vector<NoteChoicePicker> pickers(const ScoreStore& store) {
     std::vector<NoteChoicePicker> result;
     const std::optional<Note> note = store.menuNote();
     if (!note) return result;
-    if (Ornaments::hasStrikeGrace(store.inputOrnament()) && note->pitch == Pitch::d)
+    if (Ornaments::hasStrikeGrace(store.input.inputOrnament()) && note->pitch == Pitch::d)
         result.push_back(gracenotePicker(store, *note));
     if (Ornaments::isBirl(note->ornament) && note->prevPitch != Pitch::highA)
         result.push_back(birlPicker(*note));

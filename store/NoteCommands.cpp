@@ -8,6 +8,7 @@
 
 #include "model/UnitMath.h"
 #include "store/EntryKeys.h"
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 #include "store/ScoreStore.h"
 
@@ -22,21 +23,22 @@ Note& noteAt(Score& score, const NotePlace& place) {
 }  // namespace
 
 void ScoreStore::deleteSelected() {
-    if (const std::optional<std::int64_t> free = freeIndex(selectedFree()); free && !editingFree()) {
+    if (const std::optional<std::int64_t> free = freeIndex(input.selectedFree());
+        free && !input.editingFree()) {
         snapshot();
         Score changed = score();
         changed.freeTexts.erase(changed.freeTexts.begin() + *free);
         score = std::move(changed);
-        selectedFree = std::nullopt;
+        input.selectedFree = std::nullopt;
         return;
     }
-    if (const std::optional<NotePlace> place = locate(selection())) {
+    if (const std::optional<NotePlace> place = locate(input.selection())) {
         snapshot();
         Score changed = score();
         std::vector<Note>& notes = changed.measures[static_cast<std::size_t>(place->m)].notes;
         notes.erase(notes.begin() + place->i);
         score = std::move(changed);
-        selection = std::nullopt;
+        input.selection = std::nullopt;
         return;
     }
     std::vector<std::int64_t> withNotes = selectedIndices();
@@ -51,7 +53,7 @@ void ScoreStore::deleteSelected() {
 }
 
 void ScoreStore::movePitch(std::int64_t step) {
-    const std::optional<NotePlace> place = locate(selection());
+    const std::optional<NotePlace> place = locate(input.selection());
     if (!place) return;
     snapshot();
     Score changed = score();
@@ -62,7 +64,7 @@ void ScoreStore::movePitch(std::int64_t step) {
 }
 
 void ScoreStore::nudgeSelected(double step) {
-    const std::optional<NotePlace> place = locate(selection());
+    const std::optional<NotePlace> place = locate(input.selection());
     if (!place) return;
     const double dx = score()
                           .measures[static_cast<std::size_t>(place->m)]
@@ -83,13 +85,13 @@ void ScoreStore::moveSelection(std::int64_t step) {
         for (const Note& note : measure.notes) ids.push_back(note.id);
     if (ids.empty()) return;
     const auto last = static_cast<std::int64_t>(ids.size()) - 1;
-    const auto found = selection() ? std::find(ids.begin(), ids.end(), *selection()) : ids.end();
+    const auto found = input.selection() ? std::find(ids.begin(), ids.end(), *input.selection()) : ids.end();
     if (found == ids.end()) {
-        selection = step <= 0 ? ids.back() : ids.front();
+        input.selection = step <= 0 ? ids.back() : ids.front();
         return;
     }
     const std::int64_t k = std::clamp<std::int64_t>(saturatingAdd(found - ids.begin(), step), 0, last);
-    selection = ids[static_cast<std::size_t>(k)];
+    input.selection = ids[static_cast<std::size_t>(k)];
 }
 
 void ScoreStore::pressValueKey(std::int64_t digit) {
@@ -101,10 +103,10 @@ void ScoreStore::pressValueKey(std::int64_t digit) {
             setValue(key->value);
             return;
         case ValueKeyAction::dot:
-            if (inputValue() != Value::thirtysecond) setDotted(!inputDotted());
+            if (input.inputValue() != Value::thirtysecond) setDotted(!input.inputDotted());
             return;
         case ValueKeyAction::freeGrace:
-            setOrnament(inputOrnament() == Ornament::freeGrace ? Ornament::none : Ornament::freeGrace);
+            setOrnament(input.inputOrnament() == Ornament::freeGrace ? Ornament::none : Ornament::freeGrace);
             return;
         case ValueKeyAction::tie:
             toggleTie();
@@ -128,30 +130,30 @@ bool ScoreStore::pressKey(char key) {
 }
 
 void ScoreStore::setValue(Value value) {
-    inputValue = value;
-    if (value == Value::thirtysecond) inputDotted = false;
+    input.inputValue = value;
+    if (value == Value::thirtysecond) input.inputDotted = false;
     if (dropChoiceSelection()) return;
     mutateSelectedFitting([value](Note& note) {
         note.value = value;
         if (value == Value::thirtysecond) note.dotted = false;
     });
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
 }
 
 void ScoreStore::setDotted(bool dotted) {
-    if (dotted && inputValue() == Value::thirtysecond) return;
-    inputDotted = dotted;
+    if (dotted && input.inputValue() == Value::thirtysecond) return;
+    input.inputDotted = dotted;
     if (dropChoiceSelection()) return;
     // A thirty-second never takes a dot.
     mutateSelectedFitting(
         [dotted](Note& note) { note.dotted = dotted && note.value != Value::thirtysecond; });
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
 }
 
 void ScoreStore::mutateSelectedFitting(const std::function<void(Note&)>& change) {
-    const std::optional<NotePlace> place = locate(selection());
+    const std::optional<NotePlace> place = locate(input.selection());
     if (!place) return;
     std::vector<Note> trial = score().measures[static_cast<std::size_t>(place->m)].notes;
     change(trial[static_cast<std::size_t>(place->i)]);
@@ -174,35 +176,35 @@ bool ScoreStore::replaceNotesIfRoom(std::int64_t m, std::vector<Note> trial) {
 void ScoreStore::setOrnament(Ornament ornament) {
     bool selectedBirl = false;
     if (ornament == Ornament::freeGrace) {
-        if (locate(selection())) {
+        if (locate(input.selection())) {
             refuse("La Gracenote libera si scrive senza nota selezionata");
             return;
         }
     } else if (ornament == Ornament::gde) {
-        if (selection() || rectNotes().size() == 3) {
+        if (input.selection() || input.rectNotes().size() == 3) {
             applyGDE();
             return;
         }
         dropChoiceSelection();
-        inputOrnament = Ornament::gde;
-        inputGracePitch = std::nullopt;
+        input.inputOrnament = Ornament::gde;
+        input.inputGracePitch = std::nullopt;
         return;
     } else if (Ornaments::isBirl(ornament) && menuNote() && Ornaments::isBirl(menuNote()->ornament)) {
         // The birl form of a note is changed with the note selected.
-        if (!selection()) {
+        if (!input.selection()) {
             refuse("Seleziona la nota per cambiare il Birl");
             return;
         }
         selectedBirl = true;
     }
     if (!selectedBirl && dropChoiceSelection()) {
-        inputOrnament = ornament;
-        inputGracePitch = std::nullopt;
+        input.inputOrnament = ornament;
+        input.inputGracePitch = std::nullopt;
         return;
     }
-    inputOrnament = ornament;
-    inputGracePitch = std::nullopt;
-    const std::optional<Uuid> target = selection();
+    input.inputOrnament = ornament;
+    input.inputGracePitch = std::nullopt;
+    const std::optional<Uuid> target = input.selection();
     bool keepMenu = selectedBirl;
     if (const std::optional<NotePlace> place = locate(target)) {
         const Pitch pitch = score()

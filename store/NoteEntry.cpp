@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engraving/ScoreLayout.h"
+#include "store/InputState.h"
 #include "store/LayoutCheck.h"
 #include "store/ScoreStore.h"
 
@@ -13,28 +14,28 @@ namespace skerrowin {
 void ScoreStore::handleTap(QPointF point, const ScoreLayout& layout, bool extend) {
     if (!std::isfinite(point.x()) || !std::isfinite(point.y())) return;
     if (!layoutDescribes(layout, score())) return;
-    menuNoteID = std::nullopt;
-    std::optional<Uuid> anchor = selection();
-    if (!anchor && extend && !rectNotes().empty()) anchor = rectNotes().front();
-    rectNotes = {};
-    if (extend && tool() != Tool::eraser) {
+    input.menuNoteID = std::nullopt;
+    std::optional<Uuid> anchor = input.selection();
+    if (!anchor && extend && !input.rectNotes().empty()) anchor = input.rectNotes().front();
+    input.rectNotes = {};
+    if (extend && input.tool() != Tool::eraser) {
         extendSelection(point, layout, anchor);
         return;
     }
-    if (tool() == Tool::eraser) {
+    if (input.tool() == Tool::eraser) {
         eraseAt(point, layout);
         return;
     }
-    if (tool() != Tool::select) {
+    if (input.tool() != Tool::select) {
         tapWithNoteTool(point, layout);
         return;
     }
-    selection = std::nullopt;
+    input.selection = std::nullopt;
     const std::optional<std::int64_t> m = layout.measureIndex(point);
     if (m)
-        selectedMeasures = {score().measures[static_cast<std::size_t>(*m)].id};
+        input.selectedMeasures = {score().measures[static_cast<std::size_t>(*m)].id};
     else
-        selectedMeasures = {};
+        input.selectedMeasures = {};
 }
 
 // Shift on a note other than the anchor marks the run between them (the two
@@ -52,9 +53,9 @@ void ScoreStore::extendSelection(QPointF point, const ScoreLayout& layout,
             for (std::int64_t i = std::min(from->i, to->i); i <= std::max(from->i, to->i); ++i)
                 range.push_back(notes[static_cast<std::size_t>(i)].id);
         }
-        rectNotes = std::move(range);
-        selection = std::nullopt;
-        selectedMeasures = {};
+        input.rectNotes = std::move(range);
+        input.selection = std::nullopt;
+        input.selectedMeasures = {};
         return;
     }
     if (const std::optional<std::int64_t> clicked = layout.measureIndex(point)) extendMeasures(*clicked);
@@ -63,11 +64,11 @@ void ScoreStore::extendSelection(QPointF point, const ScoreLayout& layout,
 // A Shift click on measure `clicked`: deselects it when selected, else
 // selects the whole range from the selection to it.
 void ScoreStore::extendMeasures(std::int64_t clicked) {
-    if (const std::optional<NotePlace> selected = locate(selection()))
-        selectedMeasures = {score().measures[static_cast<std::size_t>(selected->m)].id};
-    selection = std::nullopt;
+    if (const std::optional<NotePlace> selected = locate(input.selection()))
+        input.selectedMeasures = {score().measures[static_cast<std::size_t>(selected->m)].id};
+    input.selection = std::nullopt;
     const Uuid clickedID = score().measures[static_cast<std::size_t>(clicked)].id;
-    std::set<Uuid> measures = selectedMeasures();
+    std::set<Uuid> measures = input.selectedMeasures();
     const std::vector<std::int64_t> indices = selectedIndices();
     if (measures.contains(clickedID)) {
         measures.erase(clickedID);
@@ -80,7 +81,7 @@ void ScoreStore::extendMeasures(std::int64_t clicked) {
     } else {
         measures.insert(clickedID);
     }
-    selectedMeasures = std::move(measures);
+    input.selectedMeasures = std::move(measures);
 }
 
 void ScoreStore::eraseAt(QPointF point, const ScoreLayout& layout) {
@@ -98,7 +99,7 @@ void ScoreStore::erase(const Uuid& noteID) {
     std::vector<Note>& notes = changed.measures[static_cast<std::size_t>(place->m)].notes;
     notes.erase(notes.begin() + place->i);
     score = std::move(changed);
-    if (selection() == noteID) selection = std::nullopt;
+    if (input.selection() == noteID) input.selection = std::nullopt;
 }
 
 void ScoreStore::eraseFreeGraces(const Uuid& noteID) {
@@ -124,10 +125,10 @@ void ScoreStore::tapWithNoteTool(QPointF point, const ScoreLayout& layout) {
         if (!place) return;
         const Note& note =
             score().measures[static_cast<std::size_t>(place->m)].notes[static_cast<std::size_t>(place->i)];
-        inputValue = note.value;
-        inputDotted = note.dotted;
-        inputOrnament = note.ornament;
-        inputGracePitch = note.gracePitch;
+        input.inputValue = note.value;
+        input.inputDotted = note.dotted;
+        input.inputOrnament = note.ornament;
+        input.inputGracePitch = note.gracePitch;
         return;
     }
     if (const std::optional<InsertionPoint> insertion = layout.insertionPoint(point)) {

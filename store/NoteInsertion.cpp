@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engraving/ScoreLayout.h"
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 #include "store/ScoreStore.h"
 
@@ -70,9 +71,9 @@ void ScoreStore::enter(const InsertionPoint& insertion, std::optional<std::int64
     if (!measure) return;
     const auto count = static_cast<std::int64_t>(measure->notes.size());
     place.position = secondTime ? count : std::clamp<std::int64_t>(place.position, 0, count);
-    if (inputOrnament() == Ornament::freeGrace)
+    if (input.inputOrnament() == Ornament::freeGrace)
         enterFreeGrace(place);
-    else if (inputOrnament() == Ornament::gde)
+    else if (input.inputOrnament() == Ornament::gde)
         enterGDE(place);
     else
         enterNote(place);
@@ -102,7 +103,7 @@ void ScoreStore::enterFreeGrace(const EntryPlace& place) {
 }
 
 void ScoreStore::enterGDE(const EntryPlace& place) {
-    if (inputValue() != Value::eighth || inputDotted() || inputTriplet() ||
+    if (input.inputValue() != Value::eighth || input.inputDotted() || input.inputTriplet() ||
         !NoteRules::takesGDE(place.pitch)) {
         refuse("G D E: servono crome senza punto, da Sol basso a Do");
         return;
@@ -124,15 +125,17 @@ void ScoreStore::enterNote(const EntryPlace& place) {
     const Measure& measure = score().measures[static_cast<std::size_t>(place.m)];
     const std::optional<Pitch> previous =
         pitchBefore(place.m, contextIndex(measure, place.position, place.secondTime));
-    const NoteRules::FittedOrnament ornament = NoteRules::fitted(inputOrnament(), place.pitch, previous);
-    Note note(place.pitch, inputValue(), inputDotted(),
+    const NoteRules::FittedOrnament ornament =
+        NoteRules::fitted(input.inputOrnament(), place.pitch, previous);
+    Note note(place.pitch, input.inputValue(), input.inputDotted(),
               ornament.allowed ? ornament.adjusted : Ornament::none);
-    if (NoteRules::takesInputGracePitch(inputOrnament(), place.pitch)) note.gracePitch = inputGracePitch();
+    if (NoteRules::takesInputGracePitch(input.inputOrnament(), place.pitch))
+        note.gracePitch = input.inputGracePitch();
     if (ornament.adjusted != Ornament::none && !ornament.allowed)
         warn("Abbellimento non possibile su questa nota");
 
     std::optional<PendingTriplet> group;
-    if (inputTriplet()) {
+    if (input.inputTriplet()) {
         group = tripletGroupFor(place, note.id);
         if (!group) return;
         note.value = group->value;
@@ -148,11 +151,11 @@ void ScoreStore::enterNote(const EntryPlace& place) {
     }
     insertEntered(place, note, group);
 
-    if (Ornaments::hasStrikeGrace(inputOrnament()) || inputOrnament() == Ornament::doubling)
-        inputGracePitch = std::nullopt;
-    if (Ornaments::isBirl(inputOrnament())) inputOrnament = Ornament::birl;
+    if (Ornaments::hasStrikeGrace(input.inputOrnament()) || input.inputOrnament() == Ornament::doubling)
+        input.inputGracePitch = std::nullopt;
+    if (Ornaments::isBirl(input.inputOrnament())) input.inputOrnament = Ornament::birl;
     select(std::nullopt);
-    if (NoteRules::offersChoice(note.ornament, note.pitch, previous)) menuNoteID = note.id;
+    if (NoteRules::offersChoice(note.ornament, note.pitch, previous)) input.menuNoteID = note.id;
 }
 
 // Snapshot, the triplet entry moved on by one note, the note inserted.
@@ -167,7 +170,7 @@ void ScoreStore::insertEntered(const EntryPlace& place, const Note& note,
         group->count += 1;
         group->last = note.id;
         pendingTriplet_ = group->count < 3 ? group : std::nullopt;
-        if (group->count >= 3) inputTriplet = false;
+        if (group->count >= 3) input.inputTriplet = false;
     }
     std::vector<Note>& notes = changed.measures[static_cast<std::size_t>(place.m)].notes;
     notes.insert(notes.begin() + place.position, note);
@@ -181,11 +184,11 @@ std::optional<PendingTriplet> ScoreStore::tripletGroupFor(const EntryPlace& plac
         const std::optional<NotePlace> last = locate(pendingTriplet_->last);
         if (last && last->m == place.m && last->i + 1 == place.position) return pendingTriplet_;
     }
-    if (inputValue() == Value::whole || inputValue() == Value::half) {
+    if (input.inputValue() == Value::whole || input.inputValue() == Value::half) {
         refuse("La terzina non è possibile con questo valore");
         return std::nullopt;
     }
-    return PendingTriplet{Uuid::make(), 0, newNote, inputValue(), inputDotted()};
+    return PendingTriplet{Uuid::make(), 0, newNote, input.inputValue(), input.inputDotted()};
 }
 
 }  // namespace skerrowin

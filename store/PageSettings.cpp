@@ -1,6 +1,8 @@
 // The page settings: notation size, orientation, staff spacing, top margin
 // and footer. Values are stored as given; layout, pagination and drawing
 // stand any number (PageFrame, ScoreLayout::make).
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -18,9 +20,9 @@ void ScoreStore::setZoom(double zoom) { setPageValue(&Score::zoom, zoom); }
 
 void ScoreStore::setLandscape(bool landscape) { setPageValue(&Score::landscape, landscape); }
 
-void ScoreStore::applySpacing() { setPageValue(&Score::systemGap, spacingValue()); }
+void ScoreStore::applySpacing() { setPageValue(&Score::systemGap, dialogs.spacingValue()); }
 
-void ScoreStore::applyTopMargin() { setPageValue(&Score::topOffset, topMarginValue()); }
+void ScoreStore::applyTopMargin() { setPageValue(&Score::topOffset, dialogs.topMarginValue()); }
 
 void ScoreStore::toggleFooter() {
     if (!hasScore()) return;
@@ -30,9 +32,9 @@ void ScoreStore::toggleFooter() {
     const bool on = changed.footerEnabled;
     score = std::move(changed);
     if (on)
-        editingText = PageTextTarget{PageTextField::footerLeft, 0};
+        input.editingText = PageTextTarget{PageTextField::footerLeft, 0};
     else
-        editingText = std::nullopt;
+        input.editingText = std::nullopt;
 }
 
 }  // namespace skerrowin

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -12,14 +13,14 @@ void ScoreStore::beginFieldDrag(PageTextField field) {
     snapshot();
     const std::map<std::string, TextOffset>& offsets = score().textOffsets;
     const auto entry = offsets.find(std::string(PageTextFields::key(field)));
-    fieldDragOrigin =
+    input.fieldDragOrigin =
         entry == offsets.end() ? QSizeF(0, 0) : QSizeF(entry->second.width, entry->second.height);
 }
 
 void ScoreStore::moveField(PageTextField field, QSizeF translation) {
-    if (!fieldDragOrigin) return;
-    const TextOffset offset{fieldDragOrigin->width() + translation.width(),
-                            fieldDragOrigin->height() + translation.height()};
+    if (!input.fieldDragOrigin) return;
+    const TextOffset offset{input.fieldDragOrigin->width() + translation.width(),
+                            input.fieldDragOrigin->height() + translation.height()};
     // A document cannot store an offset that is not a finite number.
     if (!std::isfinite(offset.width) || !std::isfinite(offset.height)) return;
     Score changed = score();

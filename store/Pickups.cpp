@@ -4,6 +4,8 @@
 
 #include "model/Translations.h"
 #include "model/UnitMath.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -52,8 +54,8 @@ void ScoreStore::addPickup(bool everySection) {
         return;
     }
     Note sample;
-    sample.value = pickupValue();
-    sample.dotted = pickupDotted();
+    sample.value = dialogs.pickupValue();
+    sample.dotted = dialogs.pickupDotted();
     const std::int64_t length = sample.units();
     // A time signature with a denominator of 0 or below has full measures of
     // 0, which no pickup is shorter than.
@@ -77,8 +79,8 @@ void ScoreStore::addPickup(bool everySection) {
         changed.measures.insert(changed.measures.begin() + static_cast<std::ptrdiff_t>(e), std::move(pickup));
     }
     score = std::move(changed);
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
 }
 
 }  // namespace skerrowin

@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "model/UnitMath.h"
+#include "playback/Player.h"
 #include "playback/Sequencer.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -34,42 +37,44 @@ std::int64_t clicksPerBar(const Score& score, double factor) {
 }  // namespace
 
 void ScoreStore::play() {
-    if (isPaused()) {
+    if (playback.isPaused()) {
         // The tracker of this playback is still running.
-        player_.resume();
-        isPaused = false;
+        player_->resume();
+        playback.isPaused = false;
         return;
     }
     stop();
-    double rate = player_.engine().sampleRate();
+    double rate = player_->engine().sampleRate();
     if (!(rate > 0)) rate = Player::defaultSampleRate;
-    const std::optional<Uuid> from = fromStart ? std::nullopt : selection();
-    const std::int64_t countIn = metronomeOn() ? countInMeasures() : 0;
-    SequencedTune tune = Sequencer::segments(score(), from, tempo(), rate, countIn, introRolls());
-    fromStart = false;
+    const std::optional<Uuid> from = playback.fromStart ? std::nullopt : input.selection();
+    const std::int64_t countIn = playback.metronomeOn() ? playback.countInMeasures() : 0;
+    SequencedTune tune =
+        Sequencer::segments(score(), from, playback.tempo(), rate, countIn, playback.introRolls());
+    playback.fromStart = false;
     if (tune.segments.empty()) return;
 
     // The subdivisions change only the metronome; the music, the count-in
     // and the intro rolls count in beats.
-    const double factor = subdivisionFactor(score(), tempoInSubdivisions());
+    const double factor = subdivisionFactor(score(), playback.tempoInSubdivisions());
     std::optional<IntroTiming> intro;
-    if (introRolls()) intro = IntroTiming{tune.introStart, rate * 60 / tempo()};
-    player_.start(std::move(tune.segments), tune.total, dronesOn(), metronomeOn(), tune.firstBeat,
-                  rate * 60 / (tempo() * factor), clicksPerBar(score(), factor), intro);
+    if (playback.introRolls()) intro = IntroTiming{tune.introStart, rate * 60 / playback.tempo()};
+    player_->start(std::move(tune.segments), tune.total, playback.dronesOn(), playback.metronomeOn(),
+                   tune.firstBeat, rate * 60 / (playback.tempo() * factor), clicksPerBar(score(), factor),
+                   intro);
     // Without sound the store does not claim to play: a tracker would wait
     // for a position that never moves. The beep may be silent too (no
     // device), so the status row says why.
-    if (!player_.isLoaded() || !player_.engine().isRunning()) {
-        player_.stop();
+    if (!player_->isLoaded() || !player_->engine().isRunning()) {
+        player_->stop();
         refuse("Nessuna uscita audio disponibile");
         return;
     }
-    isPlaying = true;
+    playback.isPlaying = true;
     scheduleTracker();
 }
 
 void ScoreStore::togglePlay() {
-    if (isPlaying() && !isPaused())
+    if (playback.isPlaying() && !playback.isPaused())
         stop();
     else
         play();
@@ -78,10 +83,10 @@ void ScoreStore::togglePlay() {
 void ScoreStore::stop() {
     if (playTask_) services_.scheduler->cancel(*playTask_);
     playTask_.reset();
-    player_.stop();
-    isPlaying = false;
-    isPaused = false;
-    playingNote = std::nullopt;
+    player_->stop();
+    playback.isPlaying = false;
+    playback.isPaused = false;
+    playback.playingNote = std::nullopt;
 }
 
 void ScoreStore::scheduleTracker() {
@@ -94,7 +99,7 @@ void ScoreStore::scheduleTracker() {
 }
 
 void ScoreStore::track() {
-    const SynthState& state = player_.state();
+    const SynthState& state = player_->state();
     const std::int64_t pos = state.pos.load();
     const std::int64_t seg = state.seg.load();
     if (pos >= saturatingAdd(state.total, state.tail)) {
@@ -103,10 +108,10 @@ void ScoreStore::track() {
     }
     const bool sounding =
         pos < state.total && seg >= 0 && static_cast<std::uint64_t>(seg) < state.segments.size();
-    playingNote = sounding ? state.segments[static_cast<std::size_t>(seg)].noteID : std::nullopt;
+    playback.playingNote = sounding ? state.segments[static_cast<std::size_t>(seg)].noteID : std::nullopt;
     // An observer of playingNote may have stopped playback, or started a
     // new one with its own tracker, meanwhile.
-    if (isPlaying() && !playTask_) scheduleTracker();
+    if (playback.isPlaying() && !playTask_) scheduleTracker();
 }
 
 }  // namespace skerrowin

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engraving/ScoreLayout.h"
+#include "store/InputState.h"
 #include "store/LayoutCheck.h"
 #include "store/NoteRules.h"
 #include "store/ScoreStore.h"
@@ -18,11 +19,11 @@ bool ScoreStore::beginNoteDrag(QPointF point, const ScoreLayout& layout) {
     select(hit->note.id);
     const Note note =
         score().measures[static_cast<std::size_t>(place->m)].notes[static_cast<std::size_t>(place->i)];
-    inputValue = note.value;
-    inputDotted = note.dotted;
-    inputOrnament = note.ornament;
-    inputGracePitch = note.gracePitch;
-    noteDragID = note.id;
+    input.inputValue = note.value;
+    input.inputDotted = note.dotted;
+    input.inputOrnament = note.ornament;
+    input.inputGracePitch = note.gracePitch;
+    input.noteDragID = note.id;
     noteDragPitch0_ = rawValue(note.pitch);
     const std::optional<InsertionPoint> grab = layout.insertionPoint(point);
     noteDragGrab_ = grab ? rawValue(grab->pitch) : rawValue(note.pitch);
@@ -35,10 +36,10 @@ bool ScoreStore::beginNoteDrag(QPointF point, const ScoreLayout& layout) {
 // measure's room or the embellishment refuses is skipped silently: the drag
 // goes on and takes the next allowed pitch.
 void ScoreStore::dragNote(QPointF point, const ScoreLayout& layout) {
-    if (!noteDragID()) return;
-    const std::optional<NotePlace> place = locate(noteDragID());
+    if (!input.noteDragID()) return;
+    const std::optional<NotePlace> place = locate(input.noteDragID());
     if (!place) return;
-    const std::optional<InsertionPoint> under = layout.insertionPoint(point, *noteDragID());
+    const std::optional<InsertionPoint> under = layout.insertionPoint(point, *input.noteDragID());
     if (!under) return;
     const std::int64_t raw = std::clamp<std::int64_t>(
         rawValue(under->pitch) + noteDragPitch0_ - noteDragGrab_, 0, rawValue(Pitch::highA));
@@ -68,14 +69,14 @@ void ScoreStore::placeDraggedNote(const NotePlace& place, Pitch pitch) {
 }
 
 void ScoreStore::selectMeasures(QRectF rect, const ScoreLayout& layout, bool extend) {
-    selection = std::nullopt;
-    rectNotes = layout.noteIDs(rect);
-    std::set<Uuid> measures = extend ? selectedMeasures() : std::set<Uuid>{};
+    input.selection = std::nullopt;
+    input.rectNotes = layout.noteIDs(rect);
+    std::set<Uuid> measures = extend ? input.selectedMeasures() : std::set<Uuid>{};
     const std::vector<Measure>& scoreMeasures = score().measures;
     for (std::int64_t index : layout.measureIndices(rect))
         if (index >= 0 && static_cast<std::uint64_t>(index) < scoreMeasures.size())
             measures.insert(scoreMeasures[static_cast<std::size_t>(index)].id);
-    selectedMeasures = std::move(measures);
+    input.selectedMeasures = std::move(measures);
 }
 
 }  // namespace skerrowin

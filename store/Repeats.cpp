@@ -6,7 +6,9 @@
 #include <set>
 #include <utility>
 
+#include "store/EditDialogValues.h"
 #include "store/EmptyMeasures.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -113,10 +115,10 @@ void ScoreStore::openRepeat() {
     }
     const std::int64_t first = indices.front();
     const std::int64_t wanted = indices.size() == 1 ? 8 : static_cast<std::int64_t>(indices.size());
-    openCount = std::max<std::int64_t>(
+    dialogs.openCount = std::max<std::int64_t>(
         1, std::min(static_cast<std::int64_t>(score().measures.size()) - first, wanted));
-    openSignOnly = false;
-    showOpenRepeat = true;
+    dialogs.openSignOnly = false;
+    dialogs.showOpenRepeat = true;
 }
 
 void ScoreStore::applyOpenRepeat() {
@@ -126,14 +128,14 @@ void ScoreStore::applyOpenRepeat() {
     const std::int64_t first = indices.front();
     Score changed = score();
     at(changed, first).repeatStart = true;
-    if (openSignOnly()) {
+    if (dialogs.openSignOnly()) {
         score = std::move(changed);
         return;
     }
-    const std::int64_t last = runEnd(changed, first, openCount());
+    const std::int64_t last = runEnd(changed, first, dialogs.openCount());
     at(changed, last).repeatEnd = true;
     score = std::move(changed);
-    selectedMeasures = idsOfRange(score(), first, last);
+    input.selectedMeasures = idsOfRange(score(), first, last);
 }
 
 void ScoreStore::askCloseRepeat() {
@@ -142,14 +144,14 @@ void ScoreStore::askCloseRepeat() {
         refuse("Seleziona prima una o più battute");
         return;
     }
-    closeKind = indices.empty() ? CloseKind::tail : CloseKind::endRepeat;
-    closeText = std::string();
-    closeCount = std::max<std::int64_t>(1, static_cast<std::int64_t>(indices.size()));
-    showCloseRepeat = true;
+    dialogs.closeKind = indices.empty() ? CloseKind::tail : CloseKind::endRepeat;
+    dialogs.closeText = std::string();
+    dialogs.closeCount = std::max<std::int64_t>(1, static_cast<std::int64_t>(indices.size()));
+    dialogs.showCloseRepeat = true;
 }
 
 void ScoreStore::closeRepeat() {
-    const std::int64_t kind = closeKind();
+    const std::int64_t kind = dialogs.closeKind();
     if (kind == CloseKind::tail) {
         makeTail();
         return;
@@ -200,15 +202,15 @@ void ScoreStore::splitIntoEndings(const std::vector<std::int64_t>& indices) {
 // other measure of the range keeps a repeat end.
 void ScoreStore::makeEnding(std::int64_t first) {
     Score changed = score();
-    const std::int64_t end = runEnd(changed, first, closeCount());
+    const std::int64_t end = runEnd(changed, first, dialogs.closeCount());
     for (std::int64_t k = first; k <= end; ++k) {
         Measure& measure = at(changed, k);
-        measure.ending = closeKind();
-        measure.endingText = k == first ? std::optional<std::string>(closeText()) : std::nullopt;
-        measure.repeatEnd = closeKind() == CloseKind::firstEnding && k == end;
+        measure.ending = dialogs.closeKind();
+        measure.endingText = k == first ? std::optional<std::string>(dialogs.closeText()) : std::nullopt;
+        measure.repeatEnd = dialogs.closeKind() == CloseKind::firstEnding && k == end;
     }
     score = std::move(changed);
-    selectedMeasures = idsOfRange(score(), first, end);
+    input.selectedMeasures = idsOfRange(score(), first, end);
 }
 
 void ScoreStore::removeRepeat() {

@@ -3,8 +3,12 @@
 #include <chrono>
 #include <utility>
 
+#include "playback/Player.h"
+#include "store/EditDialogValues.h"
 #include "store/HeadlessPrompts.h"
+#include "store/InputState.h"
 #include "store/ManualScheduler.h"
+#include "store/PlaybackSettings.h"
 
 namespace skerrowin {
 
@@ -23,8 +27,14 @@ StoreServices completed(StoreServices services) {
 }  // namespace
 
 ScoreStore::ScoreStore(StoreServices services)
-    : services_(completed(std::move(services))),
-      player_(services_.audioOutput ? services_.audioOutput() : nullptr) {}
+    : input_(std::make_unique<InputState>(notifier_)),
+      dialogs_(std::make_unique<EditDialogValues>(notifier_)),
+      playback_(std::make_unique<PlaybackSettings>(notifier_)),
+      input(*input_),
+      dialogs(*dialogs_),
+      playback(*playback_),
+      services_(completed(std::move(services))),
+      player_(std::make_unique<Player>(services_.audioOutput ? services_.audioOutput() : nullptr)) {}
 
 ScoreStore::~ScoreStore() {
     // The scheduler may outlive the store: nothing scheduled may run later.
@@ -32,57 +42,48 @@ ScoreStore::~ScoreStore() {
     if (playTask_) services_.scheduler->cancel(*playTask_);
 }
 
-StoreNotifier::ObserverId ScoreStore::observe(StoreNotifier::Observer observer) {
-    return notifier_.add(std::move(observer));
-}
-
-void ScoreStore::stopObserving(StoreNotifier::ObserverId id) { notifier_.remove(id); }
-
 // The reactions to assignments, all in one place; each runs before the
 // observers hear of the assignment.
-void ScoreStore::react(StoreField field, bool changed) {
-    switch (field) {
-        case StoreField::score:
-            // One pass settles the context: a note's previous pitch depends
-            // on the pitches before it, never on their previous pitches.
-            score.value_.refreshContext();
-            encodedScore_.reset();
-            return;
-        case StoreField::tool:
-            if (changed) toolChanged();
-            return;
-        default:
-            reactToPlaybackSetting(field);
+void ScoreStore::react(FieldId field, bool changed) {
+    if (field == DocumentField::score) {
+        // One pass settles the context: a note's previous pitch depends
+        // on the pitches before it, never on their previous pitches.
+        score.inPlace().refreshContext();
+        encodedScore_.reset();
+    } else if (field == InputField::tool) {
+        if (changed) toolChanged();
+    } else if (const std::optional<PlaybackField> setting = field.as<PlaybackField>()) {
+        reactToPlaybackSetting(*setting);
     }
 }
 
-void ScoreStore::reactToPlaybackSetting(StoreField field) {
+void ScoreStore::reactToPlaybackSetting(PlaybackField field) {
     switch (field) {
-        case StoreField::dronesOn:
-            if (!dronesOn()) introRolls = false;
+        case PlaybackField::dronesOn:
+            if (!playback.dronesOn()) playback.introRolls = false;
             return;
-        case StoreField::introRolls:
-            if (introRolls()) countInMeasures = 0;
+        case PlaybackField::introRolls:
+            if (playback.introRolls()) playback.countInMeasures = 0;
             return;
-        case StoreField::countInMeasures:
-            if (countInMeasures() >= 1) {
-                metronomeOn = true;
-                introRolls = false;
+        case PlaybackField::countInMeasures:
+            if (playback.countInMeasures() >= 1) {
+                playback.metronomeOn = true;
+                playback.introRolls = false;
             }
             return;
-        case StoreField::metronomeOn:
-            player_.state().clickOn.store(metronomeOn());
+        case PlaybackField::metronomeOn:
+            player_->state().clickOn.store(playback.metronomeOn());
             return;
-        case StoreField::clickSound:
-            player_.clickSound = clickSound();
-            player_.state().clickSound.store(clickSound());
+        case PlaybackField::clickSound:
+            player_->clickSound = playback.clickSound();
+            player_->state().clickSound.store(playback.clickSound());
             return;
-        case StoreField::songVolume:
-        case StoreField::clickVolume:
-            player_.songVolume = songVolume();
-            player_.clickVolume = clickVolume();
-            player_.state().songVolume.store(songVolume());
-            player_.state().clickVolume.store(clickVolume());
+        case PlaybackField::songVolume:
+        case PlaybackField::clickVolume:
+            player_->songVolume = playback.songVolume();
+            player_->clickVolume = playback.clickVolume();
+            player_->state().songVolume.store(playback.songVolume());
+            player_->state().clickVolume.store(playback.clickVolume());
             return;
         default:
             return;
@@ -90,16 +91,16 @@ void ScoreStore::reactToPlaybackSetting(StoreField field) {
 }
 
 void ScoreStore::toolChanged() {
-    selection = std::nullopt;
-    selectedMeasures = {};
-    dragRect = std::nullopt;
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.dragRect = std::nullopt;
     finishFreeEdit();
-    selectedFree = std::nullopt;
-    selectedEnding = std::nullopt;
+    input.selectedFree = std::nullopt;
+    input.selectedEnding = std::nullopt;
 }
 
 void ScoreStore::snapshot() {
-    menuNoteID = std::nullopt;
+    input.menuNoteID = std::nullopt;
     if (undoStack_.size() >= maxUndo) undoStack_.pop_front();
     undoStack_.push_back(score());
 }
@@ -109,8 +110,8 @@ void ScoreStore::undo() {
     Score previous = std::move(undoStack_.back());
     undoStack_.pop_back();
     score = std::move(previous);
-    selection = std::nullopt;
-    selectedMeasures = {};
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
 }
 
 void ScoreStore::warn(std::string message) {

@@ -10,14 +10,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/Score.h"
-#include "playback/ClickSound.h"
-#include "playback/Player.h"
 #include "store/CompactEncoding.h"
 #include "store/NewDocument.h"
 #include "store/Published.h"
@@ -28,6 +25,16 @@ namespace skerrowin {
 
 struct ScoreLayout;
 struct InsertionPoint;
+struct InputState;
+struct EditDialogValues;
+struct PlaybackSettings;
+enum class PlaybackField : std::uint8_t;
+class Player;
+
+// The published fields of the store itself, as its subscribers hear them;
+// those of its view state are in the headers of their groups.
+enum class DocumentField : std::uint8_t { score, hasScore, savedData, warning };
+constexpr FieldGroup fieldGroup(DocumentField) { return storeGroup(StoreGroup::document); }
 
 // The editing model of one open tune: the score, the selection, the input
 // tools, the values of the edit dialogs, the playback settings with the
@@ -42,7 +49,11 @@ struct InsertionPoint;
 class ScoreStore {
 private:
     // Declared first: every published property below reports to it.
-    StoreNotifier notifier_{[this](StoreField field, bool changed) { react(field, changed); }};
+    StoreNotifier notifier_{[this](FieldId field, bool changed) { react(field, changed); }};
+    // What the reference members input, dialogs and playback name.
+    std::unique_ptr<InputState> input_;
+    std::unique_ptr<EditDialogValues> dialogs_;
+    std::unique_ptr<PlaybackSettings> playback_;
 
 public:
     // A store with every default and no tune; `services` missing from the
@@ -53,110 +64,37 @@ public:
     ScoreStore(const ScoreStore&) = delete;
     ScoreStore& operator=(const ScoreStore&) = delete;
 
-    // ---- Observation (ScoreStore.cpp). `observer` hears the field of every
-    // assignment of a published property, after its reaction has run.
-    StoreNotifier::ObserverId observe(StoreNotifier::Observer observer);
-    void stopObserving(StoreNotifier::ObserverId id);
+    // ---- Observation. The subscriber hears of every assignment of a
+    // published property in `fields`, after the property's reaction has run,
+    // until the subscription is destroyed (Observation.h).
+    Subscription subscribe(FieldSet fields, std::function<void(FieldId)> observer) {
+        return notifier_.observers().subscribe(fields, std::move(observer));
+    }
+    Subscription subscribe(FieldSet fields, Delivery delivery, std::function<void()> observer) {
+        return notifier_.observers().subscribe(fields, delivery, std::move(observer));
+    }
 
-    // ---- Document. Every assignment of `score` refreshes its notes' context
-    // (Score::refreshContext) before observers hear of it.
-    Published<Score> score{notifier_, StoreField::score, Score()};
-    Published<bool> hasScore{notifier_, StoreField::hasScore, false};
+    // ---- Document, assigned only by the store's operations (StoreOwned).
+    // Every assignment of `score` refreshes its notes' context
+    // (Score::refreshContext) before subscribers hear of it.
+    StoreOwned<Score> score{notifier_, DocumentField::score, Score()};
+    StoreOwned<bool> hasScore{notifier_, DocumentField::hasScore, false};
     // The compact encoding recorded when the document was last opened,
     // saved or created; absent for no tune and for an unsaved import.
-    Published<std::optional<QByteArray>> savedData{notifier_, StoreField::savedData, std::nullopt};
+    StoreOwned<std::optional<QByteArray>> savedData{notifier_, DocumentField::savedData, std::nullopt};
 
-    // ---- Selection. Ids may name notes, measures or free texts that are
-    // gone; the getters and helpers then find nothing.
-    Published<std::optional<Uuid>> selection{notifier_, StoreField::selection, std::nullopt};
-    // The note the note-choice menu stays on while no note is selected.
-    Published<std::optional<Uuid>> menuNoteID{notifier_, StoreField::menuNoteID, std::nullopt};
-    Published<std::set<Uuid>> selectedMeasures{notifier_, StoreField::selectedMeasures, {}};
-    // The notes inside the last rubber band, in layout order.
-    Published<std::vector<Uuid>> rectNotes{notifier_, StoreField::rectNotes, {}};
-    // The rubber band being dragged, in layout units.
-    Published<std::optional<QRectF>> dragRect{notifier_, StoreField::dragRect, std::nullopt};
-    Published<std::optional<Uuid>> selectedFree{notifier_, StoreField::selectedFree, std::nullopt};
-    Published<std::optional<Uuid>> editingFree{notifier_, StoreField::editingFree, std::nullopt};
-    Published<std::optional<PageTextTarget>> editingText{notifier_, StoreField::editingText, std::nullopt};
-    // The measure whose ending bracket (or, with selectedEndingIsTail, whose
-    // in-measure tail bracket) is selected.
-    Published<std::optional<Uuid>> selectedEnding{notifier_, StoreField::selectedEnding, std::nullopt};
-    Published<bool> selectedEndingIsTail{notifier_, StoreField::selectedEndingIsTail, false};
-
-    // ---- Input tools. Assigning another tool clears the note, measure,
-    // free-text and ending selections and the rubber band and ends free-text
-    // editing; assigning the same tool changes nothing else.
-    Published<Tool> tool{notifier_, StoreField::tool, Tool::note};
-    // The tool the text toggle returns to (kept by the document window).
-    Tool toolBeforeText = Tool::note;
-    Published<Value> inputValue{notifier_, StoreField::inputValue, Value::quarter};
-    Published<bool> inputDotted{notifier_, StoreField::inputDotted, false};
-    Published<Ornament> inputOrnament{notifier_, StoreField::inputOrnament, Ornament::none};
-    Published<std::optional<Pitch>> inputGracePitch{notifier_, StoreField::inputGracePitch, std::nullopt};
-    Published<bool> inputTriplet{notifier_, StoreField::inputTriplet, false};
-
-    // ---- Drag state; the page views clear the plain fields when a gesture
-    // ends. Origins are in layout units.
-    std::optional<QPointF> freeDragOrigin;
-    std::optional<QSizeF> fieldDragOrigin;
-    Published<std::optional<Uuid>> noteDragID{notifier_, StoreField::noteDragID, std::nullopt};
-    bool endingDragging = false;
-
-    // ---- Edit dialogs: each show... flag presents its dialog while true;
-    // the dialogs bind the values.
-    Published<bool> showPickup{notifier_, StoreField::showPickup, false};
-    Published<bool> showInsert{notifier_, StoreField::showInsert, false};
-    Published<bool> showAddLine{notifier_, StoreField::showAddLine, false};
-    // 0 before the selected system, 1 after it, 2 at the end.
-    Published<std::int64_t> addLineChoice{notifier_, StoreField::addLineChoice, 1};
-    Published<bool> showSpacing{notifier_, StoreField::showSpacing, false};
-    Published<bool> showPrintMargins{notifier_, StoreField::showPrintMargins, false};
-    Published<bool> showArrange{notifier_, StoreField::showArrange, false};
-    Published<std::int64_t> arrangePerLine{notifier_, StoreField::arrangePerLine, 4};
-    Published<double> spacingValue{notifier_, StoreField::spacingValue, 0};
-    Published<bool> showTopMargin{notifier_, StoreField::showTopMargin, false};
-    Published<double> topMarginValue{notifier_, StoreField::topMarginValue, 0};
-    Published<bool> showCloseRepeat{notifier_, StoreField::showCloseRepeat, false};
-    Published<bool> showOpenRepeat{notifier_, StoreField::showOpenRepeat, false};
-    Published<std::int64_t> openCount{notifier_, StoreField::openCount, 8};
-    Published<bool> openSignOnly{notifier_, StoreField::openSignOnly, false};
-    Published<std::string> closeText{notifier_, StoreField::closeText, "2."};
-    Published<std::int64_t> closeCount{notifier_, StoreField::closeCount, 1};
-    // 0 end repeat, 1 first-time ending, 2 second-time ending, 3 both
-    // endings, 4 in-measure variant.
-    Published<std::int64_t> closeKind{notifier_, StoreField::closeKind, 0};
-    Published<bool> insertAfter{notifier_, StoreField::insertAfter, false};
-    Published<std::int64_t> insertCount{notifier_, StoreField::insertCount, 1};
-    Published<Value> pickupValue{notifier_, StoreField::pickupValue, Value::quarter};
-    Published<bool> pickupDotted{notifier_, StoreField::pickupDotted, false};
-    Published<bool> pickupEverySection{notifier_, StoreField::pickupEverySection, false};
-
-    // ---- Playback settings, never clamped here. Their reactions: drones
-    // off turn the intro rolls off; intro rolls on set the count-in to 0; a
-    // count-in of 1 or more turns the metronome on and the intro rolls off;
-    // the metronome switch, click sound and volumes reach the player and its
-    // running synthesizer state at once.
-    // Beats per minute.
-    Published<double> tempo{notifier_, StoreField::tempo, 80};
-    Published<bool> tempoInSubdivisions{notifier_, StoreField::tempoInSubdivisions, false};
-    Published<bool> dronesOn{notifier_, StoreField::dronesOn, true};
-    Published<bool> introRolls{notifier_, StoreField::introRolls, false};
-    Published<bool> metronomeOn{notifier_, StoreField::metronomeOn, false};
-    Published<std::int64_t> countInMeasures{notifier_, StoreField::countInMeasures, 0};
-    Published<ClickSound> clickSound{notifier_, StoreField::clickSound, ClickSound::click};
-    // 0 to 1.
-    Published<double> songVolume{notifier_, StoreField::songVolume, 1.0};
-    Published<double> clickVolume{notifier_, StoreField::clickVolume, 1.0};
-    Published<bool> isPlaying{notifier_, StoreField::isPlaying, false};
-    Published<bool> isPaused{notifier_, StoreField::isPaused, false};
-    // The note sounding, for highlighting.
-    Published<std::optional<Uuid>> playingNote{notifier_, StoreField::playingNote, std::nullopt};
-    // The next play starts at the beginning instead of the selected note.
-    bool fromStart = false;
+    // ---- View state, each group in a header of its own (InputState.h,
+    // EditDialogValues.h, PlaybackSettings.h), so that a value added to one
+    // rebuilds only the files that read that group.
+    // The selection, the input tools and the drag state.
+    InputState& input;
+    // The edit dialogs' flags and values.
+    EditDialogValues& dialogs;
+    // The playback settings and state.
+    PlaybackSettings& playback;
 
     // ---- Status: an Italian text, translated only when shown.
-    Published<std::optional<std::string>> warning{notifier_, StoreField::warning, std::nullopt};
+    Published<std::optional<std::string>> warning{notifier_, DocumentField::warning, std::nullopt};
 
     // ---- History and status (ScoreStore.cpp).
     // Restores the last snapshot and clears the note and measure selection;
@@ -172,7 +110,7 @@ public:
     // The document's file (a local path); absent for a new, imported or
     // discarded document.
     const std::optional<QString>& fileURL() const { return fileURL_; }
-    Player& player() { return player_; }
+    Player& player() { return *player_; }
 
     // ---- Derived getters and shared helpers (StoreLookups.cpp). Nothing is
     // cached; ids and indices that are not found give no result.
@@ -215,8 +153,12 @@ public:
     // Opens a document file (a local path; any JSON document of a tune);
     // false, with the store untouched, when it cannot be read or decoded.
     bool load(const QString& path);
-    // Adopts an imported tune as a new, unsaved document, with its tempo
-    // when that is a positive finite number.
+    // Adopts `score` as a new, unsaved document: playback stops, the undo
+    // history empties, the note and measure selections are cleared, and
+    // there is no file and nothing recorded as saved.
+    void adoptScore(Score score);
+    // adoptScore() with an imported tune, taking its tempo when that is a
+    // positive finite number.
     void loadImported(const BWWTune& tune);
     // Creates the tune of the new-tune window as a new, unchanged document.
     void startNewScore(const NewTuneSetup& setup);
@@ -397,8 +339,9 @@ public:
     static constexpr double maxLift = 150;
 
     // ---- Pointer drags and the rubber band (PointerDrags.cpp), free texts
-    // (FreeTexts.cpp), page-text drags (PageTextDrags.cpp) and text styles
-    // (TextStyles.cpp). Points and translations are layout units of one page.
+    // (FreeTexts.cpp), page-text drags (PageTextDrags.cpp), typed texts
+    // (TypedTexts.cpp) and text styles (TextStyles.cpp). Points and
+    // translations are layout units of one page.
     // Starts a note drag at `point`: selects the note under it, loads it
     // into the input tools and records the pitches of the note and under
     // the pointer. False, changing nothing, when no note is there or the
@@ -430,6 +373,15 @@ public:
     // an offset of exactly (0, 0) is removed. Nothing without an origin or
     // when the result is not finite.
     void moveField(PageTextField field, QSizeF translation);
+    // What is typed into a page text's editor: the score's text of `field`
+    // (one for every page) becomes `text`. Each keystroke reaches the
+    // document at once and takes no undo snapshot: the text typed is undone
+    // with the step before it.
+    void setPageText(PageTextField field, std::string text);
+    // What is typed into a free text's editor: its text becomes `text`,
+    // without an undo snapshot (its addition took one). Nothing for an id
+    // that names no free text, as when the text went meanwhile.
+    void setFreeText(const Uuid& freeID, std::string text);
     // A page text or a free text is being edited on the page.
     bool isEditingText() const;
     // The style of the selected free text, else of the page text being
@@ -477,8 +429,8 @@ private:
     friend struct StoreTestAccess;
 
     // ---- Core (ScoreStore.cpp).
-    void react(StoreField field, bool changed);
-    void reactToPlaybackSetting(StoreField field);
+    void react(FieldId field, bool changed);
+    void reactToPlaybackSetting(PlaybackField field);
     void toolChanged();
     // Records the score for undo (at most maxUndo, the oldest dropped) and
     // closes the note-choice menu. Called once by every changing operation.
@@ -581,7 +533,7 @@ private:
     bool noteDragSnapped_ = false;
     std::int64_t noteDragPitch0_ = 0;
     std::int64_t noteDragGrab_ = 0;
-    Player player_;
+    std::unique_ptr<Player> player_;
     std::optional<Scheduler::TaskId> playTask_;
     std::optional<Scheduler::TaskId> warningTask_;
     mutable CompactEncoding compact_;

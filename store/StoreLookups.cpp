@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -19,19 +20,20 @@ std::vector<std::int64_t> ScoreStore::selectedIndices() const {
     std::vector<std::int64_t> indices;
     const std::vector<Measure>& measures = score().measures;
     for (std::size_t m = 0; m < measures.size(); ++m)
-        if (selectedMeasures().contains(measures[m].id)) indices.push_back(static_cast<std::int64_t>(m));
+        if (input.selectedMeasures().contains(measures[m].id))
+            indices.push_back(static_cast<std::int64_t>(m));
     return indices;
 }
 
 std::optional<Note> ScoreStore::selectedNote() const {
-    const std::optional<NotePlace> place = locate(selection());
+    const std::optional<NotePlace> place = locate(input.selection());
     if (!place) return std::nullopt;
     return score().measures[static_cast<std::size_t>(place->m)].notes[static_cast<std::size_t>(place->i)];
 }
 
 std::optional<Note> ScoreStore::menuNote() const {
-    if (selection()) return selectedNote();
-    const std::optional<NotePlace> place = locate(menuNoteID());
+    if (input.selection()) return selectedNote();
+    const std::optional<NotePlace> place = locate(input.menuNoteID());
     if (!place) return std::nullopt;
     return score().measures[static_cast<std::size_t>(place->m)].notes[static_cast<std::size_t>(place->i)];
 }
@@ -90,42 +92,42 @@ std::optional<std::int64_t> ScoreStore::freeIndex(const std::optional<Uuid>& fre
 }
 
 void ScoreStore::select(const std::optional<Uuid>& noteID) {
-    selection = noteID;
-    menuNoteID = std::nullopt;
+    input.selection = noteID;
+    input.menuNoteID = std::nullopt;
     const std::optional<NotePlace> place = locate(noteID);
     if (place)
-        selectedMeasures = {score().measures[static_cast<std::size_t>(place->m)].id};
+        input.selectedMeasures = {score().measures[static_cast<std::size_t>(place->m)].id};
     else
-        selectedMeasures = {};
+        input.selectedMeasures = {};
 }
 
 bool ScoreStore::dropChoiceSelection() {
-    if (!menuNoteID()) return false;
-    menuNoteID = std::nullopt;
+    if (!input.menuNoteID()) return false;
+    input.menuNoteID = std::nullopt;
     return true;
 }
 
 void ScoreStore::deselectKeepingMenu(const std::optional<Uuid>& noteID) {
-    selection = std::nullopt;
-    selectedMeasures = {};
-    menuNoteID = noteID;
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.menuNoteID = noteID;
 }
 
 void ScoreStore::deselectAll() {
-    selection = std::nullopt;
-    selectedMeasures = {};
-    menuNoteID = std::nullopt;
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
+    input.menuNoteID = std::nullopt;
 }
 
 void ScoreStore::finishFreeEdit() {
-    const std::optional<std::int64_t> index = freeIndex(editingFree());
+    const std::optional<std::int64_t> index = freeIndex(input.editingFree());
     if (index && score().freeTexts[static_cast<std::size_t>(*index)].text.empty()) {
         Score changed = score();
         changed.freeTexts.erase(changed.freeTexts.begin() + *index);
         score = std::move(changed);
-        selectedFree = std::nullopt;
+        input.selectedFree = std::nullopt;
     }
-    editingFree = std::nullopt;
+    input.editingFree = std::nullopt;
 }
 
 }  // namespace skerrowin

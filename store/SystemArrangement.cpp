@@ -3,6 +3,7 @@
 #include "engraving/Pagination.h"
 #include "engraving/ScoreLayout.h"
 #include "store/EmptyMeasures.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -67,8 +68,8 @@ void ScoreStore::insertStaffLine(std::int64_t choice) {
     made.back().breakAfter = true;
     changed.measures.insert(changed.measures.begin() + place, made.begin(), made.end());
     score = std::move(changed);
-    selection = std::nullopt;
-    selectedMeasures = EmptyMeasures::idsOf(made);
+    input.selection = std::nullopt;
+    input.selectedMeasures = EmptyMeasures::idsOf(made);
 }
 
 void ScoreStore::arrangeSelection(std::int64_t perLine) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -14,9 +15,9 @@ bool storable(const TextStyle& style) { return !style.size || std::isfinite(*sty
 
 }  // namespace
 
-bool ScoreStore::isEditingText() const { return editingText() || editingFree(); }
+bool ScoreStore::isEditingText() const { return input.editingText() || input.editingFree(); }
 
-std::optional<std::int64_t> ScoreStore::styledFree() const { return freeIndex(selectedFree()); }
+std::optional<std::int64_t> ScoreStore::styledFree() const { return freeIndex(input.selectedFree()); }
 
 std::optional<ActiveTextStyle> ScoreStore::activeTextStyle() const {
     if (const std::optional<std::int64_t> free = styledFree()) {
@@ -24,8 +25,8 @@ std::optional<ActiveTextStyle> ScoreStore::activeTextStyle() const {
         return ActiveTextStyle{text.fontName, text.style.size.value_or(FreeTexts::defaultSize),
                                text.style.bold.value_or(false), text.style.italic.value_or(false)};
     }
-    if (!editingText()) return std::nullopt;
-    const PageTextField field = editingText()->field;
+    if (!input.editingText()) return std::nullopt;
+    const PageTextField field = input.editingText()->field;
     const auto font = score().textFonts.find(std::string(PageTextFields::key(field)));
     return ActiveTextStyle{font == score().textFonts.end() ? std::nullopt : std::optional(font->second),
                            PageTextFields::size(field, score()), PageTextFields::isBold(field, score()),
@@ -40,10 +41,10 @@ void ScoreStore::setTextFont(const std::optional<std::string>& family) {
         score = std::move(changed);
         return;
     }
-    if (!editingText()) return;
+    if (!input.editingText()) return;
     snapshot();
     Score changed = score();
-    const std::string key(PageTextFields::key(editingText()->field));
+    const std::string key(PageTextFields::key(input.editingText()->field));
     if (family)
         changed.textFonts[key] = *family;
     else
@@ -56,8 +57,8 @@ void ScoreStore::setTextStyle(const TextStyleChange& change) {
     if (const std::optional<std::int64_t> free = styledFree()) {
         change(changed.freeTexts[static_cast<std::size_t>(*free)].style);
         if (!storable(changed.freeTexts[static_cast<std::size_t>(*free)].style)) return;
-    } else if (editingText()) {
-        const std::string key(PageTextFields::key(editingText()->field));
+    } else if (input.editingText()) {
+        const std::string key(PageTextFields::key(input.editingText()->field));
         const auto entry = changed.textStyles.find(key);
         TextStyle style = entry == changed.textStyles.end() ? TextStyle{} : entry->second;
         change(style);

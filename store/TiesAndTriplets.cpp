@@ -2,6 +2,7 @@
 // triplet entry by click.
 #include <algorithm>
 
+#include "store/InputState.h"
 #include "store/NoteRules.h"
 #include "store/ScoreStore.h"
 
@@ -29,7 +30,7 @@ bool takesTriplet(Value value) {
 
 std::vector<NotePlace> ScoreStore::rubberBandPlaces() const {
     std::vector<NotePlace> places;
-    for (const Uuid& id : rectNotes())
+    for (const Uuid& id : input.rectNotes())
         if (const std::optional<NotePlace> place = locate(id)) places.push_back(*place);
     return places;
 }
@@ -37,7 +38,7 @@ std::vector<NotePlace> ScoreStore::rubberBandPlaces() const {
 // Two notes of the same pitch, the second right after the first: in the same
 // measure, or first in the next measure that holds notes.
 std::optional<std::pair<NotePlace, NotePlace>> ScoreStore::tiePair() const {
-    if (rectNotes().size() != 2 || selection()) return std::nullopt;
+    if (input.rectNotes().size() != 2 || input.selection()) return std::nullopt;
     std::vector<NotePlace> places = rubberBandPlaces();
     if (places.size() != 2) return std::nullopt;
     std::stable_sort(places.begin(), places.end(), [](const NotePlace& a, const NotePlace& b) {
@@ -74,13 +75,13 @@ void ScoreStore::toggleTie() {
                       .notes[static_cast<std::size_t>(pair->first.i)];
     first.tied = first.isTied() ? std::nullopt : std::optional<bool>(true);
     score = std::move(changed);
-    rectNotes = {};
-    selectedMeasures = {};
+    input.rectNotes = {};
+    input.selectedMeasures = {};
 }
 
 // Three different neighbouring notes of one measure.
 std::optional<TripletTargets> ScoreStore::tripletTargets() const {
-    if (rectNotes().size() != 3 || selection()) return std::nullopt;
+    if (input.rectNotes().size() != 3 || input.selection()) return std::nullopt;
     std::vector<NotePlace> places = rubberBandPlaces();
     if (places.size() != 3) return std::nullopt;
     std::stable_sort(places.begin(), places.end(),
@@ -124,14 +125,14 @@ void ScoreStore::toggleTriplet() {
         // As if the ungrouping had been made and undone: its snapshot would
         // have closed the note-choice menu, and the undo left no selection.
         // Testing first keeps a full undo stack from losing its oldest step.
-        menuNoteID = std::nullopt;
-        selection = std::nullopt;
-        selectedMeasures = {};
+        input.menuNoteID = std::nullopt;
+        input.selection = std::nullopt;
+        input.selectedMeasures = {};
         refuse("Non c'è spazio per sciogliere la terzina");
         return;
     }
-    rectNotes = {};
-    selectedMeasures = {};
+    input.rectNotes = {};
+    input.selectedMeasures = {};
 }
 
 void ScoreStore::tripletAction() {
@@ -141,13 +142,13 @@ void ScoreStore::tripletAction() {
     }
     // Switching entry off mid-group: the notes entered so far stop being a
     // triplet, without an undo step of their own.
-    if (inputTriplet() && pendingTriplet_) {
+    if (input.inputTriplet() && pendingTriplet_) {
         Score changed = score();
         NoteRules::clearTriplet(changed, pendingTriplet_->id);
         score = std::move(changed);
     }
     pendingTriplet_.reset();
-    inputTriplet = !inputTriplet();
+    input.inputTriplet = !input.inputTriplet();
 }
 
 }  // namespace skerrowin

@@ -3,6 +3,7 @@
 // notes are entered on the layout's placeholder (NoteInsertion.cpp).
 #include <algorithm>
 
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -17,8 +18,8 @@ bool hasVariant(const Measure& measure) {
 }  // namespace
 
 std::optional<NotePlace> ScoreStore::tailStart() const {
-    std::vector<Uuid> candidates = rectNotes();
-    if (candidates.empty() && selection()) candidates.push_back(*selection());
+    std::vector<Uuid> candidates = input.rectNotes();
+    if (candidates.empty() && input.selection()) candidates.push_back(*input.selection());
     std::optional<NotePlace> start;
     for (const Uuid& id : candidates) {
         const std::optional<NotePlace> place = locate(id);
@@ -46,9 +47,9 @@ void ScoreStore::makeTail() {
     for (auto note = measure.notes.begin() + start.i; note != measure.notes.end(); ++note) note->variant = 1;
     const Uuid measureID = measure.id;
     score = std::move(changed);
-    selection = std::nullopt;
-    rectNotes = {};
-    selectedMeasures = {measureID};
+    input.selection = std::nullopt;
+    input.rectNotes = {};
+    input.selectedMeasures = {measureID};
 }
 
 }  // namespace skerrowin

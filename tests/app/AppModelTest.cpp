@@ -193,7 +193,7 @@ TEST(TabList, RemovingATabShowsItsNeighbourAndNeverRemovesTheLast) {
         for (std::size_t i = 1; i < c.tabs.size(); ++i) tabs->add(stores[c.tabs[i]]);
         tabs->setCurrent(*stores[c.current]);
         int heard = 0;
-        tabs->observe([&heard] { ++heard; });
+        const Subscription subscription = tabs->subscribe([&heard] { ++heard; });
         tabs->remove(*stores[c.removed]);
         EXPECT_EQ(titles(*tabs), c.expectedTabs);
         EXPECT_EQ(tabs->current()->score().title, c.expectedCurrent);

@@ -17,6 +17,8 @@
 #include "app/Commands.h"
 #include "model/Translations.h"
 #include "store/Clipboard.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "ui/common/Symbols.h"
 
@@ -56,7 +58,7 @@ struct CommandTable : ::testing::Test {
         return store;
     }
     static void selectFirst(ScoreStore& store) {
-        store.selectedMeasures = {store.score().measures.front().id};
+        store.input.selectedMeasures = {store.score().measures.front().id};
     }
 };
 
@@ -272,9 +274,9 @@ TEST_F(CommandTable, ImagesShowOpenWindowsDialogsTheSavedStateAndThePage) {
     EXPECT_EQ(system.innerBars, (std::vector<double>{6.5, 12, 17.5}));
     EXPECT_EQ(Commands::icon(C::addPickup, current).innerBars, std::vector<double>{8});
     EXPECT_TRUE(Commands::icon(C::addMeasure, current).innerBars.empty());
-    store->showAddLine = true;
+    store->dialogs.showAddLine = true;
     EXPECT_EQ(Commands::icon(C::addSystem, current).colour, Colour::red);
-    store->showSpacing = true;
+    store->dialogs.showSpacing = true;
     EXPECT_EQ(Commands::icon(C::staffSpacing, current).colour, Colour::red);
     // Without a store the orientation item offers the landscape page.
     EXPECT_EQ(Commands::icon(C::orientation, context(nullptr)).symbol, "rectangle.landscape.rotate");
@@ -449,18 +451,18 @@ TEST_F(CommandTable, StoreCommandsCallTheirOperationsOnlyWhileEnabled) {
     Commands::perform(C::addSystem, current);
     EXPECT_EQ(beep->count(), 1);
     EXPECT_EQ(store->warning(), "Seleziona prima una o più battute");
-    EXPECT_FALSE(store->showAddLine());
+    EXPECT_FALSE(store->dialogs.showAddLine());
     // With a selection the dialog opens on its middle choice.
     selectFirst(*store);
-    store->addLineChoice = 2;
+    store->dialogs.addLineChoice = 2;
     Commands::perform(C::addSystem, current);
-    EXPECT_TRUE(store->showAddLine());
-    EXPECT_EQ(store->addLineChoice(), 1);
+    EXPECT_TRUE(store->dialogs.showAddLine());
+    EXPECT_EQ(store->dialogs.addLineChoice(), 1);
     // The spacing dialog opens on the score's gap, whatever it was left at.
-    store->spacingValue = 99;
+    store->dialogs.spacingValue = 99;
     Commands::perform(C::staffSpacing, current);
-    EXPECT_EQ(store->spacingValue(), store->score().systemGap);
-    EXPECT_TRUE(store->showSpacing());
+    EXPECT_EQ(store->dialogs.spacingValue(), store->score().systemGap);
+    EXPECT_TRUE(store->dialogs.showSpacing());
     Commands::perform(C::orientation, current);
     EXPECT_TRUE(store->score().landscape);
     Commands::perform(C::undo, current);
@@ -468,12 +470,12 @@ TEST_F(CommandTable, StoreCommandsCallTheirOperationsOnlyWhileEnabled) {
 
     // A disabled command does nothing: no measure to arrange, no tune to
     // pick up, no store at all.
-    store->selectedMeasures = {};
+    store->input.selectedMeasures = {};
     Commands::perform(C::measuresPerSystem, current);
-    EXPECT_FALSE(store->showArrange());
+    EXPECT_FALSE(store->dialogs.showArrange());
     const std::shared_ptr<ScoreStore> empty = storeIn(noTune);
     Commands::perform(C::addPickup, context(empty));
-    EXPECT_FALSE(empty->showPickup());
+    EXPECT_FALSE(empty->dialogs.showPickup());
     for (const CommandRow& row : Commands::rows())
         if (!Commands::needsNoDocument(row.id)) Commands::perform(row.id, context(nullptr));
 

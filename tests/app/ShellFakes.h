@@ -88,11 +88,13 @@ struct FakeDocumentWindow {
     WidgetLink link;
     std::shared_ptr<DocTabs> tabs;
     ShownDocuments::Showing showing;
+    Subscription tabsSubscription;
 
     FakeDocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first)
         : link(window, app.services().host.get()), tabs(DocTabs::make(app, first)) {
         showing = app.showDocument(first, link);
-        tabs->observe([this, &app] { showing = app.showDocument(tabs->current(), link); });
+        tabsSubscription =
+            tabs->subscribe([this, &app] { showing = app.showDocument(tabs->current(), link); });
         window.show();
     }
 };
@@ -156,9 +158,7 @@ struct ShellFixture {
 
 // Changes the tune so that it has unsaved changes.
 inline void change(ScoreStore& store) {
-    Score changed = store.score();
-    changed.composer += "x";
-    store.score = std::move(changed);
+    store.setPageText(PageTextField::composer, store.score().composer + "x");
 }
 
 // A folder of its own for each test's files, removed afterwards.

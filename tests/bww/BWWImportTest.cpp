@@ -8,6 +8,7 @@
 
 #include "BWWTestSupport.h"
 #include "bww/BWWImport.h"
+#include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -91,7 +92,7 @@ TEST_F(BWWImportCommand, OpensEveryTuneInFileOrderThenListsWhatWasLeftOut) {
         const ScoreStore& store = *opened_[i];
         EXPECT_TRUE(store.hasScore());
         EXPECT_EQ(bwwtest::describe(store.score()), tunes[i]);
-        EXPECT_EQ(store.tempo(), tempos[i]);
+        EXPECT_EQ(store.playback.tempo(), tempos[i]);
         // Unsaved: no file, nothing recorded, and so changed from the start.
         EXPECT_FALSE(store.fileURL());
         EXPECT_FALSE(store.savedData());

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/desktop/SystemClipboard.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::platform {
@@ -41,13 +42,10 @@ TEST(SystemClipboard, HoldsOneTypeAtATimeAndSharesItWithTheStores) {
     ScoreStore to(services);
     Score tune;
     tune.measures = {Measure({Note(Pitch::d, Value::half)}), Measure(std::vector<Note>{})};
-    for (ScoreStore* store : {&from, &to}) {
-        store->score = tune;
-        store->hasScore = true;
-    }
-    from.selectedMeasures = {tune.measures[0].id};
+    for (ScoreStore* store : {&from, &to}) store->adoptScore(tune);
+    from.input.selectedMeasures = {tune.measures[0].id};
     from.copyMeasures();
-    to.selectedMeasures = {tune.measures[1].id};
+    to.input.selectedMeasures = {tune.measures[1].id};
     EXPECT_TRUE(to.canPaste());
     to.pasteMeasures();
     ASSERT_EQ(to.score().measures[1].notes.size(), 1u);

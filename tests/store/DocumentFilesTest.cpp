@@ -10,6 +10,10 @@
 #include "engraving/UserFiles.h"
 #include "model/ScoreCoding.h"
 #include "model/Translations.h"
+#include "playback/Player.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "tests/engraving/RichTune.h"
 
 namespace skerrowin::store_test {
@@ -28,15 +32,15 @@ TEST(OpenAndSave, OpenSaveAndReopenLeaveTheDocumentClean) {
     StoreFixture f;
     ScoreStore& s = *f.store;
     const QString path = scratch.write("tune.skwin", documentText(drawing_test::richTune(false), true));
-    s.selection = Uuid::make();
-    s.selectedMeasures = {Uuid::make()};
+    s.input.selection = Uuid::make();
+    s.input.selectedMeasures = {Uuid::make()};
     retitle(s, "Before");
 
     ASSERT_TRUE(s.load(path));
     EXPECT_TRUE(s.hasScore());
     EXPECT_EQ(s.fileURL(), path);
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
     EXPECT_TRUE(s.undoStack().empty());
     EXPECT_EQ(s.savedData(), documentText(s.score(), false));
     EXPECT_FALSE(s.isDirty());
@@ -111,7 +115,7 @@ TEST(OpenAndSave, AFailedOpenLeavesTheStoreAsItWas) {
     retitle(s, "Edited");
     s.select(noteAt(s.score(), 0, 0).id);
     s.player().start({{0, 470, std::nullopt}}, 44100, true, false, 0, 0, 0, std::nullopt);
-    s.isPlaying = true;
+    s.playback.isPlaying = true;
     const Score before = s.score();
     const int stops = f.audio->stops;
 
@@ -120,16 +124,16 @@ TEST(OpenAndSave, AFailedOpenLeavesTheStoreAsItWas) {
         EXPECT_FALSE(s.load(c.path));
         EXPECT_EQ(s.score(), before);
         EXPECT_EQ(s.fileURL(), good);
-        EXPECT_TRUE(s.selection());
+        EXPECT_TRUE(s.input.selection());
         EXPECT_EQ(s.undoStack().size(), 1u);
         EXPECT_TRUE(s.isDirty());
-        EXPECT_TRUE(s.isPlaying());
+        EXPECT_TRUE(s.playback.isPlaying());
         EXPECT_EQ(f.audio->stops, stops);
     }
     EXPECT_TRUE(f.dialogs->alerts().empty());
     // A successful open ends the playback.
     ASSERT_TRUE(s.load(good));
-    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(s.playback.isPlaying());
     EXPECT_GT(f.audio->stops, stops);
 }
 
@@ -139,19 +143,48 @@ TEST(Import, AnImportedTuneIsNewAndChangedAtOnce) {
     Scratch scratch;
     ASSERT_TRUE(s.load(scratch.write("old.skwin", documentText(scoreOf({{Pitch::c}}), true))));
     retitle(s, "Edited");
-    s.isPlaying = true;
+    s.playback.isPlaying = true;
     s.loadImported({drawing_test::richTune(false), std::nullopt});
     EXPECT_TRUE(s.hasScore());
     EXPECT_FALSE(s.fileURL());
     EXPECT_FALSE(s.savedData());
     EXPECT_TRUE(s.undoStack().empty());
-    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(s.playback.isPlaying());
     EXPECT_TRUE(s.isDirty());
     EXPECT_EQ(s.score().measures.size(), drawing_test::richTune(false).measures.size());
 
     f.dialogs->setSavePath(scratch.path("imported.skwin"));
     ASSERT_TRUE(s.runSavePanel());
     EXPECT_FALSE(s.isDirty());
+}
+
+TEST(Adopt, AnAdoptedScoreIsANewChangedDocumentWithItsContext) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    Scratch scratch;
+    ASSERT_TRUE(s.load(scratch.write("old.skwin", documentText(scoreOf({{Pitch::c}}), true))));
+    retitle(s, "Edited");
+    s.select(noteAt(s.score(), 0, 0).id);
+    s.playback.tempo = 95;
+    s.playback.isPlaying = true;
+    // Notes made here carry no context yet.
+    const Score adopted = scoreOf({{Pitch::lowA, Pitch::e}, {Pitch::c}});
+    Heard heard(s);
+    s.adoptScore(adopted);
+    EXPECT_EQ(heard.count(DocumentField::score), 1);
+    EXPECT_EQ(noteAt(s.score(), 1, 0).prevPitch, Pitch::e);
+    EXPECT_EQ(s.score().measures.size(), 2u);
+    EXPECT_TRUE(s.hasScore());
+    EXPECT_FALSE(s.fileURL());
+    EXPECT_FALSE(s.savedData());
+    EXPECT_TRUE(s.undoStack().empty());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_FALSE(s.playback.isPlaying());
+    EXPECT_EQ(s.playback.tempo(), 95);
+    EXPECT_TRUE(s.isDirty());
+    s.undo();
+    EXPECT_EQ(s.score().measures.size(), 2u) << "the adopted document is no undo step";
 }
 
 // The tempo of a BWW file counts quarter notes; the store's counts beats. A
@@ -188,12 +221,12 @@ TEST(Import, TheTempoIsConvertedToBeatsOrLeftAlone) {
     };
     for (const Case& c : cases) {
         StoreFixture f;
-        f.store->tempo = 95;
+        f.store->playback.tempo = 95;
         Score score = scoreOf({{Pitch::c}});
         score.timeNumerator = c.num;
         score.timeDenominator = c.den;
         f.store->loadImported({score, c.quarters});
-        EXPECT_EQ(f.store->tempo(), c.expected)
+        EXPECT_EQ(f.store->playback.tempo(), c.expected)
             << (c.quarters ? std::to_string(*c.quarters) : "none") << " in " << c.num << "/" << c.den;
     }
 }
@@ -232,7 +265,7 @@ TEST(NewScore, ANewTuneIsUnchangedUntilEdited) {
     ScoreStore& s = *f.store;
     retitle(s, "Edited");
     s.select(Uuid::make());
-    s.isPlaying = true;
+    s.playback.isPlaying = true;
     NewTuneSetup setup;
     setup.tune = TuneTemplate::jig2;
     setup.landscape = true;
@@ -242,8 +275,8 @@ TEST(NewScore, ANewTuneIsUnchangedUntilEdited) {
     EXPECT_TRUE(s.savedData());
     EXPECT_FALSE(s.isDirty());
     EXPECT_TRUE(s.undoStack().empty());
-    EXPECT_FALSE(s.selection());
-    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_FALSE(s.playback.isPlaying());
     EXPECT_EQ(s.score().measures.size(), 16u);
     EXPECT_EQ(s.score().timeNumerator, 6);
     EXPECT_TRUE(s.score().landscape);
@@ -273,37 +306,37 @@ TEST(Discard, ReturnsToNoTuneAndKeepsToolsDialogsAndPlaybackSettings) {
     ASSERT_TRUE(s.load(scratch.write("tune.skwin", documentText(scoreOf({{Pitch::c}}), true))));
     retitle(s, "Edited");
     s.select(noteAt(s.score(), 0, 0).id);
-    s.dragRect = QRectF(0, 0, 5, 5);
-    s.tool = Tool::eraser;
-    s.showInsert = true;
-    s.tempo = 66;
-    s.isPlaying = true;
+    s.input.dragRect = QRectF(0, 0, 5, 5);
+    s.input.tool = Tool::eraser;
+    s.dialogs.showInsert = true;
+    s.playback.tempo = 66;
+    s.playback.isPlaying = true;
     Heard heard(s);
     s.discardScore();
-    EXPECT_EQ(heard.fields.back(), StoreField::hasScore);  // the window reacts to it last
+    EXPECT_EQ(heard.fields.back(), DocumentField::hasScore);  // the window reacts to it last
     EXPECT_FALSE(s.hasScore());
     EXPECT_TRUE(isDefaultScore(s.score()));
     EXPECT_TRUE(s.undoStack().empty());
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_FALSE(s.dragRect());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.dragRect());
     EXPECT_FALSE(s.savedData());
     EXPECT_FALSE(s.fileURL());
-    EXPECT_FALSE(s.isPlaying());
+    EXPECT_FALSE(s.playback.isPlaying());
     EXPECT_FALSE(s.isDirty());
-    EXPECT_EQ(s.tool(), Tool::eraser);
-    EXPECT_TRUE(s.showInsert());
-    EXPECT_EQ(s.tempo(), 66);
+    EXPECT_EQ(s.input.tool(), Tool::eraser);
+    EXPECT_TRUE(s.dialogs.showInsert());
+    EXPECT_EQ(s.playback.tempo(), 66);
 }
 
 TEST(ChangeTest, AStoreWithoutATuneIsNeverChanged) {
     StoreFixture f;
-    f.store->savedData = QByteArray("{}");
+    StoreTestAccess::setSavedData(*f.store, QByteArray("{}"));
     retitle(*f.store, "Edited");
     EXPECT_FALSE(f.store->isDirty());
-    f.store->hasScore = true;
+    StoreTestAccess::setHasScore(*f.store, true);
     EXPECT_TRUE(f.store->isDirty());
-    f.store->savedData = StoreTestAccess::encoded(*f.store);
+    StoreTestAccess::setSavedData(*f.store, StoreTestAccess::encoded(*f.store));
     EXPECT_FALSE(f.store->isDirty());
 }
 
@@ -404,7 +437,7 @@ TEST(SaveFailures, AScoreThatCannotBeEncodedIsReported) {
     ASSERT_TRUE(s.load(path));
     Score broken = s.score();
     broken.systemGap = std::numeric_limits<double>::quiet_NaN();
-    s.score = broken;
+    StoreTestAccess::setScore(s, broken);
     EXPECT_FALSE(s.fileData());
     EXPECT_TRUE(s.isDirty());
 

@@ -10,14 +10,16 @@
 
 #include "RepeatFixtures.h"
 #include "model/ScoreCoding.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
 
 // Clicks a note of `value` with `ornament` in front of note i of measure m.
 void enter(ScoreStore& s, std::int64_t m, std::int64_t i, Pitch pitch, Value value, Ornament ornament) {
-    s.inputValue = value;
-    s.inputOrnament = ornament;
+    s.input.inputValue = value;
+    s.input.inputOrnament = ornament;
     tap(s, Clicks(s).before(m, i, pitch));
 }
 
@@ -25,11 +27,11 @@ void enter(ScoreStore& s, std::int64_t m, std::int64_t i, Pitch pitch, Value val
 void closeRepeat(ScoreStore& s, std::vector<std::size_t> measures, std::int64_t kind, std::string text) {
     selectMeasures(s, measures);
     s.askCloseRepeat();
-    ASSERT_TRUE(s.showCloseRepeat());
-    s.closeKind = kind;
-    s.closeText = std::move(text);
+    ASSERT_TRUE(s.dialogs.showCloseRepeat());
+    s.dialogs.closeKind = kind;
+    s.dialogs.closeText = std::move(text);
     s.closeRepeat();
-    s.showCloseRepeat = false;
+    s.dialogs.showCloseRepeat = false;
 }
 
 void writeTheTune(ScoreStore& s) {
@@ -41,7 +43,7 @@ void writeTheTune(ScoreStore& s) {
     s.startNewScore(setup);
 
     // An eighth pickup: measure 0; part one is 1 to 8, part two 9 to 16.
-    s.pickupValue = Value::eighth;
+    s.dialogs.pickupValue = Value::eighth;
     s.addPickup(false);
     closeRepeat(s, {7, 8}, 3, "");
     closeRepeat(s, {15}, 1, "1.");
@@ -60,29 +62,27 @@ void writeTheTune(ScoreStore& s) {
     const QPointF head = Clicks(s).onNote(2, 1);
     ASSERT_TRUE(s.beginNoteDrag(head, layoutOf(s.score())));
     s.dragNote(head - QPointF(0, 5), layoutOf(s.score()));
-    s.noteDragID = std::nullopt;
+    s.input.noteDragID = std::nullopt;
 }
 
 void placeTheTexts(ScoreStore& s) {
-    // The on-page editor writes the text itself, without a snapshot.
+    // Typed into the on-page editor, without a snapshot.
     s.addFreeText(0, {560, 60});
-    Score written = s.score();
-    written.freeTexts.back().text = "Dedicated to the band";
-    s.score = written;
+    const Uuid freeID = *s.input.selectedFree();
+    s.setFreeText(freeID, "Dedicated to the band");
     s.finishFreeEdit();
-    const Uuid freeID = *s.selectedFree();
     s.beginFreeDrag(freeID);
     s.moveFree(freeID, {-40, 10});
-    s.freeDragOrigin = std::nullopt;
+    s.input.freeDragOrigin = std::nullopt;
     s.setTextStyle(TextStyleChanges::italicToggled(false));
-    s.selectedFree = std::nullopt;
+    s.input.selectedFree = std::nullopt;
 
-    s.editingText = PageTextTarget{PageTextField::tuneType, 0};
+    s.input.editingText = PageTextTarget{PageTextField::tuneType, 0};
     s.setTextStyle(TextStyleChanges::size(14));
-    s.editingText = std::nullopt;
+    s.input.editingText = std::nullopt;
     s.beginFieldDrag(PageTextField::composer);
     s.moveField(PageTextField::composer, {0, 6});
-    s.fieldDragOrigin = std::nullopt;
+    s.input.fieldDragOrigin = std::nullopt;
 }
 
 // Raises part one's first-time bracket by 10, grabbing its handle.
@@ -91,7 +91,7 @@ void raiseTheFirstEnding(ScoreStore& s) {
     const QPointF handle(clicks.measure(7).x0 + 2, clicks.top(7) - 2);
     const std::optional<EndingHit> hit = s.endingHitInfo(handle, clicks.layout);
     ASSERT_TRUE(hit);
-    s.selectedEndingIsTail = hit->tail;
+    s.input.selectedEndingIsTail = hit->tail;
     s.beginEndingDrag(hit->id);
     s.dragEnding(handle - QPointF(0, 10), clicks.layout);
 }

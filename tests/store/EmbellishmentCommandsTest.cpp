@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -14,7 +16,7 @@ struct Embellishments : testing::Test {
         c.gracePitch = Pitch::e;
         c.skipFirstGrace = true;
         c.moreGraces = std::vector<Pitch>{Pitch::f};
-        s.score = tuneOf(4, 4, {{quarterNote(Pitch::e), c}});
+        StoreTestAccess::setScore(s, tuneOf(4, 4, {{quarterNote(Pitch::e), c}}));
         before = s.score();
         note = c.id;
     }
@@ -28,24 +30,24 @@ struct Embellishments : testing::Test {
 
 TEST_F(Embellishments, ANoteWithAChoiceKeepsTheMenuOpenOnIt) {
     s.select(note);
-    s.inputGracePitch = Pitch::c;
+    s.input.inputGracePitch = Pitch::c;
     s.setOrnament(Ornament::doubling);
     EXPECT_EQ(theNote().ornament, Ornament::doubling);
     EXPECT_FALSE(theNote().gracePitch);
     EXPECT_FALSE(theNote().skipFirstGrace);
     EXPECT_FALSE(theNote().moreGraces);
-    EXPECT_EQ(s.inputOrnament(), Ornament::doubling);
-    EXPECT_FALSE(s.inputGracePitch());
-    EXPECT_FALSE(s.selection());
-    EXPECT_EQ(s.menuNoteID(), note);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::doubling);
+    EXPECT_FALSE(s.input.inputGracePitch());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_EQ(s.input.menuNoteID(), note);
     expectUndoRestores(s, before, 0);
 
     s.select(note);
     s.setOrnament(Ornament::graceD);
     EXPECT_EQ(theNote().ornament, Ornament::graceD);
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.menuNoteID());
 }
 
 TEST_F(Embellishments, ARefusedEmbellishmentStillBecomesTheInputOne) {
@@ -53,8 +55,8 @@ TEST_F(Embellishments, ARefusedEmbellishmentStillBecomesTheInputOne) {
     const Refusal refusal(f);
     s.setOrnament(Ornament::throwD);
     refusal.expect("Abbellimento non possibile su questa nota", "Ornament not possible on this note");
-    EXPECT_EQ(s.inputOrnament(), Ornament::throwD);
-    EXPECT_EQ(s.selection(), note);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::throwD);
+    EXPECT_EQ(s.input.selection(), note);
 }
 
 TEST_F(Embellishments, TheFreeGracenoteIsForTheNextNoteOnly) {
@@ -63,20 +65,20 @@ TEST_F(Embellishments, TheFreeGracenoteIsForTheNextNoteOnly) {
     s.setOrnament(Ornament::freeGrace);
     refusal.expect("La Gracenote libera si scrive senza nota selezionata",
                    "The free gracenote is written with no note selected");
-    EXPECT_EQ(s.inputOrnament(), Ornament::none);
-    s.selection = std::nullopt;
-    s.selectedMeasures = {before.measures[0].id};
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::none);
+    s.input.selection = std::nullopt;
+    s.input.selectedMeasures = {before.measures[0].id};
     s.setOrnament(Ornament::freeGrace);
-    EXPECT_EQ(s.inputOrnament(), Ornament::freeGrace);
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::freeGrace);
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
     EXPECT_EQ(s.score(), before);
 }
 
 TEST_F(Embellishments, WithTheMenuOpenAChoiceOnlyArmsTheNextNote) {
-    s.menuNoteID = note;
+    s.input.menuNoteID = note;
     s.setOrnament(Ornament::grip);
-    EXPECT_EQ(s.inputOrnament(), Ornament::grip);
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::grip);
+    EXPECT_FALSE(s.input.menuNoteID());
     EXPECT_EQ(s.score(), before);
     EXPECT_TRUE(s.undoStack().empty());
 }
@@ -84,9 +86,10 @@ TEST_F(Embellishments, WithTheMenuOpenAChoiceOnlyArmsTheNextNote) {
 TEST_F(Embellishments, TheBirlFormOfANoteChangesOnlyWithTheNoteSelected) {
     StoreFixture g;
     ScoreStore& t = *g.store;
-    t.score = tuneOf(4, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)}});
+    StoreTestAccess::setScore(
+        t, tuneOf(4, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)}}));
     const Uuid birl = noteAt(t.score(), 0, 1).id;
-    t.menuNoteID = birl;
+    t.input.menuNoteID = birl;
     const Refusal refusal(g);
     t.setOrnament(Ornament::birl5);
     refusal.expect("Seleziona la nota per cambiare il Birl", "Select the note to change the Birl");
@@ -94,7 +97,7 @@ TEST_F(Embellishments, TheBirlFormOfANoteChangesOnlyWithTheNoteSelected) {
     t.select(birl);
     t.setOrnament(Ornament::birl5);
     EXPECT_EQ(noteAt(t.score(), 0, 1).ornament, Ornament::birl5);
-    EXPECT_EQ(t.menuNoteID(), birl);
+    EXPECT_EQ(t.input.menuNoteID(), birl);
     // The plain birl after C takes the four-note form.
     t.select(birl);
     t.setOrnament(Ornament::birl);
@@ -108,9 +111,9 @@ TEST_F(Embellishments, TheMenuOperationsNeedANote) {
              {"doubling", [&] { s.setDoublingChoice(true); }},
              {"G-D-E", [&] { s.applyGDE(); }}}) {
         SCOPED_TRACE(name);
-        s.selection = std::nullopt;
-        s.menuNoteID = std::nullopt;
-        if (name == "G-D-E") s.selection = Uuid::make();  // a note that is gone
+        s.input.selection = std::nullopt;
+        s.input.menuNoteID = std::nullopt;
+        if (name == "G-D-E") s.input.selection = Uuid::make();  // a note that is gone
         const Refusal refusal(f);
         operation();
         refusal.expect("Seleziona prima una nota", "Select a note first");
@@ -139,8 +142,8 @@ TEST_F(Embellishments, TheMenuOperationsChangeTheMenuNoteAndKeepTheMenuOnIt) {
     for (const Case& c : cases) {
         for (const bool selected : {false, true}) {
             SCOPED_TRACE(c.name + (selected ? ", selected" : ", menu note"));
-            s.score = before;
-            s.inputGracePitch = Pitch::lowG;
+            StoreTestAccess::setScore(s, before);
+            s.input.inputGracePitch = Pitch::lowG;
             if (selected)
                 s.select(note);
             else
@@ -149,9 +152,9 @@ TEST_F(Embellishments, TheMenuOperationsChangeTheMenuNoteAndKeepTheMenuOnIt) {
             c.choose(s);
             EXPECT_TRUE(c.changed(theNote()));
             EXPECT_EQ(theNote().ornament, Ornament::graceG);  // no rule applied
-            EXPECT_EQ(s.inputGracePitch(), c.input);
-            EXPECT_FALSE(s.selection());
-            EXPECT_EQ(s.menuNoteID(), note);
+            EXPECT_EQ(s.input.inputGracePitch(), c.input);
+            EXPECT_FALSE(s.input.selection());
+            EXPECT_EQ(s.input.menuNoteID(), note);
             expectUndoRestores(s, before, steps);
         }
     }

@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "RepeatFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -30,16 +32,16 @@ struct AcrossSystems {
         tune.measures[3].breakAfter = true;
         openTune(s, tune);
         selectMeasures(s, {2});
-        s.closeKind = 1;
-        s.closeText = "1.";
-        s.closeCount = 3;
+        s.dialogs.closeKind = 1;
+        s.dialogs.closeText = "1.";
+        s.dialogs.closeCount = 3;
         s.closeRepeat();
         selectMeasures(s, {5, 6});
-        s.closeKind = 2;
-        s.closeText = "2.";
-        s.closeCount = 2;
+        s.dialogs.closeKind = 2;
+        s.dialogs.closeText = "2.";
+        s.dialogs.closeCount = 2;
         s.closeRepeat();
-        s.selectedMeasures = {};
+        s.input.selectedMeasures = {};
     }
     const Uuid& id(std::size_t m) const { return s.score().measures.at(m).id; }
 };
@@ -119,11 +121,11 @@ TEST(EndingHandles, ALayoutOlderThanTheScoreIsCheckedBeforeUse) {
     ASSERT_EQ(t.s.score().measures.size(), 3u);
     EXPECT_FALSE(t.s.endingHitInfo({laid5.x0 + 2, top1 - 2}, stale));
 
-    t.s.selectedEnding = second;  // a measure that is gone
+    t.s.input.selectedEnding = second;  // a measure that is gone
     const Score before = t.s.score();
     t.s.dragEnding({0, top1 - 100}, stale);
     EXPECT_EQ(t.s.score(), before);
-    t.s.selectedEnding = t.id(2);
+    t.s.input.selectedEnding = t.id(2);
     t.s.dragEnding({0, -1000}, stale);
     EXPECT_EQ(t.s.score().measures[2].endingLift, 150.0) << "measure 2 is still where the layout has it";
 }
@@ -137,11 +139,11 @@ TEST(EndingDrag, TheHandleFollowsThePointerWithinLimitsInOneUndoStep) {
     const double base = layout.systems[0].top - 2;
     const std::optional<EndingHit> hit = t.s.endingHitInfo({Clicks(t.s).measure(2).x0 + 2, base}, layout);
     ASSERT_TRUE(hit);
-    t.s.selectedEndingIsTail = hit->tail;
+    t.s.input.selectedEndingIsTail = hit->tail;
     t.s.beginEndingDrag(hit->id);
-    EXPECT_EQ(t.s.selectedEnding(), t.id(2));
-    EXPECT_FALSE(t.s.selection());
-    EXPECT_TRUE(t.s.selectedMeasures().empty());
+    EXPECT_EQ(t.s.input.selectedEnding(), t.id(2));
+    EXPECT_FALSE(t.s.input.selection());
+    EXPECT_TRUE(t.s.input.selectedMeasures().empty());
     struct Step {
         double y;
         std::optional<double> lift;
@@ -195,7 +197,7 @@ TEST(EndingDrag, ATailHandleMovesTheTailLift) {
     tune.measures[0].ending = 1;
     openTune(*f.store, tune);
     const ScoreLayout layout = layoutOf(f.store->score());
-    f.store->selectedEndingIsTail = true;
+    f.store->input.selectedEndingIsTail = true;
     f.store->beginEndingDrag(tune.measures[0].id);
     f.store->dragEnding({0, layout.systems[0].top - 2 - 40}, layout);
     EXPECT_EQ(f.store->score().measures[0].tailLift, 40.0);
@@ -208,7 +210,7 @@ TEST(EndingDrag, WithoutASelectedBracketNothingHappens) {
     const std::size_t undoBefore = t.s.undoStack().size();
     t.s.dragEnding({0, -100}, layoutOf(t.s.score()));
     EXPECT_FALSE(t.s.liftSelectedEnding(2));
-    t.s.selectedEnding = Uuid::make();
+    t.s.input.selectedEnding = Uuid::make();
     EXPECT_FALSE(t.s.liftSelectedEnding(2));
     t.s.dragEnding({0, -100}, layoutOf(t.s.score()));
     EXPECT_EQ(t.s.score(), before);
@@ -217,7 +219,7 @@ TEST(EndingDrag, WithoutASelectedBracketNothingHappens) {
 
 TEST(LiftSelectedEnding, EachPressMovesByItsStepWithinLimitsAndIsOneUndoStep) {
     AcrossSystems t;
-    t.s.selectedEnding = t.id(5);
+    t.s.input.selectedEnding = t.id(5);
     struct Press {
         double dy;
         std::optional<double> lift;
@@ -241,7 +243,7 @@ TEST(LiftSelectedEnding, EachPressMovesByItsStepWithinLimitsAndIsOneUndoStep) {
         EXPECT_EQ(t.s.undoStack().size(), ++undo);
         EXPECT_EQ(t.s.undoStack().back(), before);
     }
-    t.s.selectedEndingIsTail = true;
+    t.s.input.selectedEndingIsTail = true;
     EXPECT_TRUE(t.s.liftSelectedEnding(6));
     EXPECT_EQ(t.s.score().measures[5].tailLift, 6.0);
 }

@@ -67,7 +67,7 @@ TEST(EveryOrnamentOnEveryPitch, IsLaidOutDrawnAndPlayed) {
         for (const bool withChoices : {false, true}) {
             StoreFixture f;
             ScoreStore& s = *f.store;
-            s.score = movingNotes(o, withChoices);
+            StoreTestAccess::setScore(s, movingNotes(o, withChoices));
             for (const Pitch p : allPitches) {
                 SCOPED_TRACE(std::string(rawValue(o)) + " on " + std::string(caseName(p)) +
                              (withChoices ? " with every choice" : ""));

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -23,7 +25,7 @@ TEST(GDEOnASelectedNote, TheEighthBecomesThreeWhereTheMeasureHasRoom) {
     Note lowA = eighth(Pitch::lowA, Ornament::freeGrace);
     lowA.gracePitch = Pitch::e;
     lowA.dx = 3;
-    f.store->score = tuneOf(2, 4, {{eighth(Pitch::c), lowA}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{eighth(Pitch::c), lowA}}));
     const Score before = f.store->score();
     f.store->select(lowA.id);
     f.store->setOrnament(Ornament::gde);
@@ -39,7 +41,7 @@ TEST(GDEOnASelectedNote, TheEighthBecomesThreeWhereTheMeasureHasRoom) {
         EXPECT_EQ(notes[k].value, Value::eighth);
         EXPECT_FALSE(notes[k].dx);
     }
-    EXPECT_EQ(f.store->selection(), lowA.id);
+    EXPECT_EQ(f.store->input.selection(), lowA.id);
     expectUndoRestores(*f.store, before, 0);
 }
 
@@ -57,7 +59,7 @@ TEST(GDEOnASelectedNote, RefusedForAnotherNoteOrAFullMeasure) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = tuneOf(2, 4, {c.notes});
+        StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {c.notes}));
         f.store->select(c.notes[0].id);
         const Refusal refusal(f);
         f.store->applyGDE();
@@ -70,7 +72,7 @@ TEST(GDEOnASelectedNote, ATripletItWouldSplitCountsInFull) {
     // leave five plain eighths (20), so the figure does not fit.
     StoreFixture f;
     const std::vector<Note> notes = asTriplet({eighth(Pitch::lowA), eighth(Pitch::b), eighth(Pitch::c)});
-    f.store->score = tuneOf(2, 4, {notes});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {notes}));
     f.store->select(notes[0].id);
     const Refusal refusal(f);
     f.store->applyGDE();
@@ -82,7 +84,7 @@ TEST(GDEOnASelectedNote, ATieStaysWithTheNoteItJoined) {
     Note tied = eighth(Pitch::b);
     tied.tied = true;
     const Note partner = eighth(Pitch::b);
-    f.store->score = tuneOf(4, 4, {{tied, partner}});
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{tied, partner}}));
     f.store->select(tied.id);
     f.store->applyGDE();
     const std::vector<Note>& notes = f.store->score().measures[0].notes;
@@ -97,7 +99,7 @@ TEST(GDEOnASelectedNote, TheNewNotesStayInTheNotesVersion) {
     StoreFixture f;
     Note firstTime = eighth(Pitch::c);
     firstTime.variant = 1;
-    f.store->score = tuneOf(2, 4, {{eighth(Pitch::b), firstTime}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{eighth(Pitch::b), firstTime}}));
     f.store->select(firstTime.id);
     f.store->applyGDE();
     const std::vector<Note>& notes = f.store->score().measures[0].notes;
@@ -108,11 +110,12 @@ TEST(GDEOnASelectedNote, TheNewNotesStayInTheNotesVersion) {
 
 TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4,
-                            {{quarterNote(Pitch::c, Ornament::doubling), quarterNote(Pitch::b)},
-                             {Note(Pitch::lowG, Value::half)}});
+    StoreTestAccess::setScore(*f.store,
+                              tuneOf(2, 4,
+                                     {{quarterNote(Pitch::c, Ornament::doubling), quarterNote(Pitch::b)},
+                                      {Note(Pitch::lowG, Value::half)}}));
     const Score before = f.store->score();
-    f.store->rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, noteAt(before, 0, 1).id};
+    f.store->input.rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, noteAt(before, 0, 1).id};
     f.store->setOrnament(Ornament::gde);
     EXPECT_EQ(noteAt(f.store->score(), 1, 0).ornament, Ornament::graceG);
     EXPECT_EQ(noteAt(f.store->score(), 0, 0).ornament, Ornament::graceD);
@@ -124,8 +127,8 @@ TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
     for (const Uuid& third : {noteAt(before, 0, 1).id, Uuid::make()}) {
         Score withD = before;
         withD.measures[0].notes[1].pitch = Pitch::d;
-        f.store->score = withD;
-        f.store->rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, third};
+        StoreTestAccess::setScore(*f.store, withD);
+        f.store->input.rectNotes = {noteAt(before, 1, 0).id, noteAt(before, 0, 0).id, third};
         const Refusal refusal(f);
         f.store->applyGDE();
         refusal.expect("G D E: servono tre note da Sol basso a Do",
@@ -135,14 +138,14 @@ TEST(GDEOnTheRubberBand, ThreeNotesFromLowGToCTakeTheGracenotesInBandOrder) {
 
 TEST(GDEOnTheRubberBand, WithoutThreeNotesTheFigureWaitsForAClick) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c)}});
-    f.store->rectNotes = {noteAt(f.store->score(), 0, 0).id};
-    f.store->menuNoteID = noteAt(f.store->score(), 0, 0).id;
-    f.store->inputGracePitch = Pitch::c;
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::c)}}));
+    f.store->input.rectNotes = {noteAt(f.store->score(), 0, 0).id};
+    f.store->input.menuNoteID = noteAt(f.store->score(), 0, 0).id;
+    f.store->input.inputGracePitch = Pitch::c;
     f.store->setOrnament(Ornament::gde);
-    EXPECT_EQ(f.store->inputOrnament(), Ornament::gde);
-    EXPECT_FALSE(f.store->inputGracePitch());
-    EXPECT_FALSE(f.store->menuNoteID());
+    EXPECT_EQ(f.store->input.inputOrnament(), Ornament::gde);
+    EXPECT_FALSE(f.store->input.inputGracePitch());
+    EXPECT_FALSE(f.store->input.menuNoteID());
     EXPECT_EQ(f.beep->count(), 0);
     EXPECT_TRUE(f.store->undoStack().empty());
 }

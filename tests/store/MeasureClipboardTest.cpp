@@ -8,7 +8,9 @@
 #include "Downstream.h"
 #include "MeasureFixtures.h"
 #include "model/ScoreCoding.h"
+#include "store/InputState.h"
 #include "store/MeasurePayload.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -64,7 +66,7 @@ TEST(CopyMeasures, PutsTheNoteListsOnTheClipboardAndChangesNothing) {
                                                  *ScoreCoding::encode(before.measures[0].notes[1]).value}));
     EXPECT_EQ(payload[1], nlohmann::json::array());
     EXPECT_EQ(s.score(), before);
-    EXPECT_EQ(s.selectedMeasures().size(), 2u);
+    EXPECT_EQ(s.input.selectedMeasures().size(), 2u);
     EXPECT_TRUE(s.undoStack().empty());
 }
 
@@ -78,7 +80,7 @@ TEST(CutMeasures, EmptiesTheMeasuresWithNotesInOneUndoStep) {
     s.cutMeasures();
     EXPECT_TRUE(s.score().measures[1].notes.empty());
     EXPECT_EQ(s.score().measures[1].id, before.measures[1].id);
-    EXPECT_EQ(s.selectedMeasures().size(), 2u);  // the emptied measures stay selected
+    EXPECT_EQ(s.input.selectedMeasures().size(), 2u);  // the emptied measures stay selected
     EXPECT_EQ(s.undoStack().size(), 1u);
 
     // Empty measures only: the clipboard takes their empty lists, nothing else.
@@ -91,7 +93,7 @@ TEST(CutMeasures, EmptiesTheMeasuresWithNotesInOneUndoStep) {
     // Notes that cannot be written to the clipboard are not cut either.
     Score unwritable = before;
     unwritable.measures[0].notes[0].dx = std::numeric_limits<double>::infinity();
-    s.score = unwritable;
+    StoreTestAccess::setScore(s, unwritable);
     selectMeasures(s, {0});
     s.cutMeasures();
     EXPECT_EQ(s.score().measures[0].notes.size(), 2u);
@@ -120,8 +122,8 @@ TEST(PasteMeasures, RoundTripsWithNewIdsFromTheLowestSelectedMeasure) {
     EXPECT_EQ(now.measures[3].notes[1].triplet, group);
     EXPECT_NE(now.measures[2].notes[0].id, tune.measures[0].notes[0].id);
     EXPECT_EQ(now.measures[2].id, before.measures[2].id);
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
     EXPECT_EQ(f.beep->count(), 0);
     EXPECT_FALSE(s.warning());
 
@@ -237,13 +239,13 @@ TEST(PasteMeasures, RefusesWithoutSelectionOrUsableData) {
         if (c.bytes) f.hold(QByteArray::fromStdString(*c.bytes));
         if (c.selected) selectMeasures(s, {1});
         const Score before = s.score();
-        const std::set<Uuid> selectedBefore = s.selectedMeasures();
+        const std::set<Uuid> selectedBefore = s.input.selectedMeasures();
         // Data of the type makes Paste available without being decoded.
         EXPECT_EQ(s.canPaste(), c.selected && c.bytes.has_value());
         s.pasteMeasures();
         expectRefused(f, 0, pasteRefusal, pasteRefusalEnglish);
         EXPECT_EQ(s.score(), before);
-        EXPECT_EQ(s.selectedMeasures(), selectedBefore);
+        EXPECT_EQ(s.input.selectedMeasures(), selectedBefore);
         EXPECT_TRUE(s.undoStack().empty());
     }
 }
@@ -251,13 +253,13 @@ TEST(PasteMeasures, RefusesWithoutSelectionOrUsableData) {
 TEST(CanPaste, NeedsATuneASelectedMeasureAndDataOfTheType) {
     ClipboardFixture f;
     ScoreStore& s = *f.store;
-    s.score = threeMeasures();
+    StoreTestAccess::setScore(s, threeMeasures());
     selectMeasures(s, {0});
     f.hold("[[]]");
     EXPECT_FALSE(s.canPaste());  // no tune
-    s.hasScore = true;
+    StoreTestAccess::setHasScore(s, true);
     EXPECT_TRUE(s.canPaste());
-    s.selectedMeasures = {Uuid::make()};
+    s.input.selectedMeasures = {Uuid::make()};
     EXPECT_FALSE(s.canPaste());
     selectMeasures(s, {0});
     f.clipboard->setData(QStringLiteral("text/plain"), "[[]]");
@@ -306,7 +308,7 @@ TEST(PasteMeasures, HostileValuesPasteAndEverythingDownstreamCopes) {
         s.pasteMeasures();
         ASSERT_EQ(s.score().measures[1].notes.size(), 2u);
         useEverywhere(s.score());
-        s.selectedMeasures = {s.score().measures[1].id};
+        s.input.selectedMeasures = {s.score().measures[1].id};
         s.play();
         s.stop();
     }

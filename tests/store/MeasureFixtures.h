@@ -7,14 +7,12 @@
 
 #include "StoreFixtures.h"
 #include "model/Translations.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 
 // The store holds `score` as an open tune.
-inline void openTune(ScoreStore& store, Score score) {
-    store.score = std::move(score);
-    store.hasScore = true;
-}
+inline void openTune(ScoreStore& store, Score score) { store.adoptScore(std::move(score)); }
 
 // `count` empty measures in 2/4.
 inline Score emptyTune(std::size_t count) {
@@ -28,8 +26,8 @@ inline Score emptyTune(std::size_t count) {
 inline void selectMeasures(ScoreStore& store, const std::vector<std::size_t>& indices) {
     std::set<Uuid> ids;
     for (std::size_t index : indices) ids.insert(store.score().measures.at(index).id);
-    store.selection = std::nullopt;
-    store.selectedMeasures = std::move(ids);
+    store.input.selection = std::nullopt;
+    store.input.selectedMeasures = std::move(ids);
 }
 
 inline std::vector<Uuid> measureIDs(const Score& score) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "MeasureFixtures.h"
+#include "store/EditDialogValues.h"
 #include "tests/engraving/RichTune.h"
 
 namespace skerrowin::store_test {
@@ -33,12 +34,12 @@ TEST(MeasureUndo, EachAcceptedOperationUndoesExactly) {
         {"landscape", [](ScoreStore& s) { s.setLandscape(true); }},
         {"spacing",
          [](ScoreStore& s) {
-             s.spacingValue = 12.5;
+             s.dialogs.spacingValue = 12.5;
              s.applySpacing();
          }},
         {"top margin",
          [](ScoreStore& s) {
-             s.topMarginValue = -7;
+             s.dialogs.topMarginValue = -7;
              s.applyTopMargin();
          }},
         {"footer", [](ScoreStore& s) { s.toggleFooter(); }},

@@ -5,6 +5,9 @@
 #include <limits>
 
 #include "MeasureFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -64,13 +67,13 @@ TEST(MeasureRefusals, BeepWarnAndChangeNothing) {
         openTune(s, scoreOf({{Pitch::c}, {Pitch::d}, {Pitch::e}}));
         selectMeasures(s, c.selected);
         const Score before = s.score();
-        const std::set<Uuid> selectedBefore = s.selectedMeasures();
+        const std::set<Uuid> selectedBefore = s.input.selectedMeasures();
         c.operation(s);
         expectRefused(f, 0, c.italian, c.english);
         EXPECT_EQ(s.score(), before);
-        EXPECT_EQ(s.selectedMeasures(), selectedBefore);
+        EXPECT_EQ(s.input.selectedMeasures(), selectedBefore);
         EXPECT_TRUE(s.undoStack().empty());
-        EXPECT_FALSE(s.showAddLine());
+        EXPECT_FALSE(s.dialogs.showAddLine());
     }
 }
 
@@ -93,7 +96,7 @@ TEST(MeasureOperations, WithoutTuneOrSelectionDoNothingSilently) {
         {"arrange without selection", true, [](ScoreStore& s) { s.arrangeSelection(2); }},
         {"barline for measures that are gone", true,
          [](ScoreStore& s) {
-             s.selectedMeasures = {Uuid::make()};
+             s.input.selectedMeasures = {Uuid::make()};
              s.setBarline(Barline::final);
          }},
     };
@@ -101,11 +104,11 @@ TEST(MeasureOperations, WithoutTuneOrSelectionDoNothingSilently) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
         ScoreStore& s = *f.store;
-        s.score = scoreOf({{Pitch::c}, {Pitch::d}});
-        s.hasScore = c.tune;
+        StoreTestAccess::setScore(s, scoreOf({{Pitch::c}, {Pitch::d}}));
+        StoreTestAccess::setHasScore(s, c.tune);
         // Without a tune the selection would be enough; with one there is none.
         if (c.tune)
-            s.selectedMeasures = {};
+            s.input.selectedMeasures = {};
         else
             selectMeasures(s, {0});
         const Score before = s.score();
@@ -114,7 +117,7 @@ TEST(MeasureOperations, WithoutTuneOrSelectionDoNothingSilently) {
         EXPECT_TRUE(s.undoStack().empty());
         EXPECT_EQ(f.beep->count(), 0);
         EXPECT_FALSE(s.warning());
-        EXPECT_FALSE(s.showInsert());
+        EXPECT_FALSE(s.dialogs.showInsert());
     }
 }
 
@@ -140,8 +143,8 @@ TEST(InsertMeasures, BeforeOrAfterTheSelectionAtLeastOneAndSelected) {
         ScoreStore& s = *f.store;
         openTune(s, scoreOf({{Pitch::c}, {Pitch::d}, {Pitch::e}, {Pitch::f}, {Pitch::highG}}));
         selectMeasures(s, c.selected);
-        s.insertAfter = c.after;
-        s.insertCount = c.count;
+        s.dialogs.insertAfter = c.after;
+        s.dialogs.insertCount = c.count;
         const Score before = s.score();
         s.insertMeasures();
         const std::vector<Measure>& now = s.score().measures;
@@ -152,8 +155,8 @@ TEST(InsertMeasures, BeforeOrAfterTheSelectionAtLeastOneAndSelected) {
             EXPECT_EQ(now[k].ending, 0);
             made.insert(now[k].id);
         }
-        EXPECT_EQ(s.selectedMeasures(), made);
-        EXPECT_FALSE(s.selection());
+        EXPECT_EQ(s.input.selectedMeasures(), made);
+        EXPECT_FALSE(s.input.selection());
         s.undo();
         EXPECT_EQ(s.score(), before);
     }
@@ -164,21 +167,21 @@ TEST(InsertMeasures, InsideABracketTakeItsNumberAndAHugeCountIsLimited) {
     ScoreStore& s = *f.store;
     openTune(s, bracketTune());
     selectMeasures(s, {5});  // the unlabelled measure of the second-time bracket
-    s.insertCount = 2;
+    s.dialogs.insertCount = 2;
     s.insertMeasures();
     EXPECT_EQ(s.score().measures[5].ending, 2);
     EXPECT_EQ(s.score().measures[6].ending, 2);
 
     // Before a labelled bracket start: outside any bracket.
     selectMeasures(s, {4});
-    s.insertCount = 1;
+    s.dialogs.insertCount = 1;
     s.insertMeasures();
     EXPECT_EQ(s.score().measures[4].ending, 0);
 
     // A script may ask for any count; one insertion makes at most the
     // largest tune the new-tune window makes.
     selectMeasures(s, {0});
-    s.insertCount = std::numeric_limits<std::int64_t>::max();
+    s.dialogs.insertCount = std::numeric_limits<std::int64_t>::max();
     const std::size_t size = s.score().measures.size();
     s.insertMeasures();
     EXPECT_EQ(s.score().measures.size(), size + ScoreStore::maxInsertedMeasures);
@@ -191,13 +194,13 @@ TEST(AddMeasure, AfterTheLastSelectedOrAtTheEndInheritingTheBracket) {
     const Score before = s.score();
     s.addMeasure();
     ASSERT_EQ(s.score().measures.size(), 7u);
-    EXPECT_EQ(s.selectedMeasures(), std::set<Uuid>{s.score().measures[6].id});
+    EXPECT_EQ(s.input.selectedMeasures(), std::set<Uuid>{s.score().measures[6].id});
     EXPECT_EQ(s.score().measures[6].ending, 0);  // at the end: past every bracket
 
     selectMeasures(s, {1, 2});
     s.addMeasure();
     EXPECT_EQ(s.score().measures[3].ending, 1);  // between two first-time measures
-    EXPECT_EQ(s.selectedMeasures(), std::set<Uuid>{s.score().measures[3].id});
+    EXPECT_EQ(s.input.selectedMeasures(), std::set<Uuid>{s.score().measures[3].id});
     s.undo();
     s.undo();
     EXPECT_EQ(s.score(), before);
@@ -212,7 +215,7 @@ TEST(AddStaffLine, FourMeasuresAfterALineBreak) {
     const std::vector<Measure>& now = s.score().measures;
     ASSERT_EQ(now.size(), 6u);
     EXPECT_EQ(breaks(s.score()), std::vector<std::size_t>{1});
-    EXPECT_EQ(s.selectedMeasures(), (std::set<Uuid>{now[2].id, now[3].id, now[4].id, now[5].id}));
+    EXPECT_EQ(s.input.selectedMeasures(), (std::set<Uuid>{now[2].id, now[3].id, now[4].id, now[5].id}));
 
     // A tune without measures gets its four with no break anywhere.
     openTune(s, emptyTune(0));
@@ -227,21 +230,21 @@ TEST(AddCommands, AppendOrOpenTheirDialogsPrefilled) {
     openTune(s, scoreOf({{Pitch::c}, {Pitch::d}}));
     s.requestAddMeasure();
     EXPECT_EQ(s.score().measures.size(), 3u);
-    EXPECT_FALSE(s.showInsert());
+    EXPECT_FALSE(s.dialogs.showInsert());
 
     selectMeasures(s, {0});
-    s.insertCount = 9;
-    s.insertAfter = false;
+    s.dialogs.insertCount = 9;
+    s.dialogs.insertAfter = false;
     s.requestAddMeasure();
     EXPECT_EQ(s.score().measures.size(), 3u);
-    EXPECT_EQ(s.insertCount(), 1);
-    EXPECT_TRUE(s.insertAfter());
-    EXPECT_TRUE(s.showInsert());
+    EXPECT_EQ(s.dialogs.insertCount(), 1);
+    EXPECT_TRUE(s.dialogs.insertAfter());
+    EXPECT_TRUE(s.dialogs.showInsert());
 
-    s.addLineChoice = 2;
+    s.dialogs.addLineChoice = 2;
     s.requestAddLine();
-    EXPECT_EQ(s.addLineChoice(), 1);
-    EXPECT_TRUE(s.showAddLine());
+    EXPECT_EQ(s.dialogs.addLineChoice(), 1);
+    EXPECT_TRUE(s.dialogs.showAddLine());
     EXPECT_EQ(f.beep->count(), 0);
 }
 
@@ -283,7 +286,7 @@ TEST(EraseMeasures, BracketLabelsMoveOnAndRepeatEndsMoveBack) {
         s.eraseSelectedMeasures();
         EXPECT_EQ(s.score().measures.size(), 6 - c.erased.size());
         c.check(s.score());
-        EXPECT_TRUE(s.selectedMeasures().empty());
+        EXPECT_TRUE(s.input.selectedMeasures().empty());
         s.undo();
         EXPECT_EQ(s.score(), before);
     }

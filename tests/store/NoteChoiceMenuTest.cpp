@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
 #include "store/NoteChoiceMenu.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -102,9 +104,9 @@ TEST(NoteChoiceMenu, OffersThePickersOfTheMenuNote) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = tuneOf(4, 4, {{quarterNote(c.previous), c.note}});
-        f.store->inputOrnament = c.input;
-        f.store->menuNoteID = c.note.id;
+        StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{quarterNote(c.previous), c.note}}));
+        f.store->input.inputOrnament = c.input;
+        f.store->input.menuNoteID = c.note.id;
         const std::vector<NoteChoicePicker> pickers = NoteChoiceMenu::pickers(*f.store);
         ASSERT_EQ(pickers.size(), c.kind ? 1u : 0u);
         if (!c.kind) continue;
@@ -120,9 +122,10 @@ TEST(NoteChoiceMenu, OffersThePickersOfTheMenuNote) {
 TEST(NoteChoiceMenu, ChoosingAnEntryCallsItsOperation) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = tuneOf(4, 4,
-                     {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)},
-                      {quarterNote(Pitch::highG), quarterNote(Pitch::e, Ornament::doubleStrike)}});
+    StoreTestAccess::setScore(
+        s, tuneOf(4, 4,
+                  {{quarterNote(Pitch::c), quarterNote(Pitch::lowA, Ornament::birl4)},
+                   {quarterNote(Pitch::highG), quarterNote(Pitch::e, Ornament::doubleStrike)}}));
     const Uuid birl = noteAt(s.score(), 0, 1).id;
     const Uuid strike = noteAt(s.score(), 1, 1).id;
 
@@ -131,7 +134,7 @@ TEST(NoteChoiceMenu, ChoosingAnEntryCallsItsOperation) {
     ASSERT_EQ(birlPickers.size(), 1u);
     NoteChoiceMenu::choose(s, birlPickers[0].entries.at(1).choice);
     EXPECT_EQ(noteAt(s.score(), 0, 1).ornament, Ornament::birl5);
-    EXPECT_EQ(s.menuNoteID(), birl);
+    EXPECT_EQ(s.input.menuNoteID(), birl);
 
     s.deselectKeepingMenu(strike);
     const std::vector<NoteChoicePicker> strikePickers = NoteChoiceMenu::pickers(s);

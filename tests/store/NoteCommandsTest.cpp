@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -24,36 +26,36 @@ TEST(DeleteSelected, TakesTheFreeTextElseTheNoteElseTheNotesOfTheMeasures) {
     score.measures[0].notes[0].tied = true;
     score.measures[0].repeatEnd = true;
     score.freeTexts = {freeText("one"), freeText("two")};
-    s.score = score;
+    StoreTestAccess::setScore(s, score);
     const Score before = s.score();
 
     // A free text, unless it is being edited.
-    s.selectedFree = before.freeTexts[1].id;
+    s.input.selectedFree = before.freeTexts[1].id;
     s.select(before.measures[0].notes[1].id);
-    s.editingFree = before.freeTexts[0].id;
+    s.input.editingFree = before.freeTexts[0].id;
     s.deleteSelected();
     EXPECT_EQ(s.score().freeTexts, before.freeTexts);
     EXPECT_EQ(s.score().measures[0].notes.size(), 1u);
     EXPECT_EQ(s.score().measures[0].notes[0].tied, true);  // the partner keeps its tie
-    EXPECT_FALSE(s.selection());
+    EXPECT_FALSE(s.input.selection());
     expectUndoRestores(s, before, 0);
-    s.editingFree = std::nullopt;
+    s.input.editingFree = std::nullopt;
     s.deleteSelected();
     EXPECT_EQ(s.score().freeTexts.size(), 1u);
-    EXPECT_FALSE(s.selectedFree());
+    EXPECT_FALSE(s.input.selectedFree());
     expectUndoRestores(s, before, 0);
 
     // Measures: those with notes are emptied, with one undo step; the
     // measures and their marks stay, and so does their selection.
-    s.selectedMeasures = {before.measures[0].id, before.measures[1].id, before.measures[2].id};
+    s.input.selectedMeasures = {before.measures[0].id, before.measures[1].id, before.measures[2].id};
     s.deleteSelected();
     for (const Measure& m : s.score().measures) EXPECT_TRUE(m.notes.empty());
     EXPECT_TRUE(s.score().measures[0].repeatEnd);
-    EXPECT_EQ(s.selectedMeasures().size(), 3u);
+    EXPECT_EQ(s.input.selectedMeasures().size(), 3u);
     expectUndoRestores(s, before, 0);
 
     // Nothing to delete: no undo step.
-    s.selectedMeasures = {before.measures[1].id};
+    s.input.selectedMeasures = {before.measures[1].id};
     s.deleteSelected();
     EXPECT_EQ(s.score(), before);
     EXPECT_TRUE(s.undoStack().empty());
@@ -75,7 +77,7 @@ TEST(MovePitch, StepsWithinLowGToHighAWithoutTestingTheEmbellishment) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(caseName(c.from)) + " " + std::to_string(c.step));
         StoreFixture f;
-        f.store->score = tuneOf(2, 4, {{quarterNote(c.from, Ornament::birl)}});
+        StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(c.from, Ornament::birl)}}));
         const Score before = f.store->score();
         f.store->select(before.measures[0].notes[0].id);
         f.store->movePitch(c.step);
@@ -85,14 +87,14 @@ TEST(MovePitch, StepsWithinLowGToHighAWithoutTestingTheEmbellishment) {
         expectUndoRestores(*f.store, before, 0);
     }
     StoreFixture none;
-    none.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c)}});
+    StoreTestAccess::setScore(*none.store, tuneOf(2, 4, {{quarterNote(Pitch::c)}}));
     none.store->movePitch(1);
     EXPECT_TRUE(none.store->undoStack().empty());
 }
 
 TEST(NudgeSelected, AddsToTheOffsetAndStoresZeroAsAbsent) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::c)}}));
     const Score before = f.store->score();
     f.store->select(before.measures[0].notes[0].id);
     f.store->nudgeSelected(1);
@@ -114,35 +116,36 @@ TEST(NudgeSelected, AddsToTheOffsetAndStoresZeroAsAbsent) {
 
 TEST(MoveSelection, StepsThroughEveryNoteOfTheTuneAndStopsAtItsEnds) {
     StoreFixture f;
-    f.store->score =
-        tuneOf(2, 4, {{quarterNote(Pitch::c)}, {}, {quarterNote(Pitch::d), quarterNote(Pitch::e)}});
+    StoreTestAccess::setScore(
+        *f.store,
+        tuneOf(2, 4, {{quarterNote(Pitch::c)}, {}, {quarterNote(Pitch::d), quarterNote(Pitch::e)}}));
     const Score& score = f.store->score();
     const Uuid first = score.measures[0].notes[0].id;
     const Uuid last = score.measures[2].notes[1].id;
-    f.store->selectedMeasures = {score.measures[1].id};
-    f.store->menuNoteID = first;
+    f.store->input.selectedMeasures = {score.measures[1].id};
+    f.store->input.menuNoteID = first;
     f.store->moveSelection(-1);
-    EXPECT_EQ(f.store->selection(), last);
+    EXPECT_EQ(f.store->input.selection(), last);
     f.store->moveSelection(1);
-    EXPECT_EQ(f.store->selection(), last);
+    EXPECT_EQ(f.store->input.selection(), last);
     f.store->moveSelection(-2);
-    EXPECT_EQ(f.store->selection(), first);
+    EXPECT_EQ(f.store->input.selection(), first);
     f.store->moveSelection(1);
-    EXPECT_EQ(f.store->selection(), score.measures[2].notes[0].id);
+    EXPECT_EQ(f.store->input.selection(), score.measures[2].notes[0].id);
     f.store->moveSelection(std::numeric_limits<std::int64_t>::min());
-    EXPECT_EQ(f.store->selection(), first);
-    f.store->selection = Uuid::make();  // gone
+    EXPECT_EQ(f.store->input.selection(), first);
+    f.store->input.selection = Uuid::make();  // gone
     f.store->moveSelection(1);
-    EXPECT_EQ(f.store->selection(), first);
+    EXPECT_EQ(f.store->input.selection(), first);
     // Only the selection moves.
-    EXPECT_EQ(f.store->selectedMeasures(), std::set<Uuid>{score.measures[1].id});
-    EXPECT_EQ(f.store->menuNoteID(), first);
+    EXPECT_EQ(f.store->input.selectedMeasures(), std::set<Uuid>{score.measures[1].id});
+    EXPECT_EQ(f.store->input.menuNoteID(), first);
     EXPECT_TRUE(f.store->undoStack().empty());
 
     StoreFixture empty;
-    empty.store->score = tuneOf(2, 4, {{}});
+    StoreTestAccess::setScore(*empty.store, tuneOf(2, 4, {{}}));
     empty.store->moveSelection(1);
-    EXPECT_FALSE(empty.store->selection());
+    EXPECT_FALSE(empty.store->input.selection());
 }
 
 TEST(ValueKeys, DigitsChooseValuesDotFreeGracenoteTieAndTriplet) {
@@ -155,25 +158,25 @@ TEST(ValueKeys, DigitsChooseValuesDotFreeGracenoteTieAndTriplet) {
     StoreFixture f;
     ScoreStore& s = *f.store;
     s.pressValueKey(1);  // no tune yet: nothing
-    EXPECT_EQ(s.inputValue(), Value::quarter);
-    s.hasScore = true;
+    EXPECT_EQ(s.input.inputValue(), Value::quarter);
+    StoreTestAccess::setHasScore(s, true);
     for (const Case& c : values) {
         s.pressValueKey(c.digit);
-        EXPECT_EQ(s.inputValue(), c.value) << c.digit;
+        EXPECT_EQ(s.input.inputValue(), c.value) << c.digit;
     }
     s.pressValueKey(7);  // ignored with a thirty-second
-    EXPECT_FALSE(s.inputDotted());
+    EXPECT_FALSE(s.input.inputDotted());
     s.pressValueKey(4);
     s.pressValueKey(7);
-    EXPECT_TRUE(s.inputDotted());
+    EXPECT_TRUE(s.input.inputDotted());
     s.pressValueKey(7);
-    EXPECT_FALSE(s.inputDotted());
+    EXPECT_FALSE(s.input.inputDotted());
     s.pressValueKey(8);
-    EXPECT_EQ(s.inputOrnament(), Ornament::freeGrace);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::freeGrace);
     s.pressValueKey(8);
-    EXPECT_EQ(s.inputOrnament(), Ornament::none);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::none);
     for (std::int64_t other : {-1, 10, 42}) s.pressValueKey(other);
-    EXPECT_EQ(s.inputValue(), Value::eighth);
+    EXPECT_EQ(s.input.inputValue(), Value::eighth);
     EXPECT_EQ(f.beep->count(), 0);
     // 9 with no tie to make: the tie's refusal.
     s.pressValueKey(9);
@@ -183,32 +186,32 @@ TEST(ValueKeys, DigitsChooseValuesDotFreeGracenoteTieAndTriplet) {
 TEST(ValueKeys, PageKeysMapDigitsAndEmbellishmentLetters) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.hasScore = true;
+    StoreTestAccess::setHasScore(s, true);
     EXPECT_TRUE(s.pressKey('4'));
-    EXPECT_EQ(s.inputValue(), Value::eighth);
+    EXPECT_EQ(s.input.inputValue(), Value::eighth);
     EXPECT_TRUE(s.pressKey('W'));
-    EXPECT_EQ(s.inputOrnament(), Ornament::graceG);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::graceG);
     EXPECT_TRUE(s.pressKey('n'));
-    EXPECT_EQ(s.inputOrnament(), Ornament::none);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::none);
     EXPECT_TRUE(s.pressKey('b'));
-    EXPECT_EQ(s.inputOrnament(), Ornament::birl);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::birl);
     for (char other : {'y', ' ', '-', 'O'}) EXPECT_FALSE(s.pressKey(other)) << other;
 }
 
 TEST(SetValue, ChangesTheSelectedNoteWhereItFitsAndClearsTheSelection) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = tuneOf(2, 4, {{Note(Pitch::c, Value::eighth, true), eighth(Pitch::d)}});
+    StoreTestAccess::setScore(s, tuneOf(2, 4, {{Note(Pitch::c, Value::eighth, true), eighth(Pitch::d)}}));
     const Score before = s.score();
     // A thirty-second loses the dot.
     s.select(before.measures[0].notes[0].id);
-    s.inputDotted = true;
+    s.input.inputDotted = true;
     s.setValue(Value::thirtysecond);
     EXPECT_EQ(noteAt(s.score(), 0, 0).value, Value::thirtysecond);
     EXPECT_FALSE(noteAt(s.score(), 0, 0).dotted);
-    EXPECT_FALSE(s.inputDotted());
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.inputDotted());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
     expectUndoRestores(s, before, 0);
 
     // Six plus four units fit 16; a half does not.
@@ -216,14 +219,15 @@ TEST(SetValue, ChangesTheSelectedNoteWhereItFitsAndClearsTheSelection) {
     const Refusal refusal(f);
     s.setValue(Value::half);
     refusal.expect("Non c'è spazio nella battuta", "There is no room in the measure");
-    EXPECT_EQ(s.inputValue(), Value::half);
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_EQ(s.input.inputValue(), Value::half);
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
 }
 
 TEST(SetValue, AMeasureOverfullAlreadyRefusesEvenAShorterNote) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)}});
+    StoreTestAccess::setScore(
+        *f.store, tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)}}));
     f.store->select(noteAt(f.store->score(), 0, 0).id);
     const Refusal refusal(f);
     f.store->setValue(Value::eighth);
@@ -233,49 +237,49 @@ TEST(SetValue, AMeasureOverfullAlreadyRefusesEvenAShorterNote) {
 TEST(SetDotted, DotsTheSelectedNoteButNeverAThirtySecond) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = tuneOf(2, 4, {{eighth(Pitch::c), Note(Pitch::d, Value::thirtysecond)}});
+    StoreTestAccess::setScore(s, tuneOf(2, 4, {{eighth(Pitch::c), Note(Pitch::d, Value::thirtysecond)}}));
     const Score before = s.score();
     s.select(before.measures[0].notes[0].id);
     s.setDotted(true);
     EXPECT_TRUE(noteAt(s.score(), 0, 0).dotted);
-    EXPECT_FALSE(s.selection());
+    EXPECT_FALSE(s.input.selection());
     expectUndoRestores(s, before, 0);
 
     s.select(before.measures[0].notes[1].id);
     s.setDotted(true);
     EXPECT_FALSE(noteAt(s.score(), 0, 1).dotted);
-    EXPECT_TRUE(s.inputDotted());
+    EXPECT_TRUE(s.input.inputDotted());
 
     // With a thirty-second input value a dot changes nothing at all.
-    s.inputDotted = false;
-    s.inputValue = Value::thirtysecond;
+    s.input.inputDotted = false;
+    s.input.inputValue = Value::thirtysecond;
     s.select(before.measures[0].notes[0].id);
     const std::size_t steps = s.undoStack().size();
     s.setDotted(true);
-    EXPECT_FALSE(s.inputDotted());
-    EXPECT_TRUE(s.selection());
+    EXPECT_FALSE(s.input.inputDotted());
+    EXPECT_TRUE(s.input.selection());
     EXPECT_EQ(s.undoStack().size(), steps);
 }
 
 TEST(SetValue, WithTheNoteChoiceMenuOpenOnlyTheInputToolsChange) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.hasScore = true;
-    s.score = tuneOf(2, 4, {{eighth(Pitch::d)}, {}});
-    s.inputOrnament = Ornament::doubling;
+    StoreTestAccess::setHasScore(s, true);
+    StoreTestAccess::setScore(s, tuneOf(2, 4, {{eighth(Pitch::d)}, {}}));
+    s.input.inputOrnament = Ornament::doubling;
     tap(s, Clicks(s).before(0, 1, Pitch::e));
-    ASSERT_TRUE(s.menuNoteID());
+    ASSERT_TRUE(s.input.menuNoteID());
     const Score entered = s.score();
     s.pressValueKey(4);
-    EXPECT_EQ(s.inputValue(), Value::eighth);
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_EQ(s.input.inputValue(), Value::eighth);
+    EXPECT_FALSE(s.input.menuNoteID());
     EXPECT_EQ(s.score(), entered);
 
     tap(s, Clicks(s).before(1, 0, Pitch::e));
-    ASSERT_TRUE(s.menuNoteID());
+    ASSERT_TRUE(s.input.menuNoteID());
     s.setDotted(true);
-    EXPECT_TRUE(s.inputDotted());
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_TRUE(s.input.inputDotted());
+    EXPECT_FALSE(s.input.menuNoteID());
     EXPECT_FALSE(noteAt(s.score(), 1, 0).dotted);
 }
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -16,8 +18,8 @@ constexpr const char* noRoomEnglish = "There is no room in the measure";
 
 // A store holding `score` as its tune, with the note tool.
 void hold(StoreFixture& f, const Score& score) {
-    f.store->score = score;
-    f.store->hasScore = true;
+    StoreTestAccess::setScore(*f.store, score);
+    StoreTestAccess::setHasScore(*f.store, true);
 }
 
 TEST(EntryByClick, PitchComesFromTheHeightAtEveryStaffPosition) {
@@ -43,8 +45,8 @@ TEST(EntryByClick, PitchComesFromTheHeightAtEveryStaffPosition) {
         const Note& entered = f.store->score().measures[0].notes[0];
         EXPECT_EQ(entered.pitch, c.expected);
         EXPECT_EQ(entered.value, Value::quarter);
-        EXPECT_FALSE(f.store->selection());
-        EXPECT_TRUE(f.store->selectedMeasures().empty());
+        EXPECT_FALSE(f.store->input.selection());
+        EXPECT_TRUE(f.store->input.selectedMeasures().empty());
         expectUndoRestores(*f.store, before, 0);
     }
 }
@@ -54,7 +56,7 @@ TEST(EntryByClick, GoesInBeforeBetweenOrAfterTheNotes) {
         SCOPED_TRACE(at);
         StoreFixture f;
         hold(f, tuneOf(4, 4, {{quarterNote(Pitch::b), quarterNote(Pitch::c)}}));
-        f.store->inputValue = Value::eighth;
+        f.store->input.inputValue = Value::eighth;
         tap(*f.store, Clicks(*f.store).before(0, at, Pitch::f));
         const std::vector<Note>& notes = f.store->score().measures[0].notes;
         ASSERT_EQ(notes.size(), 3u);
@@ -66,15 +68,15 @@ TEST(EntryByClick, GoesInBeforeBetweenOrAfterTheNotes) {
 TEST(EntryByClick, AFullMeasureIsRefused) {
     StoreFixture f;
     hold(f, tuneOf(2, 4, {{quarterNote(Pitch::b), eighth(Pitch::c)}, {}}));
-    f.store->inputOrnament = Ornament::graceG;
+    f.store->input.inputOrnament = Ornament::graceG;
     const Clicks clicks(*f.store);
     // An eighth still fits; a quarter does not.
-    f.store->inputValue = Value::quarter;
+    f.store->input.inputValue = Value::quarter;
     const Refusal refusal(f);
     tap(*f.store, clicks.before(0, 2, Pitch::d));
     refusal.expect(noRoom, noRoomEnglish);
-    EXPECT_EQ(f.store->inputOrnament(), Ornament::graceG);
-    f.store->inputValue = Value::eighth;
+    EXPECT_EQ(f.store->input.inputOrnament(), Ornament::graceG);
+    f.store->input.inputValue = Value::eighth;
     tap(*f.store, clicks.before(0, 2, Pitch::d));
     EXPECT_EQ(f.store->score().measures[0].notes.size(), 3u);
 }
@@ -113,7 +115,7 @@ TEST(EntryByClick, KeepsTheEmbellishmentOnlyWhereTheRulesAllowItAfterThePrevious
         std::vector<Note> notes;
         if (c.previous) notes.push_back(quarterNote(*c.previous));
         hold(f, tuneOf(4, 4, {notes}));
-        f.store->inputOrnament = c.input;
+        f.store->input.inputOrnament = c.input;
         tap(*f.store, Clicks(*f.store).before(0, static_cast<std::int64_t>(notes.size()), c.clicked));
         const Note& entered = f.store->score().measures[0].notes.back();
         EXPECT_EQ(entered.pitch, c.clicked);
@@ -126,8 +128,8 @@ TEST(EntryByClick, KeepsTheEmbellishmentOnlyWhereTheRulesAllowItAfterThePrevious
         } else {
             EXPECT_FALSE(f.store->warning());
         }
-        EXPECT_EQ(f.store->menuNoteID(), c.menu ? std::optional<Uuid>(entered.id) : std::nullopt);
-        EXPECT_FALSE(f.store->selection());
+        EXPECT_EQ(f.store->input.menuNoteID(), c.menu ? std::optional<Uuid>(entered.id) : std::nullopt);
+        EXPECT_FALSE(f.store->input.selection());
     }
 }
 
@@ -153,7 +155,7 @@ TEST(EntryByClick, ChecksTheEmbellishmentAfterEveryPreviousPitch) {
                          (previous ? std::string(caseName(*previous)) : "nothing"));
             StoreFixture f;
             hold(f, tuneOf(4, 4, {previous ? std::vector<Note>{eighth(*previous)} : std::vector<Note>{}}));
-            f.store->inputOrnament = row.input;
+            f.store->input.inputOrnament = row.input;
             tap(*f.store, Clicks(*f.store).before(0, previous ? 1 : 0, row.clicked));
             const bool dropped = std::find(row.droppedAfter.begin(), row.droppedAfter.end(), previous) !=
                                  row.droppedAfter.end();
@@ -167,24 +169,24 @@ TEST(EntryByClick, ChecksTheEmbellishmentAfterEveryPreviousPitch) {
 TEST(EntryByClick, TidiesTheInputToolsAfterANote) {
     StoreFixture f;
     hold(f, tuneOf(4, 4, {{quarterNote(Pitch::c)}}));
-    f.store->inputOrnament = Ornament::doubling;
-    f.store->inputGracePitch = Pitch::highA;
+    f.store->input.inputOrnament = Ornament::doubling;
+    f.store->input.inputGracePitch = Pitch::highA;
     tap(*f.store, Clicks(*f.store).before(0, 1, Pitch::e));
     EXPECT_EQ(f.store->score().measures[0].notes[1].gracePitch, Pitch::highA);
-    EXPECT_FALSE(f.store->inputGracePitch());
+    EXPECT_FALSE(f.store->input.inputGracePitch());
 
     // Whichever birl form was chosen, the plain birl is chosen afterwards.
-    f.store->inputOrnament = Ornament::birl5;
+    f.store->input.inputOrnament = Ornament::birl5;
     tap(*f.store, Clicks(*f.store).before(0, 2, Pitch::lowA));
     EXPECT_EQ(f.store->score().measures[0].notes[2].ornament, Ornament::birl5);
-    EXPECT_EQ(f.store->inputOrnament(), Ornament::birl);
+    EXPECT_EQ(f.store->input.inputOrnament(), Ornament::birl);
 
     // A chosen gracenote pitch stays for embellishments that do not use it.
-    f.store->inputOrnament = Ornament::graceG;
-    f.store->inputGracePitch = Pitch::c;
+    f.store->input.inputOrnament = Ornament::graceG;
+    f.store->input.inputGracePitch = Pitch::c;
     tap(*f.store, Clicks(*f.store).before(0, 3, Pitch::b));
     EXPECT_FALSE(f.store->score().measures[0].notes[3].gracePitch);
-    EXPECT_EQ(f.store->inputGracePitch(), Pitch::c);
+    EXPECT_EQ(f.store->input.inputGracePitch(), Pitch::c);
 }
 
 TEST(EntryByClick, ThePlaceholderOfASecondTimeVersionTakesANoteOfThatVersion) {
@@ -194,8 +196,8 @@ TEST(EntryByClick, ThePlaceholderOfASecondTimeVersionTakesANoteOfThatVersion) {
     hold(f, tuneOf(2, 4, {{quarterNote(Pitch::c), firstTime}}));
     const Score before = f.store->score();
     // A D gracenote may follow C (what precedes the first-time version), not D.
-    f.store->inputOrnament = Ornament::graceD;
-    f.store->inputValue = Value::eighth;
+    f.store->input.inputOrnament = Ornament::graceD;
+    f.store->input.inputValue = Value::eighth;
     tap(*f.store, Clicks(*f.store).onPlaceholder(0, Pitch::b));
     const std::vector<Note>& notes = f.store->score().measures[0].notes;
     ASSERT_EQ(notes.size(), 3u);
@@ -210,7 +212,7 @@ TEST(EntryByClick, AFreeGracenoteGoesOnTheNoteRightOfTheClick) {
     StoreFixture f;
     hold(f, tuneOf(2, 4, {{quarterNote(Pitch::c)}}));
     const Score before = f.store->score();
-    f.store->inputOrnament = Ornament::freeGrace;
+    f.store->input.inputOrnament = Ornament::freeGrace;
     tap(*f.store, Clicks(*f.store).before(0, 0, Pitch::e));
     Note note = f.store->score().measures[0].notes[0];
     EXPECT_EQ(note.ornament, Ornament::freeGrace);
@@ -248,10 +250,10 @@ TEST(EntryByClick, TheGDEFigureNeedsUndottedEighthsFromLowGToCAndRoom) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
         hold(f, tuneOf(2, 4, {{}}));
-        f.store->inputOrnament = Ornament::gde;
-        f.store->inputValue = c.value;
-        f.store->inputDotted = c.dotted;
-        f.store->inputTriplet = c.triplet;
+        f.store->input.inputOrnament = Ornament::gde;
+        f.store->input.inputValue = c.value;
+        f.store->input.inputDotted = c.dotted;
+        f.store->input.inputTriplet = c.triplet;
         const Refusal refusal(f);
         tap(*f.store, Clicks(*f.store).before(0, 0, c.pitch));
         refusal.expect("G D E: servono crome senza punto, da Sol basso a Do",
@@ -261,8 +263,8 @@ TEST(EntryByClick, TheGDEFigureNeedsUndottedEighthsFromLowGToCAndRoom) {
     StoreFixture f;
     hold(f, tuneOf(2, 4, {{}, {quarterNote(Pitch::b)}}));
     const Score before = f.store->score();
-    f.store->inputOrnament = Ornament::gde;
-    f.store->inputValue = Value::eighth;
+    f.store->input.inputOrnament = Ornament::gde;
+    f.store->input.inputValue = Value::eighth;
     tap(*f.store, Clicks(*f.store).before(0, 0, Pitch::lowA));
     const std::vector<Note>& notes = f.store->score().measures[0].notes;
     ASSERT_EQ(notes.size(), 3u);
@@ -272,7 +274,7 @@ TEST(EntryByClick, TheGDEFigureNeedsUndottedEighthsFromLowGToCAndRoom) {
         EXPECT_EQ(notes[k].value, Value::eighth);
         EXPECT_EQ(notes[k].ornament, expected[k]);
     }
-    EXPECT_FALSE(f.store->selection());
+    EXPECT_FALSE(f.store->input.selection());
     expectUndoRestores(*f.store, before, 0);
 
     // A quarter and three eighths make 20 units of 16.

@@ -8,7 +8,10 @@
 
 #include "Downstream.h"
 #include "MeasureFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/engraving/RichTune.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -26,13 +29,13 @@ const Setting settings[] = {
     {"zoom", [](ScoreStore& s, double v) { s.setZoom(v); }, &Score::zoom},
     {"staff spacing",
      [](ScoreStore& s, double v) {
-         s.spacingValue = v;
+         s.dialogs.spacingValue = v;
          s.applySpacing();
      },
      &Score::systemGap},
     {"top margin",
      [](ScoreStore& s, double v) {
-         s.topMarginValue = v;
+         s.dialogs.topMarginValue = v;
          s.applyTopMargin();
      },
      &Score::topOffset},
@@ -54,7 +57,7 @@ TEST(PageSettings, ChangedValuesTakeOneUndoStepEqualOnesNone) {
         s.undo();
         EXPECT_EQ(s.score(), before);
 
-        s.hasScore = false;
+        StoreTestAccess::setHasScore(s, false);
         setting.set(s, 3);
         EXPECT_EQ(s.score(), before);
     }
@@ -82,12 +85,12 @@ TEST(PageSettings, FooterSwitchedOnOpensTheLeftFooterOfTheFirstPage) {
     openTune(s, tune);
     s.toggleFooter();
     EXPECT_TRUE(s.score().footerEnabled);
-    EXPECT_EQ(s.editingText(), (PageTextTarget{PageTextField::footerLeft, 0}));
+    EXPECT_EQ(s.input.editingText(), (PageTextTarget{PageTextField::footerLeft, 0}));
 
-    s.editingText = PageTextTarget{PageTextField::title, 2};
+    s.input.editingText = PageTextTarget{PageTextField::title, 2};
     s.toggleFooter();
     EXPECT_FALSE(s.score().footerEnabled);
-    EXPECT_FALSE(s.editingText());
+    EXPECT_FALSE(s.input.editingText());
     s.undo();
     s.undo();
     EXPECT_EQ(s.score(), tune);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "MeasureFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -61,20 +63,20 @@ TEST(AddPickup, LengthAgainstTheFullMeasure) {
         tune.timeDenominator = c.denominator;
         openTune(s, tune);
         s.select(noteAt(s.score(), 1, 0).id);
-        s.pickupValue = c.value;
-        s.pickupDotted = c.dotted;
+        s.dialogs.pickupValue = c.value;
+        s.dialogs.pickupDotted = c.dotted;
         const Score before = s.score();
         s.addPickup(false);
         if (c.expected == 0) {
             expectAlert(f, before, "Il pickup deve durare meno di una battuta intera.",
                         "The pickup must be shorter than a full measure.");
-            EXPECT_TRUE(s.selection());
+            EXPECT_TRUE(s.input.selection());
             continue;
         }
         EXPECT_EQ(pickups(s.score()), (std::vector<std::int64_t>{c.expected, 0, 0}));
         EXPECT_TRUE(s.score().measures[0].notes.empty());
-        EXPECT_FALSE(s.selection());
-        EXPECT_TRUE(s.selectedMeasures().empty());
+        EXPECT_FALSE(s.input.selection());
+        EXPECT_TRUE(s.input.selectedMeasures().empty());
         s.undo();
         EXPECT_EQ(s.score(), before);
     }
@@ -132,14 +134,14 @@ TEST(AddPickup, EverySectionResizesAllAndFillsRepeatStartsWithoutOne) {
 
     StoreFixture once;
     openTune(*once.store, tune);
-    once.store->pickupValue = Value::eighth;
+    once.store->dialogs.pickupValue = Value::eighth;
     once.store->addPickup(false);
     EXPECT_EQ(pickups(once.store->score()), (std::vector<std::int64_t>{4, 0, 0, 4, 0, 0}));
 
     StoreFixture every;
     ScoreStore& s = *every.store;
     openTune(s, tune);
-    s.pickupValue = Value::eighth;
+    s.dialogs.pickupValue = Value::eighth;
     s.addPickup(true);
     // New pickups before measures 2 and 5; measure 4 already follows one.
     EXPECT_EQ(pickups(s.score()), (std::vector<std::int64_t>{4, 0, 4, 0, 4, 0, 4, 0}));

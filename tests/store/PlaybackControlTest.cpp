@@ -5,7 +5,9 @@
 #include <chrono>
 
 #include "MeasureFixtures.h"
+#include "playback/Player.h"
 #include "playback/Sequencer.h"
+#include "store/PlaybackSettings.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -21,7 +23,7 @@ struct PlayFixture : StoreFixture {
     Uuid note(std::size_t m, std::size_t i) { return noteAt(store->score(), m, i).id; }
     // What the sequencer makes of the tune for these arguments at 44 100 Hz.
     SequencedTune expected(std::optional<Uuid> from, std::int64_t countIn, bool intro) {
-        return Sequencer::segments(store->score(), from, store->tempo(), 44100, countIn, intro);
+        return Sequencer::segments(store->score(), from, store->playback.tempo(), 44100, countIn, intro);
     }
     // Sets the render position as the audio thread would, then lets the
     // tracker look once.
@@ -36,17 +38,17 @@ TEST(Play, FromTheSelectedNoteOrOnceFromTheStart) {
     PlayFixture f;
     f.s().select(f.note(1, 0));
     f.s().play();
-    EXPECT_TRUE(f.s().isPlaying());
-    EXPECT_FALSE(f.s().isPaused());
+    EXPECT_TRUE(f.s().playback.isPlaying());
+    EXPECT_FALSE(f.s().playback.isPaused());
     EXPECT_EQ(f.audio->starts, 1);
     EXPECT_EQ(f.audio->openedRate, 44100);
     EXPECT_EQ(f.state().segments, f.expected(f.note(1, 0), 0, false).segments);
 
-    f.s().fromStart = true;
+    f.s().playback.fromStart = true;
     f.s().play();  // while playing: starts afresh
     EXPECT_EQ(f.audio->starts, 2);
     EXPECT_EQ(f.state().segments, f.expected(std::nullopt, 0, false).segments);
-    EXPECT_FALSE(f.s().fromStart);
+    EXPECT_FALSE(f.s().playback.fromStart);
     f.s().play();
     EXPECT_EQ(f.state().segments, f.expected(f.note(1, 0), 0, false).segments);
     EXPECT_EQ(f.clock->pending(), 1u);  // one tracker, however often play starts
@@ -55,18 +57,18 @@ TEST(Play, FromTheSelectedNoteOrOnceFromTheStart) {
 TEST(Play, PauseResumeAndTheSpaceKey) {
     PlayFixture f;
     f.s().togglePlay();  // stopped: plays
-    EXPECT_TRUE(f.s().isPlaying());
+    EXPECT_TRUE(f.s().playback.isPlaying());
     // The playback window pauses the output and marks the store.
     f.s().player().engine().pause();
-    f.s().isPaused = true;
+    f.s().playback.isPaused = true;
     f.s().togglePlay();  // paused: resumes, without starting anew
     EXPECT_EQ(f.audio->resumes, 1);
     EXPECT_EQ(f.audio->starts, 1);
     EXPECT_TRUE(f.audio->running);
-    EXPECT_TRUE(f.s().isPlaying());
-    EXPECT_FALSE(f.s().isPaused());
+    EXPECT_TRUE(f.s().playback.isPlaying());
+    EXPECT_FALSE(f.s().playback.isPaused());
     f.s().togglePlay();  // playing: stops
-    EXPECT_FALSE(f.s().isPlaying());
+    EXPECT_FALSE(f.s().playback.isPlaying());
     EXPECT_FALSE(f.audio->running);
     EXPECT_EQ(f.clock->pending(), 0u);
 }
@@ -78,66 +80,66 @@ TEST(PlayTracker, MarksTheSoundingNoteKeepsItWhilePausedAndStopsAtTheEnd) {
     std::size_t second = 0;
     while (segments[second].noteID != f.note(0, 1)) ++second;
     f.renderTo(segments[second].start, static_cast<std::int64_t>(second));
-    EXPECT_EQ(f.s().playingNote(), f.note(0, 1));
+    EXPECT_EQ(f.s().playback.playingNote(), f.note(0, 1));
 
     f.s().player().engine().pause();
-    f.s().isPaused = true;
+    f.s().playback.isPaused = true;
     f.clock->advance(milliseconds(330));
-    EXPECT_EQ(f.s().playingNote(), f.note(0, 1));
-    EXPECT_TRUE(f.s().isPlaying());
+    EXPECT_EQ(f.s().playback.playingNote(), f.note(0, 1));
+    EXPECT_TRUE(f.s().playback.isPlaying());
     f.s().play();
 
     // Past the tune, within its release tail: nothing marked, still playing.
     f.renderTo(f.state().total, static_cast<std::int64_t>(segments.size() - 1));
-    EXPECT_FALSE(f.s().playingNote());
-    EXPECT_TRUE(f.s().isPlaying());
+    EXPECT_FALSE(f.s().playback.playingNote());
+    EXPECT_TRUE(f.s().playback.isPlaying());
     f.renderTo(f.state().total + f.state().tail, static_cast<std::int64_t>(segments.size() - 1));
-    EXPECT_FALSE(f.s().isPlaying());
-    EXPECT_FALSE(f.s().playingNote());
+    EXPECT_FALSE(f.s().playback.isPlaying());
+    EXPECT_FALSE(f.s().playback.playingNote());
     EXPECT_EQ(f.audio->source, nullptr);
     EXPECT_EQ(f.clock->pending(), 0u);
 }
 
 TEST(PlayTracker, EndsWhenTheRenderedSoundHasPlayedOut) {
     PlayFixture f;
-    f.s().tempo = 240;
+    f.s().playback.tempo = 240;
     f.s().play();
     std::vector<float> left(4096), right(4096);
     float* channels[] = {left.data(), right.data()};
-    while (f.s().isPlaying() && f.clock->now() < milliseconds(60'000)) {
+    while (f.s().playback.isPlaying() && f.clock->now() < milliseconds(60'000)) {
         if (f.audio->source) f.audio->source->render(channels, 2, left.size());
         f.clock->advance(milliseconds(33));
     }
-    EXPECT_FALSE(f.s().isPlaying());
+    EXPECT_FALSE(f.s().playback.isPlaying());
     EXPECT_GE(f.state().pos.load(), f.state().total + f.state().tail);
 }
 
 TEST(Play, CountInAndIntroRollsExcludeEachOther) {
     PlayFixture f;
-    f.s().countInMeasures = 2;
-    EXPECT_TRUE(f.s().metronomeOn());
+    f.s().playback.countInMeasures = 2;
+    EXPECT_TRUE(f.s().playback.metronomeOn());
     f.s().play();
     EXPECT_EQ(f.state().clickStart, f.expected(std::nullopt, 2, false).firstBeat);
     EXPECT_TRUE(f.state().clickOn.load());
     EXPECT_EQ(f.state().introEnd, 0);
 
     // Without the metronome the count-in is left out, and back with it.
-    f.s().metronomeOn = false;
+    f.s().playback.metronomeOn = false;
     f.s().play();
     EXPECT_EQ(f.state().segments, f.expected(std::nullopt, 0, false).segments);
-    f.s().metronomeOn = true;
+    f.s().playback.metronomeOn = true;
     f.s().play();
     EXPECT_EQ(f.state().total, f.expected(std::nullopt, 2, false).total);
 
-    f.s().introRolls = true;
-    EXPECT_EQ(f.s().countInMeasures(), 0);
+    f.s().playback.introRolls = true;
+    EXPECT_EQ(f.s().playback.countInMeasures(), 0);
     f.s().play();
     const SequencedTune intro = f.expected(std::nullopt, 0, true);
     EXPECT_EQ(f.state().segments, intro.segments);
     EXPECT_EQ(f.state().introStart, intro.introStart);
     EXPECT_EQ(f.state().introInterval, 33075);
-    f.s().countInMeasures = 1;
-    EXPECT_FALSE(f.s().introRolls());
+    f.s().playback.countInMeasures = 1;
+    EXPECT_FALSE(f.s().playback.introRolls());
 }
 
 TEST(Play, MetronomeIntervalAndClicksPerBar) {
@@ -159,9 +161,9 @@ TEST(Play, MetronomeIntervalAndClicksPerBar) {
         Score tune = f.s().score();
         tune.timeNumerator = c.numerator;
         tune.timeDenominator = c.denominator;
-        f.s().score = tune;
-        f.s().tempoInSubdivisions = c.subdivisions;
-        f.s().introRolls = true;
+        StoreTestAccess::setScore(f.s(), tune);
+        f.s().playback.tempoInSubdivisions = c.subdivisions;
+        f.s().playback.introRolls = true;
         f.s().play();
         EXPECT_DOUBLE_EQ(f.state().clickInterval, c.interval);
         EXPECT_EQ(f.state().clicksPerBar, c.perBar);
@@ -171,18 +173,18 @@ TEST(Play, MetronomeIntervalAndClicksPerBar) {
 
 TEST(Play, SettingsReachTheRunningPlayback) {
     PlayFixture f;
-    f.s().clickSound = ClickSound::drum;
-    f.s().songVolume = 0.5;
+    f.s().playback.clickSound = ClickSound::drum;
+    f.s().playback.songVolume = 0.5;
     f.s().play();
     SynthState& running = f.s().player().state();
     EXPECT_EQ(running.clickSound.load(), ClickSound::drum);
     EXPECT_EQ(running.songVolume.load(), 0.5);
     EXPECT_TRUE(running.drones);
 
-    f.s().metronomeOn = true;
-    f.s().clickSound = ClickSound::cowbell;
-    f.s().clickVolume = 0.25;
-    f.s().dronesOn = false;  // only at the next start
+    f.s().playback.metronomeOn = true;
+    f.s().playback.clickSound = ClickSound::cowbell;
+    f.s().playback.clickVolume = 0.25;
+    f.s().playback.dronesOn = false;  // only at the next start
     EXPECT_EQ(&f.s().player().state(), &running);
     EXPECT_TRUE(running.clickOn.load());
     EXPECT_EQ(running.clickSound.load(), ClickSound::cowbell);
@@ -223,11 +225,11 @@ TEST(Play, NothingToPlayOrNoSoundLeavesTheStoreStopped) {
         }
         ScoreStore& s = *f.store;
         openTune(s, c.tune);
-        s.tempo = c.tempo;
-        s.fromStart = true;
+        s.playback.tempo = c.tempo;
+        s.playback.fromStart = true;
         s.play();
-        EXPECT_FALSE(s.isPlaying());
-        EXPECT_FALSE(s.fromStart);
+        EXPECT_FALSE(s.playback.isPlaying());
+        EXPECT_FALSE(s.playback.fromStart);
         EXPECT_FALSE(s.player().isLoaded());
         // No tracker; a status message has its own timer that clears it.
         EXPECT_EQ(f.clock->pending(), c.warning ? 1u : 0u);
@@ -244,7 +246,7 @@ TEST(Play, DeviceRateIsUsedAndADocumentChangeStops) {
     EXPECT_EQ(f.audio->openedRate, 48000);
     EXPECT_EQ(f.state().total, Sequencer::segments(f.s().score(), std::nullopt, 80, 48000, 0, false).total);
     f.s().startNewScore(NewTuneSetup{});
-    EXPECT_FALSE(f.s().isPlaying());
+    EXPECT_FALSE(f.s().playback.isPlaying());
     EXPECT_EQ(f.clock->pending(), 0u);
 }
 

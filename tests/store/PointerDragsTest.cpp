@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "RepeatFixtures.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -21,7 +22,7 @@ bool drag(ScoreStore& s, std::int64_t m, std::int64_t i, double grab, std::vecto
     const QPointF head = Clicks(s).onNote(m, i);
     if (!s.beginNoteDrag(head + QPointF(0, grab), layoutOf(s.score()))) return false;
     for (double y : to) s.dragNote(head + QPointF(0, y), layoutOf(s.score()));
-    s.noteDragID = std::nullopt;
+    s.input.noteDragID = std::nullopt;
     return true;
 }
 
@@ -37,12 +38,12 @@ TEST(BeginNoteDrag, SelectsTheNoteAndLoadsItIntoTheInputTools) {
     const Score before = s.score();
     const QPointF head = Clicks(s).onNote(1, 1);
     ASSERT_TRUE(s.beginNoteDrag(head, layoutOf(s.score())));
-    EXPECT_EQ(s.selection(), doubling.id);
-    EXPECT_EQ(s.selectedMeasures(), std::set<Uuid>{tune.measures[1].id});
-    EXPECT_EQ(s.noteDragID(), doubling.id);
-    EXPECT_EQ(s.inputOrnament(), Ornament::doubling);
-    EXPECT_TRUE(s.inputDotted());
-    EXPECT_EQ(s.inputGracePitch(), Pitch::highA);
+    EXPECT_EQ(s.input.selection(), doubling.id);
+    EXPECT_EQ(s.input.selectedMeasures(), std::set<Uuid>{tune.measures[1].id});
+    EXPECT_EQ(s.input.noteDragID(), doubling.id);
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::doubling);
+    EXPECT_TRUE(s.input.inputDotted());
+    EXPECT_EQ(s.input.inputGracePitch(), Pitch::highA);
     EXPECT_EQ(s.score(), before);
     EXPECT_TRUE(s.undoStack().empty());
 }
@@ -57,11 +58,11 @@ TEST(BeginNoteDrag, MissesChangeNothing) {
     EXPECT_FALSE(s.beginNoteDrag({std::nan(""), head.y()}, stale));
     selectMeasures(s, {1});
     s.deleteSelected();  // the notes of measure 1 go: the layout is older now
-    s.selectedMeasures = {};
+    s.input.selectedMeasures = {};
     EXPECT_FALSE(s.beginNoteDrag(head, stale));
-    EXPECT_FALSE(s.noteDragID());
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.noteDragID());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
 }
 
 TEST(DragNote, ThePitchFollowsThePointerFromWhereTheNoteWasGrabbed) {
@@ -147,7 +148,7 @@ TEST(DragNote, ANoteThatIsGoneOrNoDragDoesNothing) {
     const ScoreLayout layout = layoutOf(s.score());
     const QPointF head = Clicks(s).onNote(0, 0);
     s.dragNote(head - QPointF(0, 10), layout);
-    s.noteDragID = Uuid::make();
+    s.input.noteDragID = Uuid::make();
     s.dragNote(head - QPointF(0, 10), layout);
     EXPECT_TRUE(s.undoStack().empty());
 }
@@ -167,21 +168,24 @@ TEST(SelectMeasures, TheRubberBandMarksNotesAndSelectsOrAddsMeasures) {
     const QRectF band(QPointF(clicks.measure(1).x1 - 1, top + 60),
                       QPointF(clicks.note(0, 1).x - 1, top + 10));
     s.selectMeasures(band, clicks.layout, false);
-    EXPECT_FALSE(s.selection());
-    EXPECT_EQ(s.rectNotes(), (std::vector<Uuid>{noteAt(s.score(), 0, 1).id, noteAt(s.score(), 1, 0).id}));
-    EXPECT_EQ(s.selectedMeasures(), (std::set<Uuid>{s.score().measures[0].id, s.score().measures[1].id}));
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_EQ(s.input.rectNotes(),
+              (std::vector<Uuid>{noteAt(s.score(), 0, 1).id, noteAt(s.score(), 1, 0).id}));
+    EXPECT_EQ(s.input.selectedMeasures(),
+              (std::set<Uuid>{s.score().measures[0].id, s.score().measures[1].id}));
 
     const QRectF third(QPointF(clicks.measure(3).x0 + 1, top), QPointF(clicks.measure(3).x1 - 1, top + 80));
     s.selectMeasures(third, clicks.layout, true);
-    EXPECT_TRUE(s.rectNotes().empty()) << "the band replaces the marked notes";
-    EXPECT_EQ(s.selectedMeasures().size(), 3u) << "and adds to the selected measures";
+    EXPECT_TRUE(s.input.rectNotes().empty()) << "the band replaces the marked notes";
+    EXPECT_EQ(s.input.selectedMeasures().size(), 3u) << "and adds to the selected measures";
     EXPECT_TRUE(s.undoStack().empty());
 
     // A layout older than the score: the measures it names that are gone are left out.
     selectMeasures(s, {2, 3});
     s.eraseSelectedMeasures();
     s.selectMeasures(QRectF(0, top, 10000, 80), clicks.layout, false);
-    EXPECT_EQ(s.selectedMeasures(), (std::set<Uuid>{s.score().measures[0].id, s.score().measures[1].id}));
+    EXPECT_EQ(s.input.selectedMeasures(),
+              (std::set<Uuid>{s.score().measures[0].id, s.score().measures[1].id}));
 }
 
 }  // namespace

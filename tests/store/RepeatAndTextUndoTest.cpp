@@ -6,6 +6,8 @@
 #include <functional>
 
 #include "RepeatFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/engraving/RichTune.h"
 
 namespace skerrowin::store_test {
@@ -13,9 +15,9 @@ namespace {
 
 void closeWith(ScoreStore& s, std::vector<std::size_t> measures, std::int64_t kind, std::int64_t count) {
     selectMeasures(s, measures);
-    s.closeKind = kind;
-    s.closeText = "x";
-    s.closeCount = count;
+    s.dialogs.closeKind = kind;
+    s.dialogs.closeText = "x";
+    s.dialogs.closeCount = count;
     s.closeRepeat();
 }
 
@@ -43,7 +45,7 @@ TEST(RepeatAndTextUndo, EachAcceptedOperationUndoesExactly) {
         {"start-repeat dialog",
          [](ScoreStore& s) {
              selectMeasures(s, {2});
-             s.openCount = 3;
+             s.dialogs.openCount = 3;
              s.applyOpenRepeat();
          }},
         {"end repeat",
@@ -59,12 +61,12 @@ TEST(RepeatAndTextUndo, EachAcceptedOperationUndoesExactly) {
         {"tail through the dialog",
          [](ScoreStore& s) {
              s.select(noteAt(s.score(), 2, 1).id);
-             s.closeKind = 4;
+             s.dialogs.closeKind = 4;
              s.closeRepeat();
          }},
         {"tail",
          [](ScoreStore& s) {
-             s.rectNotes = {noteAt(s.score(), 4, 2).id, noteAt(s.score(), 4, 1).id};
+             s.input.rectNotes = {noteAt(s.score(), 4, 2).id, noteAt(s.score(), 4, 1).id};
              s.makeTail();
          }},
         {"remove linked endings",
@@ -86,13 +88,13 @@ TEST(RepeatAndTextUndo, EachAcceptedOperationUndoesExactly) {
          }},
         {"bracket arrow key",
          [](ScoreStore& s) {
-             s.selectedEnding = s.score().measures[7].id;
+             s.input.selectedEnding = s.score().measures[7].id;
              s.liftSelectedEnding(-2);
          }},
         {"tail bracket arrow key",
          [](ScoreStore& s) {
-             s.selectedEnding = s.score().measures[9].id;
-             s.selectedEndingIsTail = true;
+             s.input.selectedEnding = s.score().measures[9].id;
+             s.input.selectedEndingIsTail = true;
              s.liftSelectedEnding(12);
          }},
         {"note drag",
@@ -119,22 +121,22 @@ TEST(RepeatAndTextUndo, EachAcceptedOperationUndoesExactly) {
          }},
         {"page text font",
          [](ScoreStore& s) {
-             s.editingText = PageTextTarget{PageTextField::composer, 0};
+             s.input.editingText = PageTextTarget{PageTextField::composer, 0};
              s.setTextFont("Georgia");
          }},
         {"page text style",
          [](ScoreStore& s) {
-             s.editingText = PageTextTarget{PageTextField::title, 0};
+             s.input.editingText = PageTextTarget{PageTextField::title, 0};
              s.setTextStyle(TextStyleChanges::italicToggled(false));
          }},
         {"free text font",
          [](ScoreStore& s) {
-             s.selectedFree = s.score().freeTexts[0].id;
+             s.input.selectedFree = s.score().freeTexts[0].id;
              s.setTextFont("Didot");
          }},
         {"free text style",
          [](ScoreStore& s) {
-             s.selectedFree = s.score().freeTexts[0].id;
+             s.input.selectedFree = s.score().freeTexts[0].id;
              s.setTextStyle(TextStyleChanges::size(30));
          }},
     };

@@ -8,6 +8,8 @@
 #include <map>
 
 #include "RepeatFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -53,7 +55,7 @@ TEST(RepeatRefusals, BeepWarnAndChangeNothing) {
         {"both endings over one measure",
          {2},
          [](ScoreStore& s) {
-             s.closeKind = 3;
+             s.dialogs.closeKind = 3;
              s.closeRepeat();
          },
          "Seleziona almeno due battute",
@@ -68,7 +70,7 @@ TEST(RepeatRefusals, BeepWarnAndChangeNothing) {
         {"tail kind without a start note",
          {},
          [](ScoreStore& s) {
-             s.closeKind = 4;
+             s.dialogs.closeKind = 4;
              s.closeRepeat();
          },
          "Coda non possibile qui",
@@ -82,15 +84,15 @@ TEST(RepeatRefusals, BeepWarnAndChangeNothing) {
         openTune(s, formTune({"|:", "-", "1'1.':|", "2'2.'"}));
         selectMeasures(s, c.selected);
         // Ids of measures that are gone count as no selection.
-        if (c.selected.empty()) s.selectedMeasures = {Uuid::make()};
+        if (c.selected.empty()) s.input.selectedMeasures = {Uuid::make()};
         const Score before = s.score();
-        const std::set<Uuid> selectedBefore = s.selectedMeasures();
+        const std::set<Uuid> selectedBefore = s.input.selectedMeasures();
         c.operation(s);
         expectRefused(f, 0, c.italian, c.english);
         EXPECT_EQ(s.score(), before);
-        EXPECT_EQ(s.selectedMeasures(), selectedBefore);
+        EXPECT_EQ(s.input.selectedMeasures(), selectedBefore);
         EXPECT_EQ(s.undoStack().size(), c.snapshots);
-        EXPECT_FALSE(s.showOpenRepeat() || s.showCloseRepeat());
+        EXPECT_FALSE(s.dialogs.showOpenRepeat() || s.dialogs.showCloseRepeat());
     }
 }
 
@@ -102,12 +104,12 @@ TEST(RepeatOperations, WithNothingSelectedReturnSilently) {
         {"end-repeat kind 0", [](ScoreStore& s) { s.closeRepeat(); }},
         {"end-repeat kind 1",
          [](ScoreStore& s) {
-             s.closeKind = 1;
+             s.dialogs.closeKind = 1;
              s.closeRepeat();
          }},
         {"end-repeat kind 3",
          [](ScoreStore& s) {
-             s.closeKind = 3;
+             s.dialogs.closeKind = 3;
              s.closeRepeat();
          }},
     };
@@ -116,7 +118,7 @@ TEST(RepeatOperations, WithNothingSelectedReturnSilently) {
         StoreFixture f;
         ScoreStore& s = *f.store;
         openTune(s, formTune({"-", "-", "-"}));
-        s.selectedMeasures = {Uuid::make()};  // a measure that is gone
+        s.input.selectedMeasures = {Uuid::make()};  // a measure that is gone
         const Score before = s.score();
         operation(s);
         EXPECT_EQ(s.score(), before);
@@ -158,13 +160,13 @@ TEST(OpenRepeat, ProposesTheMeasuresToCover) {
         ScoreStore& s = *f.store;
         openTune(s, formTune(std::vector<std::string>(c.measures, "-")));
         selectMeasures(s, c.selected);
-        s.openCount = 99;
-        s.openSignOnly = true;
+        s.dialogs.openCount = 99;
+        s.dialogs.openSignOnly = true;
         const Score before = s.score();
         s.openRepeat();
-        EXPECT_EQ(s.openCount(), c.proposed);
-        EXPECT_FALSE(s.openSignOnly());
-        EXPECT_TRUE(s.showOpenRepeat());
+        EXPECT_EQ(s.dialogs.openCount(), c.proposed);
+        EXPECT_FALSE(s.dialogs.openSignOnly());
+        EXPECT_TRUE(s.dialogs.showOpenRepeat());
         EXPECT_EQ(s.score(), before);
         EXPECT_TRUE(s.undoStack().empty());
     }
@@ -177,7 +179,7 @@ TEST(OpenRepeat, TakesStartSignsAwayInsteadOfOpeningTheDialog) {
     selectMeasures(s, {1, 2});
     s.openRepeat();
     EXPECT_EQ(form(s.score()), (std::vector<std::string>{"|:", "-", "-", "|:"}));
-    EXPECT_FALSE(s.showOpenRepeat());
+    EXPECT_FALSE(s.dialogs.showOpenRepeat());
     EXPECT_EQ(s.undoStack().size(), 1u);
     EXPECT_EQ(f.beep->count(), 0);
 }
@@ -210,11 +212,11 @@ TEST(ApplyOpenRepeat, PlacesTheSignsAndSelectsTheRepeatedMeasures) {
         ScoreStore& s = *f.store;
         openTune(s, formTune(std::vector<std::string>(6, "-")));
         selectMeasures(s, {c.selected});
-        s.openCount = c.count;
-        s.openSignOnly = c.signOnly;
+        s.dialogs.openCount = c.count;
+        s.dialogs.openSignOnly = c.signOnly;
         s.applyOpenRepeat();
         EXPECT_EQ(form(s.score()), c.form);
-        EXPECT_EQ(s.selectedMeasures(), idsAt(s.score(), c.selectedAfter));
+        EXPECT_EQ(s.input.selectedMeasures(), idsAt(s.score(), c.selectedAfter));
         EXPECT_EQ(s.undoStack().size(), 1u);
     }
 }
@@ -224,22 +226,22 @@ TEST(AskCloseRepeat, OpensTheDialogOnTheEndSignOrOnTheTail) {
     ScoreStore& s = *f.store;
     openTune(s, formTune({"-", "-", "-", "-"}));
     selectMeasures(s, {1, 2, 3});
-    s.closeText = "2.";
-    s.closeKind = 2;
+    s.dialogs.closeText = "2.";
+    s.dialogs.closeKind = 2;
     s.askCloseRepeat();
-    EXPECT_TRUE(s.showCloseRepeat());
-    EXPECT_EQ(s.closeKind(), 0);
-    EXPECT_EQ(s.closeText(), "");
-    EXPECT_EQ(s.closeCount(), 3);
+    EXPECT_TRUE(s.dialogs.showCloseRepeat());
+    EXPECT_EQ(s.dialogs.closeKind(), 0);
+    EXPECT_EQ(s.dialogs.closeText(), "");
+    EXPECT_EQ(s.dialogs.closeCount(), 3);
 
     // No measure, but rubber-band notes of one measure: the tail kind.
-    s.showCloseRepeat = false;
-    s.selectedMeasures = {};
-    s.rectNotes = {noteAt(s.score(), 2, 1).id};
+    s.dialogs.showCloseRepeat = false;
+    s.input.selectedMeasures = {};
+    s.input.rectNotes = {noteAt(s.score(), 2, 1).id};
     s.askCloseRepeat();
-    EXPECT_TRUE(s.showCloseRepeat());
-    EXPECT_EQ(s.closeKind(), 4);
-    EXPECT_EQ(s.closeCount(), 1);
+    EXPECT_TRUE(s.dialogs.showCloseRepeat());
+    EXPECT_EQ(s.dialogs.closeKind(), 4);
+    EXPECT_EQ(s.dialogs.closeCount(), 1);
     EXPECT_TRUE(s.undoStack().empty());
 }
 
@@ -327,12 +329,12 @@ TEST(CloseRepeat, MakesEachKindOverTheSelection) {
         ScoreStore& s = *f.store;
         openTune(s, formTune(c.before));
         selectMeasures(s, c.selected);
-        s.closeKind = c.kind;
-        s.closeText = c.text;
-        s.closeCount = c.count;
+        s.dialogs.closeKind = c.kind;
+        s.dialogs.closeText = c.text;
+        s.dialogs.closeCount = c.count;
         s.closeRepeat();
         EXPECT_EQ(form(s.score()), c.after);
-        EXPECT_EQ(s.selectedMeasures(), idsAt(s.score(), c.selectedAfter));
+        EXPECT_EQ(s.input.selectedMeasures(), idsAt(s.score(), c.selectedAfter));
         EXPECT_EQ(s.undoStack().size(), 1u);
         EXPECT_EQ(f.beep->count(), 0);
     }
@@ -348,7 +350,7 @@ TEST(CloseRepeat, RefusesAKindTheDialogDoesNotOffer) {
         ScoreStore& s = *f.store;
         openTune(s, formTune({"-", "-", "-"}));
         selectMeasures(s, {0, 1});
-        s.closeKind = kind;
+        s.dialogs.closeKind = kind;
         const Score before = s.score();
         s.closeRepeat();
         EXPECT_EQ(s.score(), before);
@@ -391,13 +393,13 @@ TEST(RemoveRepeat, ClearsTheSelectionAndTheBracketsLinkedToIt) {
             if (m.endingText) m.endingLift = 20;
         openTune(s, tune);
         selectMeasures(s, c.selected);
-        const std::set<Uuid> selectedBefore = s.selectedMeasures();
+        const std::set<Uuid> selectedBefore = s.input.selectedMeasures();
         s.removeRepeat();
         EXPECT_EQ(form(s.score()), c.after);
         for (std::size_t k = 0; k < c.after.size(); ++k)
             EXPECT_EQ(s.score().measures[k].endingLift.has_value(),
                       c.after[k].find('\'') != std::string::npos);
-        EXPECT_EQ(s.selectedMeasures(), selectedBefore);
+        EXPECT_EQ(s.input.selectedMeasures(), selectedBefore);
         EXPECT_EQ(s.undoStack().size(), 1u);
     }
 }
@@ -412,16 +414,16 @@ TEST(SharedEnding, MadeWithTheDialogsPlaysInPlaceOfThePartsEnd) {
     for (const std::size_t start : {0u, 4u}) {
         selectMeasures(s, {start});
         s.openRepeat();
-        ASSERT_TRUE(s.showOpenRepeat());
-        s.openCount = 4;
+        ASSERT_TRUE(s.dialogs.showOpenRepeat());
+        s.dialogs.openCount = 4;
         s.applyOpenRepeat();
-        s.showOpenRepeat = false;
+        s.dialogs.showOpenRepeat = false;
     }
     selectMeasures(s, {8});
     s.askCloseRepeat();
-    s.closeKind = 2;
-    s.closeText = "2 di 2";
-    s.closeCount = 2;
+    s.dialogs.closeKind = 2;
+    s.dialogs.closeText = "2 di 2";
+    s.dialogs.closeCount = 2;
     s.closeRepeat();
     EXPECT_EQ(form(s.score()),
               (std::vector<std::string>{"|:", "-", "-", ":|", "|:", "-", "-", ":|", "2'2 di 2'", "2"}));

@@ -20,7 +20,7 @@ TEST(SaveFailures, TheOldDocumentStaysAndThePanelReportsWhy) {
         ScoreStore& s = *f.store;
         ASSERT_TRUE(s.load(path));
         const std::optional<QByteArray> saved = s.savedData();
-        s.score = drawing_test::richTune(false);  // far more than fullDiskBytes to write
+        StoreTestAccess::setScore(s, drawing_test::richTune(false));  // far more than fullDiskBytes to write
 
         EXPECT_FALSE(s.writeToCurrentFile());
         f.dialogs->setSavePath(path);

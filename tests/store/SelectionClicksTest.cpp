@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -35,89 +37,90 @@ TEST(ClickOnANote, SelectsItAndLoadsItsPropertiesIntoTheInputTools) {
     StoreFixture f;
     Note doubling(Pitch::e, Value::eighth, true, Ornament::doubling);
     doubling.gracePitch = Pitch::highA;
-    f.store->score = tuneOf(4, 4, {{quarterNote(Pitch::b)}, {doubling}});
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{quarterNote(Pitch::b)}, {doubling}}));
     const Score before = f.store->score();
-    f.store->menuNoteID = before.measures[0].notes[0].id;
+    f.store->input.menuNoteID = before.measures[0].notes[0].id;
     tap(*f.store, Clicks(*f.store).onNote(1, 0));
-    EXPECT_EQ(f.store->selection(), doubling.id);
-    EXPECT_EQ(f.store->selectedMeasures(), std::set<Uuid>{before.measures[1].id});
-    EXPECT_FALSE(f.store->menuNoteID());
-    EXPECT_EQ(f.store->inputValue(), Value::eighth);
-    EXPECT_TRUE(f.store->inputDotted());
-    EXPECT_EQ(f.store->inputOrnament(), Ornament::doubling);
-    EXPECT_EQ(f.store->inputGracePitch(), Pitch::highA);
+    EXPECT_EQ(f.store->input.selection(), doubling.id);
+    EXPECT_EQ(f.store->input.selectedMeasures(), std::set<Uuid>{before.measures[1].id});
+    EXPECT_FALSE(f.store->input.menuNoteID());
+    EXPECT_EQ(f.store->input.inputValue(), Value::eighth);
+    EXPECT_TRUE(f.store->input.inputDotted());
+    EXPECT_EQ(f.store->input.inputOrnament(), Ornament::doubling);
+    EXPECT_EQ(f.store->input.inputGracePitch(), Pitch::highA);
     EXPECT_EQ(f.store->score(), before);
     EXPECT_TRUE(f.store->undoStack().empty());
 
     // Off the staff: nothing stays selected.
     tap(*f.store, {10, -500});
-    EXPECT_FALSE(f.store->selection());
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
+    EXPECT_FALSE(f.store->input.selection());
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
 }
 
 TEST(ClickWithTheSelectTool, SelectsTheMeasureUnderThePoint) {
     StoreFixture f;
-    f.store->score = eightMeasures();
-    f.store->tool = Tool::select;
+    StoreTestAccess::setScore(*f.store, eightMeasures());
+    f.store->input.tool = Tool::select;
     f.store->select(noteAt(f.store->score(), 0, 0).id);
     const Clicks clicks(*f.store);
     tap(*f.store, clicks.onNote(2, 1));
-    EXPECT_FALSE(f.store->selection());
-    EXPECT_EQ(f.store->selectedMeasures(), measureIDs(f.store->score(), 2, 2));
+    EXPECT_FALSE(f.store->input.selection());
+    EXPECT_EQ(f.store->input.selectedMeasures(), measureIDs(f.store->score(), 2, 2));
     tap(*f.store, {clicks.measure(2).x0 + 1, -500});
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
 }
 
 TEST(ShiftClick, MarksTheRunOfNotesBetweenTheAnchorAndTheClickedNote) {
     StoreFixture f;
-    f.store->score = eightMeasures();
+    StoreTestAccess::setScore(*f.store, eightMeasures());
     const Score& score = f.store->score();
     const Clicks clicks(*f.store);
     // From a selected note to a note of the same measure: the whole run.
     f.store->select(noteAt(score, 0, 3).id);
     tap(*f.store, clicks.onNote(0, 1), true);
-    EXPECT_EQ(f.store->rectNotes(), idsOf(score, 0, {1, 2, 3}));
-    EXPECT_FALSE(f.store->selection());
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
+    EXPECT_EQ(f.store->input.rectNotes(), idsOf(score, 0, {1, 2, 3}));
+    EXPECT_FALSE(f.store->input.selection());
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
     // Without a selected note the rubber band's first note anchors.
     tap(*f.store, clicks.onNote(0, 2), true);
-    EXPECT_EQ(f.store->rectNotes(), idsOf(score, 0, {1, 2}));
+    EXPECT_EQ(f.store->input.rectNotes(), idsOf(score, 0, {1, 2}));
     // Into another measure: only the two notes.
     f.store->select(noteAt(score, 0, 2).id);
     tap(*f.store, clicks.onNote(1, 1), true);
-    EXPECT_EQ(f.store->rectNotes(), (std::vector<Uuid>{noteAt(score, 0, 2).id, noteAt(score, 1, 1).id}));
+    EXPECT_EQ(f.store->input.rectNotes(),
+              (std::vector<Uuid>{noteAt(score, 0, 2).id, noteAt(score, 1, 1).id}));
     EXPECT_TRUE(f.store->undoStack().empty());
 }
 
 TEST(ShiftClick, ExtendsOrShrinksTheMeasureSelection) {
     StoreFixture f;
-    f.store->score = eightMeasures();
-    f.store->tool = Tool::select;
+    StoreTestAccess::setScore(*f.store, eightMeasures());
+    f.store->input.tool = Tool::select;
     const Score& score = f.store->score();
     const Clicks clicks(*f.store);
     const auto onMeasure = [&](std::int64_t m) {
         return QPointF(clicks.measure(m).x0 + 2, clicks.top(m) + 30);
     };
 
-    f.store->selectedMeasures = measureIDs(score, 2, 4);
+    f.store->input.selectedMeasures = measureIDs(score, 2, 4);
     tap(*f.store, onMeasure(7), true);
-    EXPECT_EQ(f.store->selectedMeasures(), measureIDs(score, 2, 7));
+    EXPECT_EQ(f.store->input.selectedMeasures(), measureIDs(score, 2, 7));
     tap(*f.store, onMeasure(3), true);
     std::set<Uuid> without3 = measureIDs(score, 2, 7);
     without3.erase(score.measures[3].id);
-    EXPECT_EQ(f.store->selectedMeasures(), without3);
+    EXPECT_EQ(f.store->input.selectedMeasures(), without3);
     tap(*f.store, onMeasure(0), true);
-    EXPECT_EQ(f.store->selectedMeasures(), measureIDs(score, 0, 7));
+    EXPECT_EQ(f.store->input.selectedMeasures(), measureIDs(score, 0, 7));
 
     // Nothing selected: the clicked measure alone. From a selected note: its
     // measure to the clicked one.
-    f.store->selectedMeasures = {};
+    f.store->input.selectedMeasures = {};
     tap(*f.store, onMeasure(5), true);
-    EXPECT_EQ(f.store->selectedMeasures(), measureIDs(score, 5, 5));
+    EXPECT_EQ(f.store->input.selectedMeasures(), measureIDs(score, 5, 5));
     f.store->select(noteAt(score, 1, 0).id);
     tap(*f.store, onMeasure(4), true);
-    EXPECT_EQ(f.store->selectedMeasures(), measureIDs(score, 1, 4));
-    EXPECT_FALSE(f.store->selection());
+    EXPECT_EQ(f.store->input.selectedMeasures(), measureIDs(score, 1, 4));
+    EXPECT_FALSE(f.store->input.selection());
 }
 
 TEST(Eraser, ErasesTheNoteOrTheFreeGracenotesUnderThePoint) {
@@ -125,8 +128,8 @@ TEST(Eraser, ErasesTheNoteOrTheFreeGracenotesUnderThePoint) {
     Note graced = quarterNote(Pitch::c, Ornament::freeGrace);
     graced.gracePitch = Pitch::e;
     graced.moreGraces = std::vector<Pitch>{Pitch::f};
-    f.store->score = tuneOf(4, 4, {{quarterNote(Pitch::b), graced}});
-    f.store->tool = Tool::eraser;
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{quarterNote(Pitch::b), graced}}));
+    f.store->input.tool = Tool::eraser;
     const Score before = f.store->score();
     f.store->select(before.measures[0].notes[0].id);
 
@@ -137,19 +140,19 @@ TEST(Eraser, ErasesTheNoteOrTheFreeGracenotesUnderThePoint) {
     EXPECT_EQ(stripped.ornament, Ornament::none);
     EXPECT_FALSE(stripped.gracePitch);
     EXPECT_FALSE(stripped.moreGraces);
-    EXPECT_TRUE(f.store->selection());
+    EXPECT_TRUE(f.store->input.selection());
     expectUndoRestores(*f.store, before, 0);
 
     f.store->select(before.measures[0].notes[0].id);
     tap(*f.store, Clicks(*f.store).onNote(0, 0));
     EXPECT_EQ(f.store->score().measures[0].notes.size(), 1u);
-    EXPECT_FALSE(f.store->selection());
+    EXPECT_FALSE(f.store->input.selection());
     expectUndoRestores(*f.store, before, 0);
 }
 
 TEST(StaleLayout, AClickOnALayoutMadeBeforeAnUndoDoesNothing) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::b)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::b)}}));
     tap(*f.store, Clicks(*f.store).before(0, 1, Pitch::c));
     const Clicks stale(*f.store);  // names the entered note at index 1
     f.store->undo();
@@ -157,26 +160,26 @@ TEST(StaleLayout, AClickOnALayoutMadeBeforeAnUndoDoesNothing) {
     const Uuid kept = now.measures[0].notes[0].id;
     for (const Tool tool : {Tool::note, Tool::eraser, Tool::select}) {
         SCOPED_TRACE(static_cast<int>(tool));
-        f.store->tool = tool;
+        f.store->input.tool = tool;
         for (const QPointF point : {stale.onNote(0, 1), stale.before(0, 2, Pitch::d), stale.onNote(0, 0)})
             for (const bool extend : {false, true}) {
-                f.store->menuNoteID = kept;
-                f.store->rectNotes = {kept};
+                f.store->input.menuNoteID = kept;
+                f.store->input.rectNotes = {kept};
                 f.store->handleTap(point, stale.layout, extend);
                 EXPECT_EQ(f.store->score(), now);
-                EXPECT_EQ(f.store->menuNoteID(), kept);
-                EXPECT_EQ(f.store->rectNotes(), std::vector<Uuid>{kept});
+                EXPECT_EQ(f.store->input.menuNoteID(), kept);
+                EXPECT_EQ(f.store->input.rectNotes(), std::vector<Uuid>{kept});
             }
     }
     EXPECT_EQ(f.beep->count(), 0);
     EXPECT_TRUE(f.store->undoStack().empty());
 
     // A point that is not a number does nothing either.
-    f.store->tool = Tool::note;
+    f.store->input.tool = Tool::note;
     tap(*f.store, {std::numeric_limits<double>::quiet_NaN(), 50});
     tap(*f.store, {10, std::numeric_limits<double>::infinity()});
     EXPECT_EQ(f.store->score(), now);
-    EXPECT_EQ(f.store->menuNoteID(), kept);
+    EXPECT_EQ(f.store->input.menuNoteID(), kept);
 }
 
 }  // namespace

@@ -13,18 +13,9 @@
 #include "store/ManualScheduler.h"
 #include "store/ScoreStore.h"
 #include "tests/playback/FakeOutput.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin {
-
-// The store's private operations, for the tests that check them directly.
-struct StoreTestAccess {
-    static void snapshot(ScoreStore& store) { store.snapshot(); }
-    static void refuse(ScoreStore& store, std::string message) { store.refuse(std::move(message)); }
-    static std::optional<QByteArray> encoded(const ScoreStore& store) { return store.encoded(); }
-    static const std::optional<PendingTriplet>& pendingTriplet(const ScoreStore& store) {
-        return store.pendingTriplet_;
-    }
-};
 
 namespace store_test {
 
@@ -48,14 +39,15 @@ struct StoreFixture {
     }
 };
 
-// Every field the store's observers heard, in order.
+// Every field the store's subscribers heard, in order, while this lives.
 struct Heard {
-    std::vector<StoreField> fields;
+    std::vector<FieldId> fields;
+    Subscription subscription;
 
-    explicit Heard(ScoreStore& store) {
-        store.observe([this](StoreField field) { fields.push_back(field); });
+    explicit Heard(ScoreStore& store)
+        : subscription(store.subscribe(FieldSet::all(), [this](FieldId field) { fields.push_back(field); })) {
     }
-    long count(StoreField field) const { return std::count(fields.begin(), fields.end(), field); }
+    long count(FieldId field) const { return std::count(fields.begin(), fields.end(), field); }
 };
 
 // A folder of its own for each test's files, removed afterwards.
@@ -94,7 +86,7 @@ inline void retitle(ScoreStore& store, const std::string& title) {
     StoreTestAccess::snapshot(store);
     Score changed = store.score();
     changed.title = title;
-    store.score = std::move(changed);
+    StoreTestAccess::setScore(store, std::move(changed));
 }
 
 // Score() but for the id of its one measure, which is new in every score.

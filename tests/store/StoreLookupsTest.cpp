@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixtures.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -12,7 +13,7 @@ TEST(PitchBefore, FollowsNotesBackOverEmptyMeasuresUntilARepeatEnd) {
     // 0: A B | 1: - | 2: C :| | 3: - | 4: D | 5: -
     Score score = scoreOf({{Pitch::lowA, Pitch::b}, {}, {Pitch::c}, {}, {Pitch::d}, {}});
     score.measures[2].repeatEnd = true;
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     struct Case {
         std::int64_t m, i;
         std::optional<Pitch> expected;
@@ -42,12 +43,12 @@ TEST(Barline, OwnBarlineElseFinalAtTheEndElseSingle) {
     Score score = scoreOf({{}, {}, {}, {}});
     score.measures[1].barline = Barline::double_;
     score.measures[3].barline = Barline::dashed;
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     EXPECT_EQ(f.store->barline(0), Barline::single);
     EXPECT_EQ(f.store->barline(1), Barline::double_);
     EXPECT_EQ(f.store->barline(3), Barline::dashed);
     score.measures[3].barline.reset();
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     EXPECT_EQ(f.store->barline(3), Barline::final);
     for (std::int64_t outside : {-1, 4, 1000})
         EXPECT_EQ(f.store->barline(outside), Barline::single) << outside;
@@ -86,7 +87,7 @@ TEST(EndingInherited, ContinuesABracketButNeverItsLabelledStart) {
             score.measures[k].ending = c.bars[k].ending;
             if (c.bars[k].labelled) score.measures[k].endingText = std::to_string(c.bars[k].ending) + ".";
         }
-        f.store->score = score;
+        StoreTestAccess::setScore(*f.store, score);
         EXPECT_EQ(f.store->endingInherited(c.index), c.expected);
     }
 }
@@ -99,7 +100,7 @@ TEST(Lookups, FindNotesMeasuresAndFreeTextsByIdOrNothing) {
     FreeText second;
     second.id = Uuid::make();
     score.freeTexts = {first, second};
-    f.store->score = score;
+    StoreTestAccess::setScore(*f.store, score);
     const Uuid e = noteAt(score, 1, 1).id;
     EXPECT_EQ(f.store->locate(e), (NotePlace{1, 1}));
     EXPECT_FALSE(f.store->locate(Uuid::make()));
@@ -110,17 +111,17 @@ TEST(Lookups, FindNotesMeasuresAndFreeTextsByIdOrNothing) {
 
     // Ascending by position, whatever the order of the ids in the set;
     // ids of measures that are gone are skipped.
-    f.store->selectedMeasures = {score.measures[2].id, Uuid::make(), score.measures[0].id};
+    f.store->input.selectedMeasures = {score.measures[2].id, Uuid::make(), score.measures[0].id};
     EXPECT_EQ(f.store->selectedIndices(), (std::vector<std::int64_t>{0, 2}));
-    f.store->selection = e;
+    f.store->input.selection = e;
     EXPECT_EQ(f.store->selectedNote()->pitch, Pitch::e);
-    f.store->selection = Uuid::make();
+    f.store->input.selection = Uuid::make();
     EXPECT_FALSE(f.store->selectedNote());
 }
 
 TEST(MenuNote, TheSelectedNoteElseTheMenuNote) {
     StoreFixture f;
-    f.store->score = scoreOf({{Pitch::c, Pitch::d}});
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::c, Pitch::d}}));
     const Uuid c = noteAt(f.store->score(), 0, 0).id;
     const Uuid d = noteAt(f.store->score(), 0, 1).id;
     const Uuid gone = Uuid::make();
@@ -137,8 +138,8 @@ TEST(MenuNote, TheSelectedNoteElseTheMenuNote) {
         {"neither", std::nullopt, std::nullopt, std::nullopt},
     };
     for (const Case& c : cases) {
-        f.store->selection = c.selection;
-        f.store->menuNoteID = c.menu;
+        f.store->input.selection = c.selection;
+        f.store->input.menuNoteID = c.menu;
         const std::optional<Note> note = f.store->menuNote();
         EXPECT_EQ(note ? std::optional<Pitch>(note->pitch) : std::nullopt, c.expected) << c.name;
     }
@@ -147,37 +148,37 @@ TEST(MenuNote, TheSelectedNoteElseTheMenuNote) {
 TEST(SelectionHelpers, SelectDeselectAndTheNoteChoiceMenu) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = scoreOf({{Pitch::c}, {Pitch::d}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c}, {Pitch::d}}));
     const Uuid d = noteAt(s.score(), 1, 0).id;
     const Uuid secondMeasure = s.score().measures[1].id;
 
-    s.menuNoteID = d;
+    s.input.menuNoteID = d;
     s.select(d);
-    EXPECT_EQ(s.selection(), d);
-    EXPECT_EQ(s.selectedMeasures(), (std::set<Uuid>{secondMeasure}));
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_EQ(s.input.selection(), d);
+    EXPECT_EQ(s.input.selectedMeasures(), (std::set<Uuid>{secondMeasure}));
+    EXPECT_FALSE(s.input.menuNoteID());
     const Uuid gone = Uuid::make();
     s.select(gone);
-    EXPECT_EQ(s.selection(), gone);
-    EXPECT_TRUE(s.selectedMeasures().empty());
+    EXPECT_EQ(s.input.selection(), gone);
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
     s.select(std::nullopt);
-    EXPECT_FALSE(s.selection());
+    EXPECT_FALSE(s.input.selection());
 
     s.select(d);
     s.deselectKeepingMenu(d);
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_EQ(s.menuNoteID(), d);
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_EQ(s.input.menuNoteID(), d);
     EXPECT_TRUE(s.dropChoiceSelection());
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_FALSE(s.input.menuNoteID());
     EXPECT_FALSE(s.dropChoiceSelection());
 
     s.select(d);
-    s.menuNoteID = d;
+    s.input.menuNoteID = d;
     s.deselectAll();
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_FALSE(s.menuNoteID());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_FALSE(s.input.menuNoteID());
 }
 
 TEST(FinishFreeEdit, RemovesAFreeTextLeftEmptyWithoutASnapshot) {
@@ -201,13 +202,13 @@ TEST(FinishFreeEdit, RemovesAFreeTextLeftEmptyWithoutASnapshot) {
         text.id = Uuid::make();
         text.text = c.text;
         score.freeTexts.push_back(text);
-        f.store->score = score;
-        f.store->selectedFree = text.id;
-        f.store->editingFree = c.editingThisText ? text.id : Uuid::make();
+        StoreTestAccess::setScore(*f.store, score);
+        f.store->input.selectedFree = text.id;
+        f.store->input.editingFree = c.editingThisText ? text.id : Uuid::make();
         f.store->finishFreeEdit();
-        EXPECT_FALSE(f.store->editingFree());
+        EXPECT_FALSE(f.store->input.editingFree());
         EXPECT_EQ(f.store->score().freeTexts.size(), c.textsLeft);
-        EXPECT_EQ(f.store->selectedFree().has_value(), c.stillSelected);
+        EXPECT_EQ(f.store->input.selectedFree().has_value(), c.stillSelected);
         EXPECT_TRUE(f.store->undoStack().empty());
     }
 }

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "StoreFixtures.h"
+#include "playback/Player.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -18,63 +22,64 @@ TEST(StoreDefaults, NewStoreHoldsNoTuneAndEveryDefault) {
     EXPECT_TRUE(s.undoStack().empty());
     EXPECT_FALSE(s.isDirty());
     // Selection.
-    EXPECT_FALSE(s.selection());
-    EXPECT_FALSE(s.menuNoteID());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_TRUE(s.rectNotes().empty());
-    EXPECT_FALSE(s.dragRect());
-    EXPECT_FALSE(s.selectedFree());
-    EXPECT_FALSE(s.editingFree());
-    EXPECT_FALSE(s.editingText());
-    EXPECT_FALSE(s.selectedEnding());
-    EXPECT_FALSE(s.selectedEndingIsTail());
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_FALSE(s.input.menuNoteID());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_TRUE(s.input.rectNotes().empty());
+    EXPECT_FALSE(s.input.dragRect());
+    EXPECT_FALSE(s.input.selectedFree());
+    EXPECT_FALSE(s.input.editingFree());
+    EXPECT_FALSE(s.input.editingText());
+    EXPECT_FALSE(s.input.selectedEnding());
+    EXPECT_FALSE(s.input.selectedEndingIsTail());
     // Input tools.
-    EXPECT_EQ(s.tool(), Tool::note);
-    EXPECT_EQ(s.toolBeforeText, Tool::note);
-    EXPECT_EQ(s.inputValue(), Value::quarter);
-    EXPECT_FALSE(s.inputDotted());
-    EXPECT_EQ(s.inputOrnament(), Ornament::none);
-    EXPECT_FALSE(s.inputGracePitch());
-    EXPECT_FALSE(s.inputTriplet());
+    EXPECT_EQ(s.input.tool(), Tool::note);
+    EXPECT_EQ(s.input.toolBeforeText, Tool::note);
+    EXPECT_EQ(s.input.inputValue(), Value::quarter);
+    EXPECT_FALSE(s.input.inputDotted());
+    EXPECT_EQ(s.input.inputOrnament(), Ornament::none);
+    EXPECT_FALSE(s.input.inputGracePitch());
+    EXPECT_FALSE(s.input.inputTriplet());
     EXPECT_FALSE(StoreTestAccess::pendingTriplet(s));
     // Drag state.
-    EXPECT_FALSE(s.freeDragOrigin);
-    EXPECT_FALSE(s.fieldDragOrigin);
-    EXPECT_FALSE(s.noteDragID());
-    EXPECT_FALSE(s.endingDragging);
+    EXPECT_FALSE(s.input.freeDragOrigin);
+    EXPECT_FALSE(s.input.fieldDragOrigin);
+    EXPECT_FALSE(s.input.noteDragID());
+    EXPECT_FALSE(s.input.endingDragging);
     // Edit dialogs.
     for (const Published<bool>* flag :
-         {&s.showPickup, &s.showInsert, &s.showAddLine, &s.showSpacing, &s.showPrintMargins, &s.showArrange,
-          &s.showTopMargin, &s.showCloseRepeat, &s.showOpenRepeat})
+         {&s.dialogs.showPickup, &s.dialogs.showInsert, &s.dialogs.showAddLine, &s.dialogs.showSpacing,
+          &s.dialogs.showPrintMargins, &s.dialogs.showArrange, &s.dialogs.showTopMargin,
+          &s.dialogs.showCloseRepeat, &s.dialogs.showOpenRepeat})
         EXPECT_FALSE((*flag)());
-    EXPECT_EQ(s.addLineChoice(), 1);
-    EXPECT_EQ(s.arrangePerLine(), 4);
-    EXPECT_EQ(s.spacingValue(), 0);
-    EXPECT_EQ(s.topMarginValue(), 0);
-    EXPECT_EQ(s.openCount(), 8);
-    EXPECT_FALSE(s.openSignOnly());
-    EXPECT_EQ(s.closeText(), "2.");
-    EXPECT_EQ(s.closeCount(), 1);
-    EXPECT_EQ(s.closeKind(), 0);
-    EXPECT_FALSE(s.insertAfter());
-    EXPECT_EQ(s.insertCount(), 1);
-    EXPECT_EQ(s.pickupValue(), Value::quarter);
-    EXPECT_FALSE(s.pickupDotted());
-    EXPECT_FALSE(s.pickupEverySection());
+    EXPECT_EQ(s.dialogs.addLineChoice(), 1);
+    EXPECT_EQ(s.dialogs.arrangePerLine(), 4);
+    EXPECT_EQ(s.dialogs.spacingValue(), 0);
+    EXPECT_EQ(s.dialogs.topMarginValue(), 0);
+    EXPECT_EQ(s.dialogs.openCount(), 8);
+    EXPECT_FALSE(s.dialogs.openSignOnly());
+    EXPECT_EQ(s.dialogs.closeText(), "2.");
+    EXPECT_EQ(s.dialogs.closeCount(), 1);
+    EXPECT_EQ(s.dialogs.closeKind(), 0);
+    EXPECT_FALSE(s.dialogs.insertAfter());
+    EXPECT_EQ(s.dialogs.insertCount(), 1);
+    EXPECT_EQ(s.dialogs.pickupValue(), Value::quarter);
+    EXPECT_FALSE(s.dialogs.pickupDotted());
+    EXPECT_FALSE(s.dialogs.pickupEverySection());
     // Playback, and a player with the same sound settings.
-    EXPECT_EQ(s.tempo(), 80);
-    EXPECT_FALSE(s.tempoInSubdivisions());
-    EXPECT_TRUE(s.dronesOn());
-    EXPECT_FALSE(s.introRolls());
-    EXPECT_FALSE(s.metronomeOn());
-    EXPECT_EQ(s.countInMeasures(), 0);
-    EXPECT_EQ(s.clickSound(), ClickSound::click);
-    EXPECT_EQ(s.songVolume(), 1.0);
-    EXPECT_EQ(s.clickVolume(), 1.0);
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_FALSE(s.isPaused());
-    EXPECT_FALSE(s.playingNote());
-    EXPECT_FALSE(s.fromStart);
+    EXPECT_EQ(s.playback.tempo(), 80);
+    EXPECT_FALSE(s.playback.tempoInSubdivisions());
+    EXPECT_TRUE(s.playback.dronesOn());
+    EXPECT_FALSE(s.playback.introRolls());
+    EXPECT_FALSE(s.playback.metronomeOn());
+    EXPECT_EQ(s.playback.countInMeasures(), 0);
+    EXPECT_EQ(s.playback.clickSound(), ClickSound::click);
+    EXPECT_EQ(s.playback.songVolume(), 1.0);
+    EXPECT_EQ(s.playback.clickVolume(), 1.0);
+    EXPECT_FALSE(s.playback.isPlaying());
+    EXPECT_FALSE(s.playback.isPaused());
+    EXPECT_FALSE(s.playback.playingNote());
+    EXPECT_FALSE(s.playback.fromStart);
     Player& player = f.store->player();
     EXPECT_EQ(player.songVolume, 1.0);
     EXPECT_EQ(player.clickVolume, 1.0);
@@ -91,60 +96,58 @@ TEST(StoreDefaults, StoreWithoutServicesRunsHeadless) {
     EXPECT_EQ(store.warning(), "Coda non possibile qui");
     EXPECT_FALSE(store.runSavePanel());
     store.stop();
-    EXPECT_FALSE(store.isPlaying());
+    EXPECT_FALSE(store.playback.isPlaying());
 }
 
 TEST(StoreNotifications, EveryAssignmentIsHeardAlsoOfAnEqualValue) {
     StoreFixture f;
     Heard heard(*f.store);
-    f.store->inputDotted = false;
-    f.store->inputDotted = false;
-    f.store->closeText = "2.";
-    f.store->selection = std::nullopt;
-    f.store->score = f.store->score();
+    f.store->input.inputDotted = false;
+    f.store->input.inputDotted = false;
+    f.store->dialogs.closeText = "2.";
+    f.store->input.selection = std::nullopt;
+    StoreTestAccess::setScore(*f.store, f.store->score());
     EXPECT_EQ(heard.fields,
-              (std::vector<StoreField>{StoreField::inputDotted, StoreField::inputDotted,
-                                       StoreField::closeText, StoreField::selection, StoreField::score}));
+              (std::vector<FieldId>{InputField::inputDotted, InputField::inputDotted, DialogField::closeText,
+                                    InputField::selection, DocumentField::score}));
 }
 
 TEST(StoreNotifications, ObserversComeAndGoAlsoWhileBeingTold) {
     StoreFixture f;
     int first = 0;
     int second = 0;
-    StoreNotifier::ObserverId secondId = 0;
-    const StoreNotifier::ObserverId firstId = f.store->observe([&](StoreField) {
+    Subscription secondSubscription;
+    Subscription firstSubscription = f.store->subscribe(FieldSet::all(), [&](FieldId) {
         ++first;
-        f.store->stopObserving(secondId);
+        secondSubscription.reset();
     });
-    secondId = f.store->observe([&](StoreField) { ++second; });
-    f.store->tempo = 90;
+    secondSubscription = f.store->subscribe(FieldSet::all(), [&](FieldId) { ++second; });
+    f.store->playback.tempo = 90;
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 0);  // removed by the first before its turn
-    f.store->stopObserving(firstId);
-    f.store->stopObserving(firstId);  // twice: ignored
-    f.store->tempo = 100;
+    firstSubscription.reset();
+    firstSubscription.reset();  // twice: ignored
+    f.store->playback.tempo = 100;
     EXPECT_EQ(first, 1);
 
     // An observer that assigns another property while being told.
     Heard heard(*f.store);
-    f.store->observe([&](StoreField field) {
-        if (field == StoreField::showInsert) f.store->insertCount = 3;
-    });
-    f.store->showInsert = true;
-    EXPECT_EQ(f.store->insertCount(), 3);
-    EXPECT_EQ(heard.count(StoreField::insertCount), 1);
+    const Subscription assigning =
+        f.store->subscribe({DialogField::showInsert}, [&](FieldId) { f.store->dialogs.insertCount = 3; });
+    f.store->dialogs.showInsert = true;
+    EXPECT_EQ(f.store->dialogs.insertCount(), 3);
+    EXPECT_EQ(heard.count(DialogField::insertCount), 1);
 }
 
 TEST(ContextReaction, ObserversSeeTheRefreshedContextAfterOneNotification) {
     StoreFixture f;
     Heard heard(*f.store);
     std::vector<std::optional<Pitch>> seen;
-    f.store->observe([&](StoreField field) {
-        if (field == StoreField::score) seen.push_back(noteAt(f.store->score(), 1, 0).prevPitch);
-    });
+    const Subscription context = f.store->subscribe(
+        {DocumentField::score}, [&](FieldId) { seen.push_back(noteAt(f.store->score(), 1, 0).prevPitch); });
     // Decoded notes carry no context; the assignment derives it.
-    f.store->score = scoreOf({{Pitch::lowA, Pitch::e}, {Pitch::c}});
-    EXPECT_EQ(heard.count(StoreField::score), 1);
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::lowA, Pitch::e}, {Pitch::c}}));
+    EXPECT_EQ(heard.count(DocumentField::score), 1);
     EXPECT_EQ(seen, (std::vector<std::optional<Pitch>>{Pitch::e}));
     EXPECT_EQ(noteAt(f.store->score(), 0, 1).prevPitch, Pitch::lowA);
     EXPECT_FALSE(noteAt(f.store->score(), 0, 0).prevPitch);
@@ -153,7 +156,7 @@ TEST(ContextReaction, ObserversSeeTheRefreshedContextAfterOneNotification) {
     StoreTestAccess::snapshot(*f.store);
     Score moved = f.store->score();
     std::swap(moved.measures[0], moved.measures[1]);
-    f.store->score = moved;
+    StoreTestAccess::setScore(*f.store, moved);
     EXPECT_EQ(noteAt(f.store->score(), 1, 0).prevPitch, Pitch::c);
     f.store->undo();
     EXPECT_EQ(noteAt(f.store->score(), 1, 0).prevPitch, Pitch::e);
@@ -182,30 +185,30 @@ TEST(ToolReaction, AnotherToolClearsTheSelectionsTheSameToolKeepsThem) {
         text.id = Uuid::make();
         text.text = c.freeTextEmpty ? "" : "Intro";
         score.freeTexts.push_back(text);
-        s.score = score;
+        StoreTestAccess::setScore(s, score);
         const Uuid note = noteAt(s.score(), 0, 0).id;
         s.select(note);
-        s.dragRect = QRectF(1, 2, 3, 4);
-        s.rectNotes = {note};
-        s.selectedFree = text.id;
-        s.editingFree = text.id;
-        s.selectedEnding = s.score().measures[0].id;
-        s.selectedEndingIsTail = true;
-        s.menuNoteID = note;
+        s.input.dragRect = QRectF(1, 2, 3, 4);
+        s.input.rectNotes = {note};
+        s.input.selectedFree = text.id;
+        s.input.editingFree = text.id;
+        s.input.selectedEnding = s.score().measures[0].id;
+        s.input.selectedEndingIsTail = true;
+        s.input.menuNoteID = note;
 
-        s.tool = c.tool;
-        EXPECT_EQ(s.tool(), c.tool);
-        EXPECT_EQ(!s.selection(), c.cleared);
-        EXPECT_EQ(s.selectedMeasures().empty(), c.cleared);
-        EXPECT_EQ(!s.dragRect(), c.cleared);
-        EXPECT_EQ(!s.selectedFree(), c.cleared);
-        EXPECT_EQ(!s.editingFree(), c.cleared);
-        EXPECT_EQ(!s.selectedEnding(), c.cleared);
+        s.input.tool = c.tool;
+        EXPECT_EQ(s.input.tool(), c.tool);
+        EXPECT_EQ(!s.input.selection(), c.cleared);
+        EXPECT_EQ(s.input.selectedMeasures().empty(), c.cleared);
+        EXPECT_EQ(!s.input.dragRect(), c.cleared);
+        EXPECT_EQ(!s.input.selectedFree(), c.cleared);
+        EXPECT_EQ(!s.input.editingFree(), c.cleared);
+        EXPECT_EQ(!s.input.selectedEnding(), c.cleared);
         EXPECT_EQ(s.score().freeTexts.size(), c.cleared && c.freeTextEmpty ? 0u : 1u);
         // Not part of the reaction.
-        EXPECT_EQ(s.rectNotes().size(), 1u);
-        EXPECT_TRUE(s.selectedEndingIsTail());
-        EXPECT_EQ(s.menuNoteID(), note);
+        EXPECT_EQ(s.input.rectNotes().size(), 1u);
+        EXPECT_TRUE(s.input.selectedEndingIsTail());
+        EXPECT_EQ(s.input.menuNoteID(), note);
         EXPECT_TRUE(s.undoStack().empty());
     }
 }
@@ -225,39 +228,39 @@ TEST(PlaybackReactions, SettingsKeepEachOtherConsistent) {
     const Case cases[] = {
         {"drones off switch the intro rolls off",
          [](ScoreStore& s) {
-             s.introRolls = true;
-             s.dronesOn = false;
+             s.playback.introRolls = true;
+             s.playback.dronesOn = false;
          },
          {false, false, false, 0}},
         {"drones on switch nothing on",
          [](ScoreStore& s) {
-             s.dronesOn = false;
-             s.dronesOn = true;
+             s.playback.dronesOn = false;
+             s.playback.dronesOn = true;
          },
          {true, false, false, 0}},
         {"a count-in turns the metronome on and the intro rolls off",
          [](ScoreStore& s) {
-             s.introRolls = true;
-             s.countInMeasures = 2;
+             s.playback.introRolls = true;
+             s.playback.countInMeasures = 2;
          },
          {true, false, true, 2}},
         {"then intro rolls clear the count-in and keep the metronome",
          [](ScoreStore& s) {
-             s.introRolls = true;
-             s.countInMeasures = 2;
-             s.introRolls = true;
+             s.playback.introRolls = true;
+             s.playback.countInMeasures = 2;
+             s.playback.introRolls = true;
          },
          {true, true, true, 0}},
         {"a count-in of 0 changes nothing else",
          [](ScoreStore& s) {
-             s.introRolls = true;
-             s.countInMeasures = 0;
+             s.playback.introRolls = true;
+             s.playback.countInMeasures = 0;
          },
          {true, true, false, 0}},
         {"the metronome alone",
          [](ScoreStore& s) {
-             s.metronomeOn = true;
-             s.metronomeOn = false;
+             s.playback.metronomeOn = true;
+             s.playback.metronomeOn = false;
          },
          {true, false, false, 0}},
     };
@@ -265,10 +268,10 @@ TEST(PlaybackReactions, SettingsKeepEachOtherConsistent) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
         c.assign(*f.store);
-        EXPECT_EQ(f.store->dronesOn(), c.after.drones);
-        EXPECT_EQ(f.store->introRolls(), c.after.intro);
-        EXPECT_EQ(f.store->metronomeOn(), c.after.metronome);
-        EXPECT_EQ(f.store->countInMeasures(), c.after.countIn);
+        EXPECT_EQ(f.store->playback.dronesOn(), c.after.drones);
+        EXPECT_EQ(f.store->playback.introRolls(), c.after.intro);
+        EXPECT_EQ(f.store->playback.metronomeOn(), c.after.metronome);
+        EXPECT_EQ(f.store->playback.countInMeasures(), c.after.countIn);
         EXPECT_EQ(f.store->player().state().clickOn.load(), c.after.metronome);
     }
 }
@@ -276,16 +279,16 @@ TEST(PlaybackReactions, SettingsKeepEachOtherConsistent) {
 TEST(PlaybackReactions, SoundSettingsReachThePlayerAndTheRunningState) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    f.store->songVolume = 0.25;  // before playing: the player's settings
+    f.store->playback.songVolume = 0.25;  // before playing: the player's settings
     Player& player = s.player();
     player.start({{0, 470, std::nullopt}}, 44100, true, false, 0, 0, 0, std::nullopt);
     const SynthState* running = &player.state();
     EXPECT_EQ(running->songVolume.load(), 0.25);
 
-    s.metronomeOn = true;
-    s.clickSound = ClickSound::cowbell;
-    s.clickVolume = 0.5;
-    s.songVolume = 0.75;
+    s.playback.metronomeOn = true;
+    s.playback.clickSound = ClickSound::cowbell;
+    s.playback.clickVolume = 0.5;
+    s.playback.songVolume = 0.75;
     ASSERT_EQ(&player.state(), running);
     EXPECT_TRUE(running->clickOn.load());
     EXPECT_EQ(running->clickSound.load(), ClickSound::cowbell);
@@ -295,8 +298,8 @@ TEST(PlaybackReactions, SoundSettingsReachThePlayerAndTheRunningState) {
     EXPECT_EQ(player.clickVolume, 0.5);
     EXPECT_EQ(player.songVolume, 0.75);
     // The tempo and the other settings are read only when playing starts.
-    s.tempo = 120;
-    s.tempoInSubdivisions = true;
+    s.playback.tempo = 120;
+    s.playback.tempoInSubdivisions = true;
     EXPECT_EQ(running->clickVolume.load(), 0.5);
 }
 
@@ -305,18 +308,18 @@ TEST(PlaybackControl, StopEndsPlaybackInAnyState) {
     ScoreStore& s = *f.store;
     s.stop();  // stopped already: nothing to undo
     s.player().start({{0, 470, std::nullopt}}, 44100, true, false, 0, 0, 0, std::nullopt);
-    s.isPlaying = true;
-    s.isPaused = true;
-    s.playingNote = Uuid::make();
+    s.playback.isPlaying = true;
+    s.playback.isPaused = true;
+    s.playback.playingNote = Uuid::make();
     Heard heard(s);
     s.stop();
-    EXPECT_FALSE(s.isPlaying());
-    EXPECT_FALSE(s.isPaused());
-    EXPECT_FALSE(s.playingNote());
+    EXPECT_FALSE(s.playback.isPlaying());
+    EXPECT_FALSE(s.playback.isPaused());
+    EXPECT_FALSE(s.playback.playingNote());
     EXPECT_FALSE(s.player().isLoaded());
     EXPECT_FALSE(f.audio->running);
-    EXPECT_EQ(heard.fields, (std::vector<StoreField>{StoreField::isPlaying, StoreField::isPaused,
-                                                     StoreField::playingNote}));
+    EXPECT_EQ(heard.fields, (std::vector<FieldId>{PlaybackField::isPlaying, PlaybackField::isPaused,
+                                                  PlaybackField::playingNote}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "MeasureFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -48,7 +50,7 @@ TEST(InsertStaffLine, BeforeOrAfterTheSelectedSystem) {
             EXPECT_EQ(std::count(tune.measures.begin(), tune.measures.end(), now.measures[k]), 0);
             made.insert(now.measures[k].id);
         }
-        EXPECT_EQ(s.selectedMeasures(), made);
+        EXPECT_EQ(s.input.selectedMeasures(), made);
         s.undo();
         EXPECT_EQ(s.score(), tune);
     }
@@ -113,7 +115,7 @@ TEST(LineBreaks, PerLineClearsEveryBreakAndBreakAfterMarksTheLastSelected) {
     tune.measures[1].breakAfter = true;
     tune.measures[3].breakAfter = true;
     // No tune needed for the count.
-    s.score = tune;
+    StoreTestAccess::setScore(s, tune);
     s.setMeasuresPerLine(3);
     EXPECT_EQ(s.score().measuresPerLine, 3);
     EXPECT_TRUE(breaks(s.score()).empty());

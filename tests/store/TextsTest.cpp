@@ -8,6 +8,7 @@
 
 #include "MeasureFixtures.h"
 #include "engraving/PageTexts.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -38,14 +39,14 @@ TEST(AddFreeText, AddsAnEmptyTextBeingEditedThatGoesIfLeftEmpty) {
     EXPECT_EQ(added.text, "");
     EXPECT_FALSE(added.fontName);
     EXPECT_EQ(added.style, TextStyle{});
-    EXPECT_EQ(s.selectedFree(), added.id);
-    EXPECT_EQ(s.editingFree(), added.id);
+    EXPECT_EQ(s.input.selectedFree(), added.id);
+    EXPECT_EQ(s.input.editingFree(), added.id);
     EXPECT_TRUE(s.isEditingText());
     EXPECT_EQ(s.undoStack().size(), 1u);
 
     s.finishFreeEdit();
     EXPECT_TRUE(s.score().freeTexts.empty());
-    EXPECT_FALSE(s.selectedFree());
+    EXPECT_FALSE(s.input.selectedFree());
     EXPECT_FALSE(s.isEditingText());
     EXPECT_EQ(s.undoStack().size(), 1u) << "the removal takes no snapshot of its own";
     s.undo();
@@ -53,18 +54,66 @@ TEST(AddFreeText, AddsAnEmptyTextBeingEditedThatGoesIfLeftEmpty) {
 
     // A text written meanwhile stays, selected.
     s.addFreeText(0, {10, 10});
+    s.setFreeText(*s.input.editingFree(), "Bis");
     Score written = s.score();
-    written.freeTexts[0].text = "Bis";
-    s.score = written;
     s.finishFreeEdit();
     EXPECT_EQ(s.score(), written);
-    EXPECT_EQ(s.selectedFree(), written.freeTexts[0].id);
+    EXPECT_EQ(s.input.selectedFree(), written.freeTexts[0].id);
 
     // A position a document cannot store adds nothing.
     for (const QPointF point : {QPointF(std::nan(""), 3), QPointF(4, inf)}) {
         s.addFreeText(0, point);
         EXPECT_EQ(s.score(), written);
     }
+}
+
+// Typing reaches the document at once without an undo step of its own: it
+// closes no note-choice menu, and an undo takes it back with the step before.
+TEST(TypedTexts, APageTextTakesWhatIsTypedWithoutAnUndoStep) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    openTune(s, scoreOf({{Pitch::c}}));
+    const Score before = s.score();
+    s.setZoom(1.5);
+    s.input.menuNoteID = noteAt(s.score(), 0, 0).id;
+    for (const PageTextField field : PageTextFields::all) {
+        const std::string typed = "Typed " + std::string(PageTextFields::key(field));
+        Heard heard(s);
+        s.setPageText(field, typed);
+        EXPECT_EQ(PageTextFields::text(field, s.score()), typed);
+        EXPECT_EQ(heard.fields, std::vector<FieldId>{DocumentField::score});
+    }
+    EXPECT_EQ(s.undoStack().size(), 1u);
+    EXPECT_TRUE(s.input.menuNoteID());
+    s.undo();
+    EXPECT_EQ(s.score(), before);
+
+    // With nothing to undo, the text typed stays.
+    s.setPageText(PageTextField::title, "Reel");
+    s.undo();
+    EXPECT_EQ(s.score().title, "Reel");
+}
+
+TEST(TypedTexts, AFreeTextTakesWhatIsTypedUnlessItIsGone) {
+    StoreFixture f;
+    ScoreStore& s = *f.store;
+    openTune(s, emptyTune(2));
+    const Score before = s.score();
+    s.addFreeText(1, {40, 50});
+    const Uuid id = *s.input.editingFree();
+    s.setFreeText(id, "Slow");
+    s.setFreeText(id, "Slow air");
+    ASSERT_EQ(s.score().freeTexts.size(), 1u);
+    EXPECT_EQ(s.score().freeTexts[0].text, "Slow air");
+    EXPECT_EQ(s.undoStack().size(), 1u) << "the addition's snapshot covers the typing";
+    s.undo();
+    EXPECT_EQ(s.score(), before);
+
+    // The text went (undone, deleted) while its editor was open.
+    Heard heard(s);
+    s.setFreeText(id, "Late");
+    EXPECT_EQ(s.score(), before);
+    EXPECT_EQ(heard.count(DocumentField::score), 0);
 }
 
 TEST(FreeTextAt, TheLastAddedNonEmptyTextOfThePageWhoseBoxHoldsThePoint) {
@@ -138,7 +187,7 @@ TEST(MoveFree, FollowsTheDragWithinThePageBox) {
         openTune(s, tune);
         const Uuid id = tune.freeTexts[0].id;
         s.beginFreeDrag(id);
-        EXPECT_EQ(s.freeDragOrigin, QPointF(100, 50));
+        EXPECT_EQ(s.input.freeDragOrigin, QPointF(100, 50));
         s.moveFree(id, {1, 1});
         s.moveFree(id, c.translation);
         EXPECT_EQ(QPointF(s.score().freeTexts[0].x, s.score().freeTexts[0].y), c.at);
@@ -157,8 +206,8 @@ TEST(MoveFree, WithoutADragOrATextNothingMoves) {
     const Uuid id = tune.freeTexts[0].id;
     s.moveFree(id, {10, 10});  // no origin
     s.beginFreeDrag(Uuid::make());
-    EXPECT_FALSE(s.freeDragOrigin);
-    s.freeDragOrigin = QPointF(0, 0);
+    EXPECT_FALSE(s.input.freeDragOrigin);
+    s.input.freeDragOrigin = QPointF(0, 0);
     s.moveFree(Uuid::make(), {10, 10});
     s.moveFree(id, {std::nan(""), 10});
     s.moveFree(id, {inf, -inf + inf});
@@ -174,7 +223,7 @@ TEST(MoveField, KeepsThePageTextsOffsetAndDropsItBackOnTheAnchor) {
     openTune(s, tune);
 
     s.beginFieldDrag(PageTextField::composer);
-    EXPECT_EQ(s.fieldDragOrigin, QSizeF(10, -5));
+    EXPECT_EQ(s.input.fieldDragOrigin, QSizeF(10, -5));
     s.moveField(PageTextField::composer, {2000, 3});
     EXPECT_EQ(s.score().textOffsets.at("composer"), (TextOffset{2010, -2})) << "no limit";
     s.moveField(PageTextField::composer, {inf, 0});
@@ -187,8 +236,8 @@ TEST(MoveField, KeepsThePageTextsOffsetAndDropsItBackOnTheAnchor) {
 
     // A field without an offset starts from (0, 0); without an origin nothing moves.
     s.beginFieldDrag(PageTextField::footerLeft);
-    EXPECT_EQ(s.fieldDragOrigin, QSizeF(0, 0));
-    s.fieldDragOrigin = std::nullopt;
+    EXPECT_EQ(s.input.fieldDragOrigin, QSizeF(0, 0));
+    s.input.fieldDragOrigin = std::nullopt;
     s.moveField(PageTextField::footerLeft, {4, 4});
     EXPECT_FALSE(s.score().textOffsets.contains("footerLeft"));
 }
@@ -201,8 +250,8 @@ struct StyleTarget {
 };
 
 void aim(ScoreStore& s, const StyleTarget& target) {
-    s.selectedFree = target.freeText ? std::optional(s.score().freeTexts.at(0).id) : std::nullopt;
-    s.editingText = target.field ? std::optional(PageTextTarget{*target.field, 0}) : std::nullopt;
+    s.input.selectedFree = target.freeText ? std::optional(s.score().freeTexts.at(0).id) : std::nullopt;
+    s.input.editingText = target.field ? std::optional(PageTextTarget{*target.field, 0}) : std::nullopt;
 }
 
 Score styledTune() {
@@ -239,8 +288,8 @@ TEST(ActiveTextStyle, ReadsTheSelectedFreeTextElseTheEditedPageText) {
     }
     StoreFixture f;
     openTune(*f.store, styledTune());
-    f.store->selectedFree = Uuid::make();  // gone: the page text is styled
-    f.store->editingText = PageTextTarget{PageTextField::composer, 0};
+    f.store->input.selectedFree = Uuid::make();  // gone: the page text is styled
+    f.store->input.editingText = PageTextTarget{PageTextField::composer, 0};
     EXPECT_EQ(f.store->activeTextStyle(), (ActiveTextStyle{std::nullopt, 12, false, false}));
 }
 
@@ -303,12 +352,12 @@ TEST(TextStyleOperations, WithoutATargetOrWithASizeThatIsNotANumberChangeNothing
         {"font without a target", [](ScoreStore& s) { s.setTextFont("Georgia"); }},
         {"a size that is not a number on a page text",
          [](ScoreStore& s) {
-             s.editingText = PageTextTarget{PageTextField::title, 0};
+             s.input.editingText = PageTextTarget{PageTextField::title, 0};
              s.setTextStyle(TextStyleChanges::size(std::nan("")));
          }},
         {"an infinite size on a free text",
          [](ScoreStore& s) {
-             s.selectedFree = s.score().freeTexts[0].id;
+             s.input.selectedFree = s.score().freeTexts[0].id;
              s.setTextStyle(TextStyleChanges::size(inf));
          }},
     };
@@ -327,12 +376,12 @@ TEST(SetTextFont, SetsOrClearsTheTargetsFont) {
     StoreFixture f;
     ScoreStore& s = *f.store;
     openTune(s, styledTune());
-    s.editingText = PageTextTarget{PageTextField::tuneType, 0};
+    s.input.editingText = PageTextTarget{PageTextField::tuneType, 0};
     s.setTextFont(std::nullopt);
     EXPECT_FALSE(s.score().textFonts.contains("tuneType"));
     s.setTextFont("Didot");
     EXPECT_EQ(s.score().textFonts.at("tuneType"), "Didot");
-    s.selectedFree = s.score().freeTexts[0].id;
+    s.input.selectedFree = s.score().freeTexts[0].id;
     s.setTextFont(std::nullopt);
     EXPECT_FALSE(s.score().freeTexts[0].fontName);
     EXPECT_EQ(s.score().textFonts.at("tuneType"), "Didot");

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -14,7 +16,7 @@ constexpr const char* noTriplet = "Terzina non possibile con questa selezione";
 void band(ScoreStore& store, std::vector<std::pair<std::size_t, std::size_t>> places) {
     std::vector<Uuid> ids;
     for (auto [m, i] : places) ids.push_back(store.score().measures[m].notes[i].id);
-    store.rectNotes = ids;
+    store.input.rectNotes = ids;
 }
 
 TEST(Tie, OffersOnlyConsecutiveNotesOfOnePitch) {
@@ -44,9 +46,9 @@ TEST(Tie, OffersOnlyConsecutiveNotesOfOnePitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = score;
+        StoreTestAccess::setScore(*f.store, score);
         band(*f.store, c.band);
-        if (c.selected) f.store->selection = score.measures[3].notes[0].id;
+        if (c.selected) f.store->input.selection = score.measures[3].notes[0].id;
         EXPECT_EQ(f.store->tieState(), (ControlState{c.offered, false}));
         if (c.offered) continue;
         const Refusal refusal(f);
@@ -57,8 +59,9 @@ TEST(Tie, OffersOnlyConsecutiveNotesOfOnePitch) {
 
 TEST(Tie, JoinsTheLastNoteToTheFirstOfTheNextMeasureWithNotes) {
     StoreFixture f;
-    f.store->score =
-        tuneOf(2, 4, {{quarterNote(Pitch::b), quarterNote(Pitch::e)}, {}, {}, {quarterNote(Pitch::e)}});
+    StoreTestAccess::setScore(
+        *f.store,
+        tuneOf(2, 4, {{quarterNote(Pitch::b), quarterNote(Pitch::e)}, {}, {}, {quarterNote(Pitch::e)}}));
     band(*f.store, {{0, 1}, {3, 0}});
     EXPECT_EQ(f.store->tieState(), (ControlState{true, false}));
     f.store->toggleTie();
@@ -67,15 +70,15 @@ TEST(Tie, JoinsTheLastNoteToTheFirstOfTheNextMeasureWithNotes) {
 
 TEST(Tie, TogglesOnTheFirstNoteAndClearsTheBand) {
     StoreFixture f;
-    f.store->score = tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::c)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{quarterNote(Pitch::c), quarterNote(Pitch::c)}}));
     const Score before = f.store->score();
-    f.store->selectedMeasures = {before.measures[0].id};
+    f.store->input.selectedMeasures = {before.measures[0].id};
     band(*f.store, {{0, 0}, {0, 1}});
     f.store->toggleTie();
     EXPECT_EQ(noteAt(f.store->score(), 0, 0).tied, true);
     EXPECT_FALSE(noteAt(f.store->score(), 0, 1).tied);
-    EXPECT_TRUE(f.store->rectNotes().empty());
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
+    EXPECT_TRUE(f.store->input.rectNotes().empty());
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
 
     band(*f.store, {{0, 1}, {0, 0}});
     EXPECT_EQ(f.store->tieState(), (ControlState{true, true}));
@@ -127,7 +130,7 @@ TEST(Triplet, StateOfTheControlForThreeNotes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         StoreFixture f;
-        f.store->score = tuneOf(12, 8, {c.notes});
+        StoreTestAccess::setScore(*f.store, tuneOf(12, 8, {c.notes}));
         band(*f.store, c.band);
         EXPECT_EQ(f.store->tripletState(), c.expected);
         if (c.expected.enabled) continue;
@@ -139,7 +142,8 @@ TEST(Triplet, StateOfTheControlForThreeNotes) {
 
 TEST(Triplet, GroupingMakesThreeEighthsCountAsAQuarterAndUngroupingTakesItBack) {
     StoreFixture f;
-    f.store->score = tuneOf(4, 4, {{eighth(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}});
+    StoreTestAccess::setScore(*f.store,
+                              tuneOf(4, 4, {{eighth(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}}));
     const Score before = f.store->score();
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     f.store->tripletAction();
@@ -148,8 +152,8 @@ TEST(Triplet, GroupingMakesThreeEighthsCountAsAQuarterAndUngroupingTakesItBack) 
     EXPECT_EQ(notes[1].triplet, notes[0].triplet);
     EXPECT_EQ(notes[2].triplet, notes[0].triplet);
     EXPECT_EQ(Measure::plainUnits(notes), 8);
-    EXPECT_TRUE(f.store->rectNotes().empty());
-    EXPECT_FALSE(f.store->inputTriplet());
+    EXPECT_TRUE(f.store->input.rectNotes().empty());
+    EXPECT_FALSE(f.store->input.inputTriplet());
 
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(f.store->tripletState(), (ControlState{true, true}));
@@ -164,35 +168,37 @@ TEST(Triplet, GroupingMakesThreeEighthsCountAsAQuarterAndUngroupingTakesItBack) 
 TEST(Triplet, UngroupingThatWouldOverflowTheMeasureIsRefused) {
     StoreFixture f;
     // 2/4: a quarter triplet (16 as a group, 24 without) fills the measure.
-    f.store->score =
-        tuneOf(2, 4, {asTriplet({quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)})});
+    StoreTestAccess::setScore(
+        *f.store,
+        tuneOf(2, 4, {asTriplet({quarterNote(Pitch::c), quarterNote(Pitch::d), quarterNote(Pitch::e)})}));
     for (std::size_t k = 0; k < ScoreStore::maxUndo; ++k) retitle(*f.store, "Title " + std::to_string(k));
     const Score oldest = f.store->undoStack().front();
-    f.store->selectedMeasures = {f.store->score().measures[0].id};
+    f.store->input.selectedMeasures = {f.store->score().measures[0].id};
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
-    f.store->menuNoteID = f.store->score().measures[0].notes[1].id;
-    const std::vector<Uuid> marked = f.store->rectNotes();
+    f.store->input.menuNoteID = f.store->score().measures[0].notes[1].id;
+    const std::vector<Uuid> marked = f.store->input.rectNotes();
     const Refusal refusal(f);
     f.store->tripletAction();
     refusal.expect("Non c'è spazio per sciogliere la terzina", "There is no room to undo the triplet");
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
-    EXPECT_EQ(f.store->rectNotes(), marked);
-    EXPECT_FALSE(f.store->menuNoteID()) << "the note-choice menu stayed open";
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
+    EXPECT_EQ(f.store->input.rectNotes(), marked);
+    EXPECT_FALSE(f.store->input.menuNoteID()) << "the note-choice menu stayed open";
     EXPECT_EQ(f.store->undoStack().front(), oldest);
 }
 
 TEST(Triplet, TheControlSwitchesTripletEntryWhenTheBandCannotBeGrouped) {
     StoreFixture f;
-    f.store->hasScore = true;
-    f.store->score = tuneOf(4, 4, {{quarterNote(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}});
+    StoreTestAccess::setHasScore(*f.store, true);
+    StoreTestAccess::setScore(*f.store,
+                              tuneOf(4, 4, {{quarterNote(Pitch::c), eighth(Pitch::d), eighth(Pitch::e)}}));
     const Score before = f.store->score();
     band(*f.store, {{0, 0}, {0, 1}, {0, 2}});
     f.store->pressValueKey(0);
-    EXPECT_TRUE(f.store->inputTriplet());
+    EXPECT_TRUE(f.store->input.inputTriplet());
     EXPECT_EQ(f.store->score(), before);
     EXPECT_EQ(f.beep->count(), 0);
     f.store->tripletAction();
-    EXPECT_FALSE(f.store->inputTriplet());
+    EXPECT_FALSE(f.store->input.inputTriplet());
 }
 
 }  // namespace

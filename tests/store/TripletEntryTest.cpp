@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "EntryFixtures.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -14,8 +16,8 @@ const std::optional<PendingTriplet>& pending(const ScoreStore& store) {
 
 struct TripletEntry : testing::Test {
     void SetUp() override {
-        f.store->hasScore = true;
-        f.store->inputTriplet = true;
+        StoreTestAccess::setHasScore(*f.store, true);
+        f.store->input.inputTriplet = true;
     }
     // Enters a note at the end of measure m.
     void append(std::int64_t m, Pitch pitch) {
@@ -27,18 +29,18 @@ struct TripletEntry : testing::Test {
 };
 
 TEST_F(TripletEntry, ThreeQuartersFillA24MeasureAndEndTheEntry) {
-    f.store->score = tuneOf(2, 4, {{}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{}}));
     const Score before = f.store->score();
     append(0, Pitch::c);
     ASSERT_TRUE(pending(*f.store));
     EXPECT_EQ(pending(*f.store)->count, 1);
     // Later notes keep the group's value whatever the input value became.
-    f.store->inputValue = Value::eighth;
+    f.store->input.inputValue = Value::eighth;
     append(0, Pitch::d);
     EXPECT_EQ(pending(*f.store)->count, 2);
     append(0, Pitch::e);
     EXPECT_FALSE(pending(*f.store));
-    EXPECT_FALSE(f.store->inputTriplet());
+    EXPECT_FALSE(f.store->input.inputTriplet());
     const std::vector<Note>& notes = f.store->score().measures[0].notes;
     ASSERT_EQ(notes.size(), 3u);
     for (const Note& n : notes) {
@@ -52,23 +54,23 @@ TEST_F(TripletEntry, ThreeQuartersFillA24MeasureAndEndTheEntry) {
     f.store->undo();
     f.store->undo();
     EXPECT_EQ(f.store->score(), before);
-    EXPECT_FALSE(f.store->inputTriplet());
+    EXPECT_FALSE(f.store->input.inputTriplet());
 }
 
 TEST_F(TripletEntry, TheFirstNoteNeedsRoomForTheWholeGroup) {
-    f.store->score = tuneOf(2, 4, {{eighth(Pitch::b)}});
+    StoreTestAccess::setScore(*f.store, tuneOf(2, 4, {{eighth(Pitch::b)}}));
     const Refusal refusal(f);
     append(0, Pitch::c);
     refusal.expect("Non c'è spazio nella battuta", "There is no room in the measure");
     EXPECT_FALSE(pending(*f.store));
-    EXPECT_TRUE(f.store->inputTriplet());
+    EXPECT_TRUE(f.store->input.inputTriplet());
 }
 
 TEST_F(TripletEntry, WholeAndHalfNotesCannotStartAGroup) {
     for (const Value value : {Value::whole, Value::half}) {
         SCOPED_TRACE(caseName(value));
-        f.store->score = tuneOf(4, 4, {{}});
-        f.store->inputValue = value;
+        StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{}}));
+        f.store->input.inputValue = value;
         const Refusal refusal(f);
         append(0, Pitch::c);
         refusal.expect("La terzina non è possibile con questo valore",
@@ -78,8 +80,8 @@ TEST_F(TripletEntry, WholeAndHalfNotesCannotStartAGroup) {
 }
 
 TEST_F(TripletEntry, ANoteElsewhereStartsANewGroupAndEndsTheOld) {
-    f.store->score = tuneOf(4, 4, {{}, {}});
-    f.store->inputValue = Value::eighth;
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{}, {}}));
+    f.store->input.inputValue = Value::eighth;
     append(0, Pitch::c);
     const Uuid firstGroup = pending(*f.store)->id;
     append(1, Pitch::d);
@@ -94,17 +96,17 @@ TEST_F(TripletEntry, ANoteElsewhereStartsANewGroupAndEndsTheOld) {
 }
 
 TEST_F(TripletEntry, SwitchingEntryOffMidGroupClearsItsMarkWithoutAnUndoStep) {
-    f.store->score = tuneOf(4, 4, {{}});
-    f.store->inputValue = Value::eighth;
+    StoreTestAccess::setScore(*f.store, tuneOf(4, 4, {{}}));
+    f.store->input.inputValue = Value::eighth;
     append(0, Pitch::c);
     ASSERT_TRUE(noteAt(f.store->score(), 0, 0).triplet);
     f.store->pressValueKey(0);
-    EXPECT_FALSE(f.store->inputTriplet());
+    EXPECT_FALSE(f.store->input.inputTriplet());
     EXPECT_FALSE(pending(*f.store));
     EXPECT_FALSE(noteAt(f.store->score(), 0, 0).triplet);
     EXPECT_EQ(f.store->undoStack().size(), 1u);
     f.store->pressValueKey(0);
-    EXPECT_TRUE(f.store->inputTriplet());
+    EXPECT_TRUE(f.store->input.inputTriplet());
 }
 
 }  // namespace

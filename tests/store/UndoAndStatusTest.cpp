@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "StoreFixtures.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -13,12 +14,12 @@ using std::chrono::milliseconds;
 
 TEST(Undo, WithNothingToUndoChangesNothing) {
     StoreFixture f;
-    f.store->score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::c}}));
     f.store->select(noteAt(f.store->score(), 0, 0).id);
     Heard heard(*f.store);
     f.store->undo();
     EXPECT_TRUE(heard.fields.empty());
-    EXPECT_TRUE(f.store->selection());
+    EXPECT_TRUE(f.store->input.selection());
     EXPECT_FALSE(f.store->warning());
     EXPECT_EQ(f.beep->count(), 0);
 }
@@ -26,39 +27,39 @@ TEST(Undo, WithNothingToUndoChangesNothing) {
 TEST(Undo, RestoresTheScoreAndClearsOnlyNoteAndMeasureSelection) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = scoreOf({{Pitch::c, Pitch::d}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c, Pitch::d}}));
     const Score before = s.score();
     const Uuid note = noteAt(before, 0, 0).id;
-    s.menuNoteID = note;
+    s.input.menuNoteID = note;
     retitle(s, "Changed");
-    EXPECT_FALSE(s.menuNoteID());  // every snapshot closes the note-choice menu
+    EXPECT_FALSE(s.input.menuNoteID());  // every snapshot closes the note-choice menu
     ASSERT_EQ(s.undoStack().size(), 1u);
     EXPECT_EQ(s.undoStack().back(), before);
 
     s.select(note);
-    s.selectedFree = Uuid::make();
-    s.selectedEnding = before.measures[0].id;
-    s.editingText = PageTextTarget{PageTextField::composer, 0};
-    s.rectNotes = {note};
-    s.inputValue = Value::eighth;
-    s.savedData = QByteArray("saved");
+    s.input.selectedFree = Uuid::make();
+    s.input.selectedEnding = before.measures[0].id;
+    s.input.editingText = PageTextTarget{PageTextField::composer, 0};
+    s.input.rectNotes = {note};
+    s.input.inputValue = Value::eighth;
+    StoreTestAccess::setSavedData(s, QByteArray("saved"));
     s.undo();
     EXPECT_EQ(s.score(), before);
     EXPECT_TRUE(s.undoStack().empty());
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.selectedMeasures().empty());
-    EXPECT_TRUE(s.selectedFree());
-    EXPECT_TRUE(s.selectedEnding());
-    EXPECT_TRUE(s.editingText());
-    EXPECT_EQ(s.rectNotes().size(), 1u);
-    EXPECT_EQ(s.inputValue(), Value::eighth);
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.selectedMeasures().empty());
+    EXPECT_TRUE(s.input.selectedFree());
+    EXPECT_TRUE(s.input.selectedEnding());
+    EXPECT_TRUE(s.input.editingText());
+    EXPECT_EQ(s.input.rectNotes().size(), 1u);
+    EXPECT_EQ(s.input.inputValue(), Value::eighth);
     EXPECT_EQ(s.savedData(), QByteArray("saved"));
 }
 
 TEST(Undo, KeepsTheLast200SnapshotsOnly) {
     StoreFixture f;
     ScoreStore& s = *f.store;
-    s.score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c}}));
     for (int k = 1; k <= 201; ++k) retitle(s, "Title " + std::to_string(k));
     EXPECT_EQ(s.undoStack().size(), ScoreStore::maxUndo);
     for (int k = 0; k < 200; ++k) s.undo();
@@ -98,7 +99,7 @@ TEST(StatusMessage, ANewerMessageReplacesTheShownOneAndRestartsTheFourSeconds) {
 
     // An operation that succeeds meanwhile leaves a shown message alone.
     s.warn("Seleziona prima una nota");
-    s.score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(s, scoreOf({{Pitch::c}}));
     EXPECT_EQ(s.warning(), "Seleziona prima una nota");
 }
 
@@ -113,10 +114,10 @@ TEST(StatusMessage, AStoreThatIsGoneIsNeverTouched) {
 TEST(Refusal, BeepsThenShowsTheMessage) {
     StoreFixture f;
     int beepsWhenShown = -1;
-    f.store->observe([&](StoreField field) {
-        if (field == StoreField::warning && f.store->warning()) beepsWhenShown = f.beep->count();
+    const Subscription warnings = f.store->subscribe({DocumentField::warning}, [&](FieldId) {
+        if (f.store->warning()) beepsWhenShown = f.beep->count();
     });
-    f.store->score = scoreOf({{Pitch::c}});
+    StoreTestAccess::setScore(*f.store, scoreOf({{Pitch::c}}));
     const Score before = f.store->score();
     StoreTestAccess::refuse(*f.store, "Coda non possibile qui");
     EXPECT_EQ(beepsWhenShown, 1);

@@ -3,7 +3,9 @@
 
 #include "StoreFixtures.h"
 #include "engraving/ScoreLayout.h"
+#include "playback/Player.h"
 #include "playback/Sequencer.h"
+#include "store/PlaybackSettings.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -52,7 +54,8 @@ TEST(UnusualDocuments, OpenLayOutPlayAndSaveWithoutFault) {
 
         const ScoreLayout layout = ScoreLayout::make(s.score(), 555);
         EXPECT_EQ(layout.systems.empty(), s.score().measures.empty());
-        const SequencedTune tune = Sequencer::segments(s.score(), std::nullopt, s.tempo(), 44100, 1, true);
+        const SequencedTune tune =
+            Sequencer::segments(s.score(), std::nullopt, s.playback.tempo(), 44100, 1, true);
         s.player().start(tune.segments, tune.total, true, true, tune.firstBeat, 1000, 4, std::nullopt);
         s.stop();
 

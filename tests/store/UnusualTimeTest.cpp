@@ -10,6 +10,9 @@
 
 #include "Downstream.h"
 #include "MeasureFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -28,7 +31,7 @@ std::vector<Step> everyOperation() {
         {"select", select({1})},
         {"insert measures",
          [](ScoreStore& s) {
-             s.insertCount = 2;
+             s.dialogs.insertCount = 2;
              s.insertMeasures();
          }},
         {"add measure", [](ScoreStore& s) { s.addMeasure(); }},
@@ -50,12 +53,12 @@ std::vector<Step> everyOperation() {
         {"landscape", [](ScoreStore& s) { s.setLandscape(true); }},
         {"spacing",
          [](ScoreStore& s) {
-             s.spacingValue = 30;
+             s.dialogs.spacingValue = 30;
              s.applySpacing();
          }},
         {"top margin",
          [](ScoreStore& s) {
-             s.topMarginValue = -20;
+             s.dialogs.topMarginValue = -20;
              s.applyTopMargin();
          }},
         {"footer", [](ScoreStore& s) { s.toggleFooter(); }},
@@ -72,13 +75,13 @@ std::vector<Step> everyOperation() {
         {"end-repeat button", [](ScoreStore& s) { s.askCloseRepeat(); }},
         {"both endings",
          [](ScoreStore& s) {
-             s.closeKind = 3;
+             s.dialogs.closeKind = 3;
              s.closeRepeat();
          }},
         {"first-time ending",
          [](ScoreStore& s) {
-             s.closeKind = 1;
-             s.closeCount = 2;
+             s.dialogs.closeKind = 1;
+             s.dialogs.closeCount = 2;
              s.closeRepeat();
          }},
         {"bracket drag",
@@ -108,8 +111,8 @@ std::vector<Step> everyOperation() {
         {"free text",
          [](ScoreStore& s) {
              s.addFreeText(0, {40, 40});
-             s.beginFreeDrag(*s.selectedFree());
-             s.moveFree(*s.selectedFree(), {900, 900});
+             s.beginFreeDrag(*s.input.selectedFree());
+             s.moveFree(*s.input.selectedFree(), {900, 900});
              s.setTextStyle(TextStyleChanges::size(40));
              s.finishFreeEdit();
          }},
@@ -117,19 +120,19 @@ std::vector<Step> everyOperation() {
          [](ScoreStore& s) {
              s.beginFieldDrag(PageTextField::composer);
              s.moveField(PageTextField::composer, {-30, 12});
-             s.selectedFree = std::nullopt;
-             s.editingText = PageTextTarget{PageTextField::composer, 0};
+             s.input.selectedFree = std::nullopt;
+             s.input.editingText = PageTextTarget{PageTextField::composer, 0};
              s.setTextFont("Georgia");
              s.setTextStyle(TextStyleChanges::boldToggled(false));
-             s.editingText = std::nullopt;
+             s.input.editingText = std::nullopt;
          }},
-        {"count-in", [](ScoreStore& s) { s.countInMeasures = 2; }},
+        {"count-in", [](ScoreStore& s) { s.playback.countInMeasures = 2; }},
         {"play", [](ScoreStore& s) { s.play(); }},
         {"space key", [](ScoreStore& s) { s.togglePlay(); }},
         {"intro rolls and subdivisions",
          [](ScoreStore& s) {
-             s.introRolls = true;
-             s.tempoInSubdivisions = true;
+             s.playback.introRolls = true;
+             s.playback.tempoInSubdivisions = true;
              s.play();
          }},
         {"stop", [](ScoreStore& s) { s.stop(); }},

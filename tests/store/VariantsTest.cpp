@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "RepeatFixtures.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 
 namespace skerrowin::store_test {
 namespace {
@@ -32,9 +34,9 @@ TEST(MakeTail, MarksTheNotesFromTheStartToTheEndAndSelectsTheMeasure) {
     s.makeTail();
     const std::optional<std::int64_t> none;
     EXPECT_EQ(variants(s.score().measures[0]), (std::vector<std::optional<std::int64_t>>{none, 1, 1, 1}));
-    EXPECT_EQ(s.selectedMeasures(), std::set<Uuid>{s.score().measures[0].id});
-    EXPECT_FALSE(s.selection());
-    EXPECT_TRUE(s.rectNotes().empty());
+    EXPECT_EQ(s.input.selectedMeasures(), std::set<Uuid>{s.score().measures[0].id});
+    EXPECT_FALSE(s.input.selection());
+    EXPECT_TRUE(s.input.rectNotes().empty());
     EXPECT_EQ(f.beep->count(), 0);
 
     // The measure has its variant now: a second tail there is refused.
@@ -77,7 +79,7 @@ TEST(TailStart, TheRubberBandElseTheSelectedNoteAllInOneMeasure) {
         for (const auto& [m, i] : c.band) band.push_back(noteAt(s.score(), m, i).id);
         if (c.bandHasAGoneNote) band.insert(band.begin(), Uuid::make());
         if (c.selected) s.select(noteAt(s.score(), c.selected->first, c.selected->second).id);
-        s.rectNotes = band;
+        s.input.rectNotes = band;
         EXPECT_EQ(s.canMakeTail(), c.firstMarked.has_value());
         const Score before = s.score();
         s.makeTail();
@@ -97,9 +99,9 @@ TEST(CloseRepeat, KindFourMakesTheTail) {
     StoreFixture f;
     ScoreStore& s = *f.store;
     openTune(s, twoMeasures());
-    s.rectNotes = {noteAt(s.score(), 1, 1).id};
+    s.input.rectNotes = {noteAt(s.score(), 1, 1).id};
     s.askCloseRepeat();
-    ASSERT_EQ(s.closeKind(), 4);
+    ASSERT_EQ(s.dialogs.closeKind(), 4);
     s.closeRepeat();
     EXPECT_EQ(noteAt(s.score(), 1, 1).variant, 1);
     EXPECT_FALSE(noteAt(s.score(), 1, 0).variant);
@@ -115,16 +117,16 @@ TEST(InMeasureVariant, TheSecondTimeVersionFillsUpToTheMeasuresLength) {
     openTune(s, tuneOf(2, 4, {{quarterNote(Pitch::b), quarterNote(Pitch::c)}}));
     s.select(noteAt(s.score(), 0, 1).id);
     s.makeTail();
-    s.selectedMeasures = {};
+    s.input.selectedMeasures = {};
 
-    s.inputValue = Value::quarter;
-    s.inputDotted = true;
+    s.input.inputValue = Value::quarter;
+    s.input.inputDotted = true;
     const Refusal tooLong(f);
     tap(s, Clicks(s).onPlaceholder(0, Pitch::d));
     tooLong.expect("Non c'è spazio nella battuta", "There is no room in the measure");
 
-    s.inputDotted = false;
-    s.inputValue = Value::eighth;
+    s.input.inputDotted = false;
+    s.input.inputValue = Value::eighth;
     tap(s, Clicks(s).onPlaceholder(0, Pitch::d));
     tap(s, Clicks(s).onPlaceholder(0, Pitch::e));
     const std::vector<Note>& notes = s.score().measures[0].notes;

@@ -2,6 +2,7 @@
 
 #include <QPushButton>
 
+#include "store/EditDialogValues.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/SliderField.h"
 
@@ -12,7 +13,7 @@ namespace {
 // What tells the two dialogs apart.
 struct Distance {
     EditDialogFrame::Flag flag;
-    Published<double> ScoreStore::*value;
+    Published<double> EditDialogValues::*value;
     const char* title;
     const char* note;
     int sliderMinimum;
@@ -21,8 +22,8 @@ struct Distance {
 };
 
 const Distance staffSpacing{
-    &ScoreStore::showSpacing,
-    &ScoreStore::spacingValue,
+    &EditDialogValues::showSpacing,
+    &EditDialogValues::spacingValue,
     "Distanza tra i pentagrammi",
     "0 = distanza standard; valori positivi allontanano i pentagrammi, negativi li avvicinano.",
     -30,
@@ -31,8 +32,8 @@ const Distance staffSpacing{
 };
 
 const Distance topMargin{
-    &ScoreStore::showTopMargin,
-    &ScoreStore::topMarginValue,
+    &EditDialogValues::showTopMargin,
+    &EditDialogValues::topMarginValue,
     "Distanza dal bordo superiore",
     "0 = posizione standard; valori positivi abbassano i pentagrammi, negativi li alzano. Vale per ogni "
     "pagina.",
@@ -48,19 +49,19 @@ public:
           distance_(distance),
           value_(new SliderField(distance.sliderMinimum, distance.sliderMaximum, this)) {
         value_->setObjectName(QStringLiteral("distance"));
-        value_->onChange([this](double value) { this->store().*distance_.value = value; });
+        value_->onChange([this](double value) { this->store().dialogs.*distance_.value = value; });
         addRow(value_);
         addNote(distance.note);
         QPushButton* standard = makeButton("Standard", "standard");
         QObject::connect(standard, &QPushButton::clicked, this,
-                         [this] { this->store().*distance_.value = 0.0; });
+                         [this] { this->store().dialogs.*distance_.value = 0.0; });
         addButtons(
             "OK", [this, apply = distance.apply] { (this->store().*apply)(); }, standard);
         watchStore();
     }
 
 private:
-    void refresh() override { value_->showValue((store().*distance_.value)()); }
+    void refresh() override { value_->showValue((store().dialogs.*distance_.value)()); }
 
     const Distance& distance_;
     SliderField* value_;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "store/EditDialogValues.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/NumberField.h"
 
@@ -38,16 +39,12 @@ EditDialogFrame::EditDialogFrame(std::shared_ptr<ScoreStore> store, Flag flag, s
     column_->addWidget(title);
 }
 
-EditDialogFrame::~EditDialogFrame() {
-    if (observer_) store_->stopObserving(*observer_);
-}
-
 void EditDialogFrame::done(int result) {
     if (closing_) return;
     closing_ = true;
     QDialog::done(result);
     // Every way of closing ends here; the flag may already be false.
-    if (((*store_).*flag_)()) (*store_).*flag_ = false;
+    if ((store_->dialogs.*flag_)()) store_->dialogs.*flag_ = false;
     closing_ = false;
 }
 
@@ -102,9 +99,10 @@ void EditDialogFrame::commitFields() {
 }
 
 void EditDialogFrame::watchStore() {
-    observer_ = store_->observe([this](StoreField) {
+    // Every field: the dialogs read their values and the tune they act on.
+    subscription_ = store_->subscribe(FieldSet::all(), Delivery::immediate, [this] {
         // The flag went false elsewhere: the dialog goes with it.
-        if (!((*store_).*flag_)() && isVisible()) {
+        if (!(store_->dialogs.*flag_)() && isVisible()) {
             reject();
             return;
         }

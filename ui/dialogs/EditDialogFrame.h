@@ -25,13 +25,12 @@ namespace skerrowin {
 // in device-independent pixels, height from the content.
 class EditDialogFrame : public QDialog {
 public:
-    using Flag = Published<bool> ScoreStore::*;
+    using Flag = Published<bool> EditDialogValues::*;
 
     static constexpr int standardWidth = 380;
 
     EditDialogFrame(std::shared_ptr<ScoreStore> store, Flag flag, std::string_view italianTitle,
                     QWidget* parent, int width = standardWidth);
-    ~EditDialogFrame() override;
 
     // Closes once: a second close while the first is under way (the flag's
     // observers closing it again) does nothing.
@@ -68,7 +67,7 @@ private:
     Flag flag_;
     int width_;
     QVBoxLayout* column_;
-    std::optional<StoreNotifier::ObserverId> observer_;
+    Subscription subscription_;
     bool closing_ = false;
 };
 

@@ -8,7 +8,7 @@
 
 namespace skerrowin::EditSheets {
 
-using Flag = Published<bool> ScoreStore::*;
+using Flag = Published<bool> EditDialogValues::*;
 
 // The edit dialog that the store's `flag` presents, made afresh from the
 // store's values and parented to `parent` (the document window), not yet

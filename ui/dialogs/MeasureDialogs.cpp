@@ -8,6 +8,7 @@
 #include <array>
 #include <utility>
 
+#include "store/EditDialogValues.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/RadioGroup.h"
@@ -43,7 +44,7 @@ void showChecked(QCheckBox* box, bool checked) {
 class PickupDialog final : public EditDialogFrame {
 public:
     PickupDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
-        : EditDialogFrame(std::move(store), &ScoreStore::showPickup, "Battuta pickup", parent) {
+        : EditDialogFrame(std::move(store), &EditDialogValues::showPickup, "Battuta pickup", parent) {
         auto* row = new QHBoxLayout;
         row->setSpacing(24);
         // The menu with its title, 190 pixels in all.
@@ -60,24 +61,25 @@ public:
         row->addStretch();
         addRow(row);
         addRow(everySection_);
-        addButtons("Aggiungi", [this] { this->store().addPickup(this->store().pickupEverySection()); });
+        addButtons("Aggiungi",
+                   [this] { this->store().addPickup(this->store().dialogs.pickupEverySection()); });
         QObject::connect(value_, &QComboBox::activated, this, [this](int index) {
             if (index >= 0 && index < int(valueNames.size()))
-                this->store().pickupValue = valueNames[index].first;
+                this->store().dialogs.pickupValue = valueNames[index].first;
         });
         QObject::connect(dotted_, &QCheckBox::clicked, this,
-                         [this](bool on) { this->store().pickupDotted = on; });
+                         [this](bool on) { this->store().dialogs.pickupDotted = on; });
         QObject::connect(everySection_, &QCheckBox::clicked, this,
-                         [this](bool on) { this->store().pickupEverySection = on; });
+                         [this](bool on) { this->store().dialogs.pickupEverySection = on; });
         watchStore();
     }
 
 private:
     void refresh() override {
         const QSignalBlocker blocker(value_);
-        value_->setCurrentIndex(value_->findData(rawValue(store().pickupValue())));
-        showChecked(dotted_, store().pickupDotted());
-        showChecked(everySection_, store().pickupEverySection());
+        value_->setCurrentIndex(value_->findData(rawValue(store().dialogs.pickupValue())));
+        showChecked(dotted_, store().dialogs.pickupDotted());
+        showChecked(everySection_, store().dialogs.pickupEverySection());
     }
 
     QComboBox* value_ = new QComboBox(this);
@@ -88,18 +90,19 @@ private:
 class AddSystemDialog final : public EditDialogFrame {
 public:
     AddSystemDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
-        : EditDialogFrame(std::move(store), &ScoreStore::showAddLine, "Aggiungi sistema", parent) {
+        : EditDialogFrame(std::move(store), &EditDialogValues::showAddLine, "Aggiungi sistema", parent) {
         place_->addChoice(0, translated("Prima del sistema selezionato"));
         place_->addChoice(1, translated("Dopo il sistema selezionato"));
         place_->addChoice(2, translated("Dopo l'ultimo sistema"));
-        place_->onChoose([this](std::int64_t tag) { this->store().addLineChoice = tag; });
+        place_->onChoose([this](std::int64_t tag) { this->store().dialogs.addLineChoice = tag; });
         addRow(place_);
-        addButtons("Aggiungi", [this] { this->store().insertStaffLine(this->store().addLineChoice()); });
+        addButtons("Aggiungi",
+                   [this] { this->store().insertStaffLine(this->store().dialogs.addLineChoice()); });
         watchStore();
     }
 
 private:
-    void refresh() override { place_->showTag(store().addLineChoice()); }
+    void refresh() override { place_->showTag(store().dialogs.addLineChoice()); }
 
     RadioGroup* place_ = new RadioGroup(translated("Posizione"), this);
 };
@@ -107,13 +110,13 @@ private:
 class InsertMeasuresDialog final : public EditDialogFrame {
 public:
     InsertMeasuresDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
-        : EditDialogFrame(std::move(store), &ScoreStore::showInsert, "Aggiungi battuta", parent) {
+        : EditDialogFrame(std::move(store), &EditDialogValues::showInsert, "Aggiungi battuta", parent) {
         place_->addChoice(0, translated("Prima della battuta evidenziata"));
         place_->addChoice(1, translated("Dopo la battuta evidenziata"));
-        place_->onChoose([this](std::int64_t tag) { this->store().insertAfter = tag == 1; });
+        place_->onChoose([this](std::int64_t tag) { this->store().dialogs.insertAfter = tag == 1; });
         count_->setObjectName(QStringLiteral("count"));
         count_->onStep(
-            [this](double count) { this->store().insertCount = static_cast<std::int64_t>(count); });
+            [this](double count) { this->store().dialogs.insertCount = static_cast<std::int64_t>(count); });
         addRow(place_);
         addRow(count_);
         addButtons("Aggiungi", [this] { this->store().insertMeasures(); });
@@ -122,8 +125,8 @@ public:
 
 private:
     void refresh() override {
-        place_->showTag(store().insertAfter() ? 1 : 0);
-        const std::int64_t count = store().insertCount();
+        place_->showTag(store().dialogs.insertAfter() ? 1 : 0);
+        const std::int64_t count = store().dialogs.insertCount();
         count_->showValue(double(count), DialogTexts::countLabel("Numero di battute: %lld", count));
     }
 

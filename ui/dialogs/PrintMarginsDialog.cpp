@@ -8,6 +8,7 @@
 #include <array>
 
 #include "engraving/PrintMargins.h"
+#include "store/EditDialogValues.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/NumberField.h"
@@ -45,7 +46,8 @@ class MarginsDialog final : public EditDialogFrame {
 public:
     MarginsDialog(std::shared_ptr<ScoreStore> store, std::shared_ptr<PrintMarginSettings> settings,
                   QWidget* parent)
-        : EditDialogFrame(std::move(store), &ScoreStore::showPrintMargins, "Margini di stampa", parent, 440),
+        : EditDialogFrame(std::move(store), &EditDialogValues::showPrintMargins, "Margini di stampa", parent,
+                          440),
           settings_(std::move(settings)),
           margins_(PrintMargins::load(*settings_)) {
         auto* row = new QHBoxLayout;

@@ -7,6 +7,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
+#include "store/EditDialogValues.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/RadioGroup.h"
@@ -22,13 +23,14 @@ using DialogTexts::translated;
 class OpenRepeatDialog final : public EditDialogFrame {
 public:
     OpenRepeatDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
-        : EditDialogFrame(std::move(store), &ScoreStore::showOpenRepeat, "Inizio ritornello", parent) {
+        : EditDialogFrame(std::move(store), &EditDialogValues::showOpenRepeat, "Inizio ritornello", parent) {
         // The radio tags: 1 the sign alone (openSignOnly true), 0 a range.
         kind_->addChoice(1, translated("Solo il segno di inizio ritornello"));
         kind_->addChoice(0, translated("Racchiudi un numero di battute"));
-        kind_->onChoose([this](std::int64_t tag) { this->store().openSignOnly = tag == 1; });
+        kind_->onChoose([this](std::int64_t tag) { this->store().dialogs.openSignOnly = tag == 1; });
         count_->setObjectName(QStringLiteral("count"));
-        count_->onStep([this](double count) { this->store().openCount = static_cast<std::int64_t>(count); });
+        count_->onStep(
+            [this](double count) { this->store().dialogs.openCount = static_cast<std::int64_t>(count); });
         addRow(kind_);
         addRow(count_);
         addNote("Il segno di fine ritornello va sull'ultima delle battute indicate.");
@@ -38,11 +40,11 @@ public:
 
 private:
     void refresh() override {
-        const bool signOnly = store().openSignOnly();
+        const bool signOnly = store().dialogs.openSignOnly();
         kind_->showTag(signOnly ? 1 : 0);
         const auto maximum = RepeatOffers::openCountMaximum(store().score().measures.size());
         count_->setRange({1, double(maximum), 1});
-        const std::int64_t count = store().openCount();
+        const std::int64_t count = store().dialogs.openCount();
         count_->showValue(double(count), DialogTexts::countLabel("Quante battute? %lld", count));
         count_->setEnabled(RepeatOffers::openCountEnabled(signOnly));
     }
@@ -54,7 +56,7 @@ private:
 class CloseRepeatDialog final : public EditDialogFrame {
 public:
     CloseRepeatDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
-        : EditDialogFrame(std::move(store), &ScoreStore::showCloseRepeat, "Fine ritornello", parent) {
+        : EditDialogFrame(std::move(store), &EditDialogValues::showCloseRepeat, "Fine ritornello", parent) {
         for (std::int64_t kind : RepeatOffers::offeredKinds(2, true))
             kind_->addChoice(kind, translated(RepeatOffers::kindLabel(kind)));
         kind_->onChoose([this](std::int64_t kind) { choose(kind); });
@@ -65,7 +67,8 @@ public:
         halvesNote_->setObjectName(QStringLiteral("halvesNote"));
         addRow(textRow());
         count_->setObjectName(QStringLiteral("count"));
-        count_->onStep([this](double count) { this->store().closeCount = static_cast<std::int64_t>(count); });
+        count_->onStep(
+            [this](double count) { this->store().dialogs.closeCount = static_cast<std::int64_t>(count); });
         addRow(count_);
         QPushButton* remove = makeButton("Elimina ritornello", "removeRepeat");
         remove->setToolTip(
@@ -88,19 +91,20 @@ private:
         text_->setObjectName(QStringLiteral("closeText"));
         row->addWidget(textLabel_);
         row->addWidget(text_, 1);
-        QObject::connect(text_, &QLineEdit::textEdited, this,
-                         [this](const QString& text) { this->store().closeText = text.toStdString(); });
+        QObject::connect(text_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            this->store().dialogs.closeText = text.toStdString();
+        });
         return row;
     }
 
     // The kind-choosing rule: the kind, then the text that goes with it.
     void choose(std::int64_t kind) {
-        store().closeKind = kind;
-        store().closeText = RepeatOffers::textForKind(kind);
+        store().dialogs.closeKind = kind;
+        store().dialogs.closeText = RepeatOffers::textForKind(kind);
     }
 
     void refresh() override {
-        const std::int64_t kind = store().closeKind();
+        const std::int64_t kind = store().dialogs.closeKind();
         const auto offered =
             RepeatOffers::offeredKinds(store().selectedIndices().size(), store().canMakeTail());
         for (std::int64_t k : {RepeatOffers::bothEndings, RepeatOffers::variant})
@@ -108,7 +112,7 @@ private:
         kind_->showTag(kind);
         variantNote_->setVisible(kind == RepeatOffers::variant);
         halvesNote_->setVisible(kind == RepeatOffers::bothEndings);
-        const QString text = QString::fromStdString(store().closeText());
+        const QString text = QString::fromStdString(store().dialogs.closeText());
         if (text_->text() != text) {
             const QSignalBlocker blocker(text_);
             text_->setText(text);
@@ -116,7 +120,7 @@ private:
         const bool enabled = RepeatOffers::endingFieldsEnabled(kind);
         textLabel_->setEnabled(enabled);
         text_->setEnabled(enabled);
-        const std::int64_t count = store().closeCount();
+        const std::int64_t count = store().dialogs.closeCount();
         count_->showValue(double(count), DialogTexts::countLabel("Numero di battute: %lld", count));
         count_->setEnabled(enabled);
         // A note shown or hidden changes the height.

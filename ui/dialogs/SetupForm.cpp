@@ -70,11 +70,9 @@ SetupForm::SetupForm(SetupModel& model, Actions actions, QWidget* parent) : QWid
     layout->addWidget(countRow());
     layout->addStretch(1);
     layout->addWidget(buttonRow(actions));
-    observer_ = model_.observe([this] { refresh(); });
+    subscription_ = model_.subscribe([this] { refresh(); });
     refresh();
 }
-
-SetupForm::~SetupForm() { model_.stopObserving(observer_); }
 
 QLineEdit* SetupForm::textField(const char* placeholder, std::string NewTuneSetup::*field) {
     auto* edit = new QLineEdit;

@@ -32,7 +32,6 @@ public:
 
     // `model` must outlive the form.
     SetupForm(SetupModel& model, Actions actions, QWidget* parent = nullptr);
-    ~SetupForm() override;
     SetupForm(const SetupForm&) = delete;
     SetupForm& operator=(const SetupForm&) = delete;
 
@@ -61,7 +60,7 @@ private:
     void showRefusal();
 
     SetupModel& model_;
-    SetupModel::ObserverId observer_;
+    Subscription subscription_;
     std::vector<std::pair<QLineEdit*, std::string NewTuneSetup::*>> texts_;
     QLineEdit* title_ = nullptr;
     // Portrait, landscape.

@@ -87,11 +87,9 @@ SetupSidebar::SetupSidebar(AppModel& app, QWidget* parent) : QWidget(parent), ap
     connect(news, &QAbstractButton::clicked, this, [this] { app_.windows().showFloating(Scene::news); });
     layout->addWidget(news);
     layout->addStretch(1);
-    observer_ = app_.setup.observe([this] { refresh(); });
+    subscription_ = app_.setup.subscribe([this] { refresh(); });
     refresh();
 }
-
-SetupSidebar::~SetupSidebar() { app_.setup.stopObserving(observer_); }
 
 void SetupSidebar::refresh() {
     const QSignalBlocker blocker(languages_);

@@ -16,7 +16,6 @@ namespace skerrowin {
 class SetupSidebar final : public QWidget {
 public:
     explicit SetupSidebar(AppModel& app, QWidget* parent = nullptr);
-    ~SetupSidebar() override;
     SetupSidebar(const SetupSidebar&) = delete;
     SetupSidebar& operator=(const SetupSidebar&) = delete;
 
@@ -31,7 +30,7 @@ private:
     void pickLanguage(int index);
 
     AppModel& app_;
-    SetupModel::ObserverId observer_;
+    Subscription subscription_;
     QComboBox* languages_ = nullptr;
 };
 

@@ -28,11 +28,9 @@ void paintShadow(QPainter& painter, const QRectF& page) {
 }  // namespace
 
 SetupThumbnail::SetupThumbnail(SetupModel& model, QWidget* parent) : QWidget(parent), model_(model) {
-    observer_ = model_.observe([this] { rebuild(); });
+    subscription_ = model_.subscribe([this] { rebuild(); });
     rebuild();
 }
-
-SetupThumbnail::~SetupThumbnail() { model_.stopObserving(observer_); }
 
 void SetupThumbnail::rebuild() {
     page_ = std::make_unique<SetupPreview::FirstPage>(model_.values());

@@ -15,7 +15,6 @@ class SetupThumbnail final : public QWidget {
 public:
     // `model` must outlive the thumbnail.
     explicit SetupThumbnail(SetupModel& model, QWidget* parent = nullptr);
-    ~SetupThumbnail() override;
     SetupThumbnail(const SetupThumbnail&) = delete;
     SetupThumbnail& operator=(const SetupThumbnail&) = delete;
 
@@ -30,7 +29,7 @@ private:
     void rebuild();
 
     SetupModel& model_;
-    SetupModel::ObserverId observer_;
+    Subscription subscription_;
     std::unique_ptr<SetupPreview::FirstPage> page_;
 };
 

@@ -1,6 +1,8 @@
 #include "ui/document/CanvasLayout.h"
 
 #include "engraving/PainterCanvas.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "ui/common/Theme.h"
 #include "ui/document/PageColumn.h"
 
@@ -16,7 +18,7 @@ CanvasLayout CanvasLayout::make(const ScoreStore& store) {
 }
 
 bool CanvasLayout::sparesFreeGrace(const ScoreStore& store) {
-    return store.inputOrnament() == Ornament::freeGrace;
+    return store.input.inputOrnament() == Ornament::freeGrace;
 }
 
 namespace PagePainting {
@@ -46,20 +48,21 @@ ScoreRenderer::PageOptions options(const ScoreStore& store, const CanvasLayout& 
     options.systems = shown.systems;
     options.yOffset = shown.yOffset;
     options.ink = Qt::black;
-    options.selection = store.playingNote() ? store.playingNote() : store.selection();
-    if (!store.selection() && store.rectNotes().empty()) options.selectedMeasures = store.selectedMeasures();
-    options.markedNotes = store.rectNotes();
+    options.selection = store.playback.playingNote() ? store.playback.playingNote() : store.input.selection();
+    if (!store.input.selection() && store.input.rectNotes().empty())
+        options.selectedMeasures = store.input.selectedMeasures();
+    options.markedNotes = store.input.rectNotes();
     options.page = shown.index;
     options.pageCount = static_cast<std::int64_t>(canvas.pages.size());
     options.pageHeight = canvas.frame.pageHeightUnits();
     options.placeholders = true;
-    if (const std::optional<PageTextTarget>& editing = store.editingText();
+    if (const std::optional<PageTextTarget>& editing = store.input.editingText();
         editing && editing->page == shown.index)
         options.hiddenText = editing->field;
-    options.hiddenFree = store.editingFree();
-    options.selectedFree = store.selectedFree();
-    options.selectedEnding = store.selectedEnding();
-    options.selectedEndingIsTail = store.selectedEndingIsTail();
+    options.hiddenFree = store.input.editingFree();
+    options.selectedFree = store.input.selectedFree();
+    options.selectedEnding = store.input.selectedEnding();
+    options.selectedEndingIsTail = store.input.selectedEndingIsTail();
     return options;
 }
 
@@ -75,16 +78,18 @@ void paint(QPainter& painter, const ScoreStore& store, const CanvasLayout& canva
     drawing.translate(PageColumn::notationOrigin.x(), PageColumn::notationOrigin.y());
     drawing.scale(canvas.frame.zoom, canvas.frame.zoom);
     ScoreRenderer::draw(drawing, store.score(), canvas.layout, pageOptions);
-    if (const std::optional<QRectF>& band = store.dragRect()) paintBand(drawing, *band, pageOptions.yOffset);
+    if (const std::optional<QRectF>& band = store.input.dragRect())
+        paintBand(drawing, *band, pageOptions.yOffset);
     drawing.restore();
 }
 
 std::set<Uuid> marks(const ScoreStore& store) {
-    std::set<Uuid> ids(store.rectNotes().begin(), store.rectNotes().end());
-    const std::optional<Uuid> shown = store.playingNote() ? store.playingNote() : store.selection();
+    std::set<Uuid> ids(store.input.rectNotes().begin(), store.input.rectNotes().end());
+    const std::optional<Uuid> shown =
+        store.playback.playingNote() ? store.playback.playingNote() : store.input.selection();
     if (shown) ids.insert(*shown);
-    if (!store.selection() && store.rectNotes().empty())
-        ids.insert(store.selectedMeasures().begin(), store.selectedMeasures().end());
+    if (!store.input.selection() && store.input.rectNotes().empty())
+        ids.insert(store.input.selectedMeasures().begin(), store.input.selectedMeasures().end());
     return ids;
 }
 

@@ -52,13 +52,12 @@ DocumentView::DocumentView(std::shared_ptr<ScoreStore> store, SheetHost::Factory
     column_->addWidget(divider(this));
     showPages();
     sheets_ = std::make_unique<SheetHost>(store_, *this, std::move(sheets));
-    observer_ = store_->observe([this](StoreField field) {
-        if (field == StoreField::hasScore) showPages();
-    });
+    subscription_ =
+        store_->subscribe({DocumentField::hasScore}, Delivery::immediate, [this] { showPages(); });
 }
 
 DocumentView::~DocumentView() {
-    store_->stopObserving(observer_);
+    subscription_.reset();
     // Before the widgets: the host's dialogs are children of this view.
     sheets_.reset();
 }

@@ -41,7 +41,7 @@ private:
     void showPages();
 
     std::shared_ptr<ScoreStore> store_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     QVBoxLayout* column_;
     ToolRow* tools_;
     EmbellishmentRow* row_;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentChoices.h"
 
@@ -78,25 +79,12 @@ EmbellishmentRow::EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatch
          std::initializer_list<const QWidget*>{pickers_, status_, arrows_, shift_, name_, pitch_})
         tallest = std::max(tallest, item->sizeHint().height());
     setFixedHeight(tallest + row->contentsMargins().top() + row->contentsMargins().bottom());
-    observer_ = store_->observe([this](StoreField field) {
-        switch (field) {
-            case StoreField::warning:
-            case StoreField::tool:
-            case StoreField::selection:
-            case StoreField::rectNotes:
-            case StoreField::selectedMeasures:
-            case StoreField::inputOrnament:
-            case StoreField::score:
-                refresh();
-                return;
-            default:
-                return;
-        }
-    });
+    subscription_ = store_->subscribe(
+        {DocumentField::warning, InputField::tool, InputField::selection, InputField::rectNotes,
+         InputField::selectedMeasures, InputField::inputOrnament, DocumentField::score},
+        Delivery::immediate, [this] { refresh(); });
     refresh();
 }
-
-EmbellishmentRow::~EmbellishmentRow() { store_->stopObserving(observer_); }
 
 void EmbellishmentRow::refresh() {
     const std::optional<std::string>& warning = store_->warning();

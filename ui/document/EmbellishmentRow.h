@@ -38,7 +38,6 @@ private:
 class EmbellishmentRow final : public QWidget {
 public:
     EmbellishmentRow(std::shared_ptr<ScoreStore> store, ShiftWatcher& watcher, QWidget* parent = nullptr);
-    ~EmbellishmentRow() override;
 
     // Where the embellishment controls go, left of the status message.
     QHBoxLayout& controls() { return *controls_; }
@@ -53,7 +52,7 @@ public:
 
 private:
     std::shared_ptr<ScoreStore> store_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     QHBoxLayout* controls_;
     ElidedLabel* status_;
     ArrowsHint* arrows_;

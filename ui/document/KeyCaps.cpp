@@ -4,6 +4,7 @@
 
 #include "model/Translations.h"
 #include "store/EntryKeys.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -32,7 +33,7 @@ bool KeyCaps::pressed(char key, const ScoreStore* store) {
                 return EntryKeys::inForce(*store, *digit);
             return false;
         case KeyCommand::Kind::ornament:
-            return found->ornament == store->inputOrnament();
+            return found->ornament == store->input.inputOrnament();
         default:
             return false;
     }

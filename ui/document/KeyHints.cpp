@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 
@@ -34,12 +35,13 @@ const std::array<Arrow, 4> arrows{{
 QColor colour(bool held) { return held ? Theme::red() : Theme::secondary(); }
 
 bool showsArrows(const ScoreStore& store) {
-    return store.tool() == Tool::note && store.selection().has_value();
+    return store.input.tool() == Tool::note && store.input.selection().has_value();
 }
 
 bool showsShift(const ScoreStore& store) {
-    if (store.tool() == Tool::note) return store.selection().has_value() || !store.rectNotes().empty();
-    return store.tool() == Tool::select && !store.selectedMeasures().empty();
+    if (store.input.tool() == Tool::note)
+        return store.input.selection().has_value() || !store.input.rectNotes().empty();
+    return store.input.tool() == Tool::select && !store.input.selectedMeasures().empty();
 }
 
 }  // namespace KeyHints
@@ -50,11 +52,9 @@ ShiftHint::ShiftHint(ShiftWatcher& watcher, QWidget* parent) : QLabel(parent), w
     setFont(Theme::font(15, QFont::DemiBold));
     setContentsMargins(6, 0, 6, 0);
     setToolTip(translated("Tieni premuto Maiusc e clicca per continuare la selezione"));
-    observer_ = watcher_.observe([this] { refresh(); });
+    subscription_ = watcher_.subscribe([this] { refresh(); });
     refresh();
 }
-
-ShiftHint::~ShiftHint() { watcher_.stopObserving(observer_); }
 
 void ShiftHint::refresh() { paint(*this, watcher_.down()); }
 
@@ -70,11 +70,9 @@ ArrowsHint::ArrowsHint(ShiftWatcher& watcher, QWidget* parent) : QWidget(parent)
     setToolTip(translated(
         "Frecce su/giù: cambiano l'altezza della nota; destra/sinistra: spostano la selezione. Con "
         "Maiusc, destra/sinistra spostano di poco la nota"));
-    observer_ = watcher_.observe([this] { refresh(); });
+    subscription_ = watcher_.subscribe([this] { refresh(); });
     refresh();
 }
-
-ArrowsHint::~ArrowsHint() { watcher_.stopObserving(observer_); }
 
 void ArrowsHint::refresh() {
     for (std::size_t i = 0; i < KeyHints::arrows.size(); ++i)

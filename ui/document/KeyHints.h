@@ -37,25 +37,23 @@ bool showsShift(const ScoreStore& store);
 class ShiftHint final : public QLabel {
 public:
     ShiftHint(ShiftWatcher& watcher, QWidget* parent = nullptr);
-    ~ShiftHint() override;
     void refresh();
 
 private:
     ShiftWatcher& watcher_;
-    int observer_;
+    Subscription subscription_;
 };
 
 // ↑ ↓ ← →, each red while its key is held. Observes the watcher while it lives.
 class ArrowsHint final : public QWidget {
 public:
     ArrowsHint(ShiftWatcher& watcher, QWidget* parent = nullptr);
-    ~ArrowsHint() override;
     void refresh();
     QLabel* glyph(std::size_t i) const { return glyphs_.at(i); }
 
 private:
     ShiftWatcher& watcher_;
-    int observer_;
+    Subscription subscription_;
     std::array<QLabel*, 4> glyphs_{};
 };
 

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/document/KeyCaps.h"
 #include "ui/palettes/PaletteIcons.h"
@@ -147,12 +148,18 @@ void KeyboardPalette::setStore(std::shared_ptr<ScoreStore> store) {
     if (store == store_) return;
     letGo();
     store_ = std::move(store);
-    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    // What the caps show as held (KeyCaps::pressed): the input tools, and the
+    // tie and triplet states of the rubber band or selection.
+    if (store_)
+        subscription_ = store_->subscribe(
+            {InputField::inputValue, InputField::inputDotted, InputField::inputOrnament,
+             InputField::inputTriplet, InputField::selection, InputField::rectNotes, DocumentField::score},
+            Delivery::immediate, [this] { refresh(); });
     refresh();
 }
 
 void KeyboardPalette::letGo() {
-    if (store_) store_->stopObserving(observer_);
+    subscription_.reset();
     store_.reset();
 }
 

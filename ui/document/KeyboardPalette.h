@@ -56,7 +56,7 @@ private:
     void letGo();
 
     std::shared_ptr<ScoreStore> store_;
-    StoreNotifier::ObserverId observer_ = 0;
+    Subscription subscription_;
     std::vector<KeyCap*> caps_;
 };
 

@@ -5,6 +5,8 @@
 
 #include "model/Translations.h"
 #include "playback/Beat.h"
+#include "playback/Player.h"
+#include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -37,16 +39,16 @@ const TransportRow& row(PlaybackRules::Transport button) {
 // playback that was sounding starts again from there at once. A paused
 // playback is only stopped and rewound.
 void backToStart(ScoreStore& store) {
-    const bool sounding = store.isPlaying() && !store.isPaused();
+    const bool sounding = store.playback.isPlaying() && !store.playback.isPaused();
     store.stop();
-    store.fromStart = true;
+    store.playback.fromStart = true;
     if (sounding) store.play();
 }
 
 void pause(ScoreStore& store) {
-    if (!store.isPlaying() || store.isPaused()) return;
+    if (!store.playback.isPlaying() || store.playback.isPaused()) return;
     if (store.player().engine().isRunning()) store.player().engine().pause();
-    store.isPaused = true;
+    store.playback.isPaused = true;
 }
 
 }  // namespace
@@ -89,17 +91,17 @@ bool PlaybackRules::enabled(Transport button, const ScoreStore& store) {
         case Transport::backToStart:
             return true;
         case Transport::stop:
-            return store.isPlaying();
+            return store.playback.isPlaying();
         case Transport::play:
-            return !store.isPlaying() || store.isPaused();
+            return !store.playback.isPlaying() || store.playback.isPaused();
         case Transport::pause:
-            return store.isPlaying() && !store.isPaused();
+            return store.playback.isPlaying() && !store.playback.isPaused();
     }
     return false;
 }
 
 QString PlaybackRules::help(Transport button, const ScoreStore& store) {
-    if (button == Transport::play && store.isPaused()) return translated("Riprendi");
+    if (button == Transport::play && store.playback.isPaused()) return translated("Riprendi");
     return translated(row(button).help);
 }
 
@@ -127,7 +129,7 @@ void PlaybackRules::press(Transport button, ScoreStore& store) {
 bool PlaybackRules::controlsEnabled(const ScoreStore& store) { return store.hasScore(); }
 
 bool PlaybackRules::introRollsEnabled(const ScoreStore& store) {
-    return store.hasScore() && store.dronesOn();
+    return store.hasScore() && store.playback.dronesOn();
 }
 
 QString PlaybackRules::clickSoundName(ClickSound sound) {

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "model/Translations.h"
+#include "store/PlaybackSettings.h"
 #include "ui/common/Theme.h"
 
 namespace skerrowin {
@@ -61,14 +62,21 @@ PlaybackView::PlaybackView(std::shared_ptr<ScoreStore> store, QWidget* parent)
     auto* volumeColumn = new QVBoxLayout(volumes);
     volumeColumn->setContentsMargins(0, 0, 0, 0);
     volumeColumn->setSpacing(8);
-    volumeColumn->addWidget(makeVolumeRow("Volume brano", songVolume_, &ScoreStore::songVolume));
-    volumeColumn->addWidget(makeVolumeRow("Volume metronomo", clickVolume_, &ScoreStore::clickVolume));
+    volumeColumn->addWidget(makeVolumeRow("Volume brano", songVolume_, &PlaybackSettings::songVolume));
+    volumeColumn->addWidget(makeVolumeRow("Volume metronomo", clickVolume_, &PlaybackSettings::clickVolume));
     column->addWidget(volumes);
-    observer_ = store_->observe([this](StoreField) { refresh(); });
+    // What refresh() shows: the tune's time signature and whether there is
+    // one, the settings and the transport state. The sounding note, marked
+    // every 33 ms while playing, changes none of it.
+    subscription_ = store_->subscribe(
+        {DocumentField::score, DocumentField::hasScore, PlaybackField::tempo,
+         PlaybackField::tempoInSubdivisions, PlaybackField::dronesOn, PlaybackField::introRolls,
+         PlaybackField::metronomeOn, PlaybackField::countInMeasures, PlaybackField::clickSound,
+         PlaybackField::songVolume, PlaybackField::clickVolume, PlaybackField::isPlaying,
+         PlaybackField::isPaused},
+        Delivery::immediate, [this] { refresh(); });
     refresh();
 }
-
-PlaybackView::~PlaybackView() { store_->stopObserving(observer_); }
 
 QWidget* PlaybackView::makeTransportRow() {
     auto* owner = new QWidget;
@@ -101,7 +109,7 @@ QWidget* PlaybackView::makeTempoRow() {
     tempo_->setPageStep(10);
     // Only what the user does is written: a refresh never reaches the store.
     connect(tempo_, &QAbstractSlider::actionTriggered, this,
-            [this] { store_->tempo = PlaybackRules::stored(tempo_->sliderPosition(), factor()); });
+            [this] { store_->playback.tempo = PlaybackRules::stored(tempo_->sliderPosition(), factor()); });
     layout->addWidget(tempo_, 1);
     tempoLabel_ = fixedLabel({}, 36);
     QFont digits = Theme::body();
@@ -122,8 +130,10 @@ QWidget* PlaybackView::makeUnitChoice() {
         button->setCheckable(true);
         layout->addWidget(button);
     }
-    connect(beatUnits_, &QPushButton::clicked, this, [this] { store_->tempoInSubdivisions = false; });
-    connect(subdivisionUnits_, &QPushButton::clicked, this, [this] { store_->tempoInSubdivisions = true; });
+    connect(beatUnits_, &QPushButton::clicked, this,
+            [this] { store_->playback.tempoInSubdivisions = false; });
+    connect(subdivisionUnits_, &QPushButton::clicked, this,
+            [this] { store_->playback.tempoInSubdivisions = true; });
     return owner;
 }
 
@@ -151,12 +161,12 @@ QWidget* PlaybackView::makeSoundRow() {
     for (ClickSound sound : PlaybackRules::clickSounds)
         clickSound_->addItem(PlaybackRules::clickSoundName(sound));
     layout->addWidget(clickSound_, 0, Qt::AlignTop);
-    connect(drones_, &QCheckBox::clicked, this, [this](bool on) { store_->dronesOn = on; });
-    connect(introRolls_, &QCheckBox::clicked, this, [this](bool on) { store_->introRolls = on; });
-    connect(metronome_, &QCheckBox::clicked, this, [this](bool on) { store_->metronomeOn = on; });
+    connect(drones_, &QCheckBox::clicked, this, [this](bool on) { store_->playback.dronesOn = on; });
+    connect(introRolls_, &QCheckBox::clicked, this, [this](bool on) { store_->playback.introRolls = on; });
+    connect(metronome_, &QCheckBox::clicked, this, [this](bool on) { store_->playback.metronomeOn = on; });
     connect(clickSound_, &QComboBox::activated, this, [this](int index) {
         if (index >= 0 && index < static_cast<int>(PlaybackRules::clickSounds.size()))
-            store_->clickSound = PlaybackRules::clickSounds[static_cast<std::size_t>(index)];
+            store_->playback.clickSound = PlaybackRules::clickSounds[static_cast<std::size_t>(index)];
     });
     return owner;
 }
@@ -173,7 +183,7 @@ QWidget* PlaybackView::makeCountInRow() {
         translated("Misure di solo metronomo prima dell'inizio del brano (con il metronomo acceso)"));
     for (int n = 0; n <= PlaybackRules::maxCountIn; ++n) countIn_->addItem(PlaybackRules::countInLabel(n));
     connect(countIn_, &QComboBox::activated, this, [this](int index) {
-        if (index >= 0 && index <= PlaybackRules::maxCountIn) store_->countInMeasures = index;
+        if (index >= 0 && index <= PlaybackRules::maxCountIn) store_->playback.countInMeasures = index;
     });
     layout->addWidget(countIn_);
     layout->addStretch(1);
@@ -181,7 +191,7 @@ QWidget* PlaybackView::makeCountInRow() {
 }
 
 QWidget* PlaybackView::makeVolumeRow(const char* italian, QSlider*& slider,
-                                     Published<double> ScoreStore::*field) {
+                                     Published<double> PlaybackSettings::*field) {
     auto* owner = new QWidget;
     QHBoxLayout* layout = row(owner, 8);
     layout->addWidget(fixedLabel(translated(italian), 130));
@@ -189,7 +199,7 @@ QWidget* PlaybackView::makeVolumeRow(const char* italian, QSlider*& slider,
     slider->setRange(0, volumeSteps);
     QSlider* control = slider;
     connect(control, &QAbstractSlider::actionTriggered, this, [this, control, field] {
-        (*store_).*field = static_cast<double>(control->sliderPosition()) / volumeSteps;
+        store_->playback.*field = static_cast<double>(control->sliderPosition()) / volumeSteps;
     });
     layout->addWidget(slider, 1);
     return owner;
@@ -197,7 +207,8 @@ QWidget* PlaybackView::makeVolumeRow(const char* italian, QSlider*& slider,
 
 int PlaybackView::factor() const {
     const Score& score = store_->score();
-    return PlaybackRules::factor(score.timeNumerator, score.timeDenominator, store_->tempoInSubdivisions());
+    return PlaybackRules::factor(score.timeNumerator, score.timeDenominator,
+                                 store_->playback.tempoInSubdivisions());
 }
 
 void PlaybackView::refresh() {
@@ -209,30 +220,30 @@ void PlaybackView::refresh() {
         control.setEnabled(PlaybackRules::enabled(button, store));
         control.setToolTip(PlaybackRules::help(button, store));
     }
-    beat_->setSymbol(
-        PlaybackRules::beatSymbol(score.timeNumerator, score.timeDenominator, store.tempoInSubdivisions()));
+    beat_->setSymbol(PlaybackRules::beatSymbol(score.timeNumerator, score.timeDenominator,
+                                               store.playback.tempoInSubdivisions()));
     const PlaybackRules::TempoRange range = PlaybackRules::range(factor());
-    const double shown = PlaybackRules::shown(store.tempo(), factor());
+    const double shown = PlaybackRules::shown(store.playback.tempo(), factor());
     {
         const QSignalBlocker blocker(tempo_);
         tempo_->setRange(range.lower, range.upper);
         tempo_->setValue(PlaybackRules::sliderPosition(shown, range));
     }
     tempoLabel_->setText(PlaybackRules::tempoLabel(shown));
-    beatUnits_->setChecked(!store.tempoInSubdivisions());
-    subdivisionUnits_->setChecked(store.tempoInSubdivisions());
-    drones_->setChecked(store.dronesOn());
-    introRolls_->setChecked(store.introRolls());
+    beatUnits_->setChecked(!store.playback.tempoInSubdivisions());
+    subdivisionUnits_->setChecked(store.playback.tempoInSubdivisions());
+    drones_->setChecked(store.playback.dronesOn());
+    introRolls_->setChecked(store.playback.introRolls());
     introRolls_->setEnabled(PlaybackRules::introRollsEnabled(store));
-    metronome_->setChecked(store.metronomeOn());
+    metronome_->setChecked(store.playback.metronomeOn());
     const QSignalBlocker soundBlocker(clickSound_);
-    clickSound_->setCurrentIndex(ClickSounds::rawValue(store.clickSound()));
+    clickSound_->setCurrentIndex(ClickSounds::rawValue(store.playback.clickSound()));
     const QSignalBlocker countBlocker(countIn_);
-    const std::int64_t countIn = store.countInMeasures();
+    const std::int64_t countIn = store.playback.countInMeasures();
     countIn_->setCurrentIndex(countIn >= 0 && countIn <= PlaybackRules::maxCountIn ? static_cast<int>(countIn)
                                                                                    : -1);
-    for (auto [slider, value] :
-         {std::pair{songVolume_, store.songVolume()}, {clickVolume_, store.clickVolume()}}) {
+    for (auto [slider, value] : {std::pair{songVolume_, store.playback.songVolume()},
+                                 {clickVolume_, store.playback.clickVolume()}}) {
         const QSignalBlocker blocker(slider);
         const double clamped = std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
         slider->setValue(static_cast<int>(std::lround(clamped * volumeSteps)));
@@ -264,7 +275,7 @@ void PlaybackHost::setStore(std::shared_ptr<ScoreStore> store) {
 
 void PlaybackHost::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (store_ && store_->isPaused()) store_->stop();
+    if (store_ && store_->playback.isPaused()) store_->stop();
 }
 
 }  // namespace skerrowin

@@ -24,7 +24,6 @@ namespace skerrowin {
 class PlaybackView final : public QWidget {
 public:
     explicit PlaybackView(std::shared_ptr<ScoreStore> store, QWidget* parent = nullptr);
-    ~PlaybackView() override;
 
     // Volume sliders run over this many steps from 0 to 1.
     static constexpr int volumeSteps = 1000;
@@ -53,11 +52,11 @@ private:
     QWidget* makeUnitChoice();
     QWidget* makeSoundRow();
     QWidget* makeCountInRow();
-    QWidget* makeVolumeRow(const char* italian, QSlider*& slider, Published<double> ScoreStore::*field);
+    QWidget* makeVolumeRow(const char* italian, QSlider*& slider, Published<double> PlaybackSettings::*field);
     int factor() const;
 
     std::shared_ptr<ScoreStore> store_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     std::array<TransportButton*, PlaybackRules::transports.size()> transports_{};
     BeatSymbolView* beat_ = nullptr;
     QSlider* tempo_ = nullptr;

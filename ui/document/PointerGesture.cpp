@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "store/InputState.h"
 #include "ui/document/PageFieldBoxes.h"
 
 namespace skerrowin {
@@ -22,7 +23,7 @@ QRectF PointerGesture::band(const PageColumn& column, QPointF location) const {
 void PointerGesture::moved(ScoreStore& store, const ScoreLayout& layout, const PageColumn& column,
                            QPointF location, bool shift) const {
     const QPointF at = layoutPoint(column, location);
-    if (store.endingDragging) {
+    if (store.input.endingDragging) {
         store.dragEnding(at, layout);
         return;
     }
@@ -30,41 +31,41 @@ void PointerGesture::moved(ScoreStore& store, const ScoreLayout& layout, const P
     // The ending handle comes first, whatever the tool.
     if (drag) {
         if (const std::optional<EndingHit> hit = store.endingHitInfo(layoutPoint(column, press_), layout)) {
-            store.selectedEndingIsTail = hit->tail;
+            store.input.selectedEndingIsTail = hit->tail;
             store.beginEndingDrag(hit->id);
-            store.endingDragging = true;
+            store.input.endingDragging = true;
             store.dragEnding(at, layout);
             return;
         }
     }
-    const Tool tool = store.tool();
+    const Tool tool = store.input.tool();
     if (tool == Tool::note && !shift) {
-        if (store.noteDragID() || (drag && store.beginNoteDrag(layoutPoint(column, press_), layout))) {
+        if (store.input.noteDragID() || (drag && store.beginNoteDrag(layoutPoint(column, press_), layout))) {
             store.dragNote(at, layout);
             return;
         }
     }
     if (drag && (tool == Tool::select || (tool == Tool::note && shift)))
-        store.dragRect = band(column, location);
+        store.input.dragRect = band(column, location);
 }
 
 void PointerGesture::ended(ScoreStore& store, const ScoreLayout& layout, const PageColumn& column,
                            QPointF location, bool shift) const {
-    if (store.endingDragging) {
-        store.endingDragging = false;
-        store.dragRect = std::nullopt;
+    if (store.input.endingDragging) {
+        store.input.endingDragging = false;
+        store.input.dragRect = std::nullopt;
         return;
     }
-    if (store.noteDragID()) {
-        store.noteDragID = std::nullopt;
-        store.dragRect = std::nullopt;
+    if (store.input.noteDragID()) {
+        store.input.noteDragID = std::nullopt;
+        store.input.dragRect = std::nullopt;
         return;
     }
     if (endedOnTexts(store, layout, column, location)) {
-        store.dragRect = std::nullopt;
+        store.input.dragRect = std::nullopt;
         return;
     }
-    const Tool tool = store.tool();
+    const Tool tool = store.input.tool();
     const bool extend = shift && tool != Tool::eraser;
     // A note-tool drag that grabbed nothing, and any eraser drag, end as a
     // click at the release point.
@@ -72,7 +73,7 @@ void PointerGesture::ended(ScoreStore& store, const ScoreLayout& layout, const P
         store.selectMeasures(band(column, location), layout, extend);
     else
         store.handleTap(layoutPoint(column, location), layout, extend);
-    store.dragRect = std::nullopt;
+    store.input.dragRect = std::nullopt;
 }
 
 bool PointerGesture::endedOnTexts(ScoreStore& store, const ScoreLayout& layout, const PageColumn& column,
@@ -80,38 +81,38 @@ bool PointerGesture::endedOnTexts(ScoreStore& store, const ScoreLayout& layout, 
     const bool click = !isDrag(location);
     if (click) {
         if (const std::optional<EndingHit> hit = store.endingHitInfo(layoutPoint(column, location), layout)) {
-            store.selectedEnding = hit->id;
-            store.selectedEndingIsTail = hit->tail;
-            store.selection = std::nullopt;
-            store.selectedMeasures = std::set<Uuid>{};
+            store.input.selectedEnding = hit->id;
+            store.input.selectedEndingIsTail = hit->tail;
+            store.input.selection = std::nullopt;
+            store.input.selectedMeasures = std::set<Uuid>{};
             return true;
         }
     }
     // Any other release ends text editing; an empty free text disappears.
-    store.selectedEnding = std::nullopt;
-    store.editingText = std::nullopt;
+    store.input.selectedEnding = std::nullopt;
+    store.input.editingText = std::nullopt;
     store.finishFreeEdit();
 
     const QPointF q = column.pageRelativePoint(location);
     const auto page = static_cast<std::int64_t>(page_);
     const std::optional<PageTextField> field =
         PageFieldBoxes::fieldAt(q, page, store.score(), layout.width, column.frame.pageHeightUnits());
-    if (store.tool() == Tool::text) {
+    if (store.input.tool() == Tool::text) {
         if (!click) return true;
         if (const std::optional<FreeText> text = store.freeText(q, page)) {
-            store.selectedFree = text->id;
-            store.editingFree = text->id;
+            store.input.selectedFree = text->id;
+            store.input.editingFree = text->id;
         } else if (field) {
-            store.selectedFree = std::nullopt;
-            store.editingText = PageTextTarget{*field, page};
+            store.input.selectedFree = std::nullopt;
+            store.input.editingText = PageTextTarget{*field, page};
         } else {
             store.addFreeText(page, q);
         }
         return true;
     }
-    store.selectedFree = std::nullopt;
+    store.input.selectedFree = std::nullopt;
     if (click && field) {
-        store.editingText = PageTextTarget{*field, page};
+        store.input.editingText = PageTextTarget{*field, page};
         return true;
     }
     return false;

@@ -7,10 +7,23 @@
 #include <QScrollBar>
 #include <cmath>
 
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "ui/common/Theme.h"
 #include "ui/document/CanvasKeys.h"
 
 namespace skerrowin {
+
+namespace {
+
+// The store's fields that only change what is marked on the pages, what the
+// on-page editors show, and the selected bracket.
+constexpr FieldSet markFields{InputField::selection, PlaybackField::playingNote, InputField::rectNotes,
+                              InputField::selectedMeasures};
+constexpr FieldSet editorFields{InputField::selectedFree, InputField::editingFree, InputField::editingText};
+constexpr FieldSet bracketFields{InputField::selectedEnding, InputField::selectedEndingIsTail};
+
+}  // namespace
 
 ScoreCanvas::ScoreCanvas(std::shared_ptr<ScoreStore> store, QWidget* parent)
     : QAbstractScrollArea(parent), store_(std::move(store)) {
@@ -29,11 +42,12 @@ ScoreCanvas::ScoreCanvas(std::shared_ptr<ScoreStore> store, QWidget* parent)
     viewport()->setAutoFillBackground(true);
     sparesFreeGrace_ = CanvasLayout::sparesFreeGrace(*store_);
     marks_ = PagePainting::marks(*store_);
-    band_ = store_->dragRect();
-    observer_ = store_->observe([this](StoreField field) { storeChanged(field); });
+    band_ = store_->input.dragRect();
+    subscription_ =
+        store_->subscribe(markFields | editorFields | bracketFields |
+                              FieldSet{DocumentField::score, InputField::inputOrnament, InputField::dragRect},
+                          [this](FieldId field) { storeChanged(field); });
 }
-
-ScoreCanvas::~ScoreCanvas() { store_->stopObserving(observer_); }
 
 const CanvasLayout& ScoreCanvas::canvasLayout() {
     ensureLayout();
@@ -57,41 +71,26 @@ std::vector<OnPageEditor*> ScoreCanvas::editors() const {
     return shown;
 }
 
-void ScoreCanvas::storeChanged(StoreField field) {
-    switch (field) {
-        case StoreField::score:
+void ScoreCanvas::storeChanged(FieldId field) {
+    if (field == DocumentField::score) {
+        layoutStale_ = true;
+        viewport()->update();
+        scheduleEditorSync();
+    } else if (field == InputField::inputOrnament) {
+        // Only the free gracenote's spare slot changes the layout.
+        if (CanvasLayout::sparesFreeGrace(*store_) != sparesFreeGrace_) {
             layoutStale_ = true;
             viewport()->update();
-            scheduleEditorSync();
-            return;
-        case StoreField::inputOrnament:
-            // Only the free gracenote's spare slot changes the layout.
-            if (CanvasLayout::sparesFreeGrace(*store_) != sparesFreeGrace_) {
-                layoutStale_ = true;
-                viewport()->update();
-            }
-            return;
-        case StoreField::selection:
-        case StoreField::playingNote:
-        case StoreField::rectNotes:
-        case StoreField::selectedMeasures:
-            marksChanged();
-            return;
-        case StoreField::dragRect:
-            bandChanged();
-            return;
-        case StoreField::selectedFree:
-        case StoreField::editingFree:
-        case StoreField::editingText:
-            viewport()->update();
-            scheduleEditorSync();
-            return;
-        case StoreField::selectedEnding:
-        case StoreField::selectedEndingIsTail:
-            viewport()->update();
-            return;
-        default:
-            return;
+        }
+    } else if (markFields.contains(field)) {
+        marksChanged();
+    } else if (field == InputField::dragRect) {
+        bandChanged();
+    } else if (editorFields.contains(field)) {
+        viewport()->update();
+        scheduleEditorSync();
+    } else if (bracketFields.contains(field)) {
+        viewport()->update();
     }
 }
 
@@ -141,7 +140,7 @@ void ScoreCanvas::marksChanged() {
 }
 
 void ScoreCanvas::bandChanged() {
-    const std::optional<QRectF> now = store_->dragRect();
+    const std::optional<QRectF> now = store_->input.dragRect();
     std::set<std::size_t> pages = PagePainting::pagesMeeting(layout_, band_);
     const std::set<std::size_t> more = PagePainting::pagesMeeting(layout_, now);
     pages.insert(more.begin(), more.end());
@@ -261,13 +260,13 @@ void ScoreCanvas::syncEditors() {
     ensureLayout();
     QWidget* focus = QApplication::focusWidget();
     const bool editorFocused = focus != nullptr && focus != this && isAncestorOf(focus);
-    const std::optional<PageTextTarget> editing = store_->editingText();
+    const std::optional<PageTextTarget> editing = store_->input.editingText();
     if (!editing || static_cast<std::size_t>(editing->page) >= column_.pages.size()) {
         pageTextEditor_.reset();
     } else if (!pageTextEditor_ || !pageTextEditor_->edits(*editing)) {
         pageTextEditor_ = std::make_unique<OnPageEditor>(*store_, *editing, viewport());
     }
-    const std::optional<Uuid> selected = store_->selectedFree();
+    const std::optional<Uuid> selected = store_->input.selectedFree();
     if (!selected || !store_->freeIndex(selected)) {
         freeTextEditor_.reset();
     } else if (!freeTextEditor_ || !freeTextEditor_->edits(*selected)) {

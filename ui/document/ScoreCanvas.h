@@ -22,7 +22,6 @@ namespace skerrowin {
 class ScoreCanvas final : public QAbstractScrollArea {
 public:
     explicit ScoreCanvas(std::shared_ptr<ScoreStore> store, QWidget* parent = nullptr);
-    ~ScoreCanvas() override;
 
     // The layout and the column as the pages show them now.
     const CanvasLayout& canvasLayout();
@@ -44,7 +43,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void storeChanged(StoreField field);
+    void storeChanged(FieldId field);
     // Makes the layout again when the score changed since the last one.
     void ensureLayout();
     void placeColumn();
@@ -57,7 +56,7 @@ private:
     void paintShadow(QPainter& painter, const QRectF& page) const;
 
     std::shared_ptr<ScoreStore> store_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     CanvasLayout layout_;
     PageColumn column_;
     bool layoutStale_ = true;

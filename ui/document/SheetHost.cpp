@@ -1,24 +1,32 @@
 #include "ui/document/SheetHost.h"
 
+#include "store/EditDialogValues.h"
+
 namespace skerrowin {
 
 const std::array<SheetHost::Flag, 9>& SheetHost::flags() {
     static const std::array<Flag, 9> all{
-        &ScoreStore::showPickup,     &ScoreStore::showInsert,       &ScoreStore::showAddLine,
-        &ScoreStore::showOpenRepeat, &ScoreStore::showPrintMargins, &ScoreStore::showSpacing,
-        &ScoreStore::showArrange,    &ScoreStore::showTopMargin,    &ScoreStore::showCloseRepeat,
+        &EditDialogValues::showPickup,       &EditDialogValues::showInsert,
+        &EditDialogValues::showAddLine,      &EditDialogValues::showOpenRepeat,
+        &EditDialogValues::showPrintMargins, &EditDialogValues::showSpacing,
+        &EditDialogValues::showArrange,      &EditDialogValues::showTopMargin,
+        &EditDialogValues::showCloseRepeat,
     };
     return all;
 }
 
 SheetHost::SheetHost(std::shared_ptr<ScoreStore> store, QWidget& parent, Factory factory)
     : store_(std::move(store)), parent_(parent), factory_(std::move(factory)) {
-    observer_ = store_->observe([this](StoreField) { refresh(); });
+    subscription_ = store_->subscribe(
+        {DialogField::showPickup, DialogField::showInsert, DialogField::showAddLine,
+         DialogField::showOpenRepeat, DialogField::showPrintMargins, DialogField::showSpacing,
+         DialogField::showArrange, DialogField::showTopMargin, DialogField::showCloseRepeat},
+        Delivery::immediate, [this] { refresh(); });
     refresh();
 }
 
 SheetHost::~SheetHost() {
-    store_->stopObserving(observer_);
+    subscription_.reset();
     if (dialog_) {
         QObject::disconnect(dialog_, nullptr, nullptr, nullptr);
         dialog_->deleteLater();
@@ -28,12 +36,12 @@ SheetHost::~SheetHost() {
 void SheetHost::refresh() {
     if (dialog_) {
         // The store took the flag back: the dialog goes, which clears nothing more.
-        if (!((*store_).*shownFlag_)()) dialog_->reject();
+        if (!(store_->dialogs.*shownFlag_)()) dialog_->reject();
         return;
     }
     if (!factory_) return;
     for (Flag flag : flags()) {
-        if (!((*store_).*flag)()) continue;
+        if (!(store_->dialogs.*flag)()) continue;
         QDialog* dialog = factory_(flag, store_, &parent_);
         if (dialog == nullptr) continue;
         dialog_ = dialog;
@@ -52,7 +60,7 @@ void SheetHost::closed() {
     shownFlag_ = nullptr;
     // Every way of closing the dialog clears its flag; the store's notice of
     // it shows the next dialog waiting.
-    (*store_).*flag = false;
+    store_->dialogs.*flag = false;
 }
 
 }  // namespace skerrowin

@@ -20,7 +20,7 @@ namespace skerrowin {
 // while it lives; `parent` must outlive it.
 class SheetHost {
 public:
-    using Flag = Published<bool> ScoreStore::*;
+    using Flag = Published<bool> EditDialogValues::*;
     // A new dialog for the flag, parented to `parent`; null when there is none.
     using Factory =
         std::function<QDialog*(Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent)>;
@@ -43,7 +43,7 @@ private:
     std::shared_ptr<ScoreStore> store_;
     QWidget& parent_;
     Factory factory_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     QPointer<QDialog> dialog_;
     Flag shownFlag_ = nullptr;
 };

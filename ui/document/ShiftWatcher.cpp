@@ -41,15 +41,6 @@ void ShiftWatcher::keyReleased(int key, Qt::KeyboardModifiers modifiers) {
 
 void ShiftWatcher::resigned() { setState(false, {}); }
 
-int ShiftWatcher::observe(std::function<void()> observer) {
-    observers_.emplace_back(nextId_, std::move(observer));
-    return nextId_++;
-}
-
-void ShiftWatcher::stopObserving(int id) {
-    std::erase_if(observers_, [id](const auto& entry) { return entry.first == id; });
-}
-
 bool ShiftWatcher::eventFilter(QObject* watched, QEvent* event) {
     // A key event passes here once for each object it reaches (the window,
     // the focus widget, its parents); taking it again changes nothing.
@@ -68,9 +59,7 @@ void ShiftWatcher::setState(bool down, std::set<int> arrows) {
     if (down == down_ && arrows == arrows_) return;
     down_ = down;
     arrows_ = std::move(arrows);
-    // A copy: an observer may stop observing while being told.
-    const auto observers = observers_;
-    for (const auto& entry : observers) entry.second();
+    observers_.tell({});
 }
 
 }  // namespace skerrowin

@@ -6,6 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "store/Observation.h"
+
 namespace skerrowin {
 
 // Whether Shift is held and which arrow keys are, for the two key hints of
@@ -34,10 +36,11 @@ public:
     // The application is no longer the active one.
     void resigned();
 
-    // `observer` hears every change; it must outlive the watcher or be
-    // removed first.
-    int observe(std::function<void()> observer);
-    void stopObserving(int id);
+    // The subscriber hears of every change until the subscription is
+    // destroyed (Observation.h).
+    Subscription subscribe(std::function<void()> observer) {
+        return observers_.subscribe(FieldSet::all(), Delivery::immediate, std::move(observer));
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -47,8 +50,7 @@ private:
 
     bool down_;
     std::set<int> arrows_;
-    std::vector<std::pair<int, std::function<void()>>> observers_;
-    int nextId_ = 1;
+    Observers observers_;
 };
 
 }  // namespace skerrowin

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/document/EditorGeometry.h"
 
@@ -169,7 +170,7 @@ void OnPageEditor::sync(const PageColumn& column, QPointF pageOrigin) {
         text = free->text;
         font = EditorGeometry::widgetFont(FreeTexts::font(*free, unitScale_));
         placement = EditorGeometry::freeText(*free, column, height);
-        fieldShown = store_.editingFree() == freeText_;
+        fieldShown = store_.input.editingFree() == freeText_;
     }
     const QString shown = QString::fromStdString(text);
     if (field_->text() != shown) {
@@ -192,21 +193,16 @@ void OnPageEditor::sync(const PageColumn& column, QPointF pageOrigin) {
 }
 
 void OnPageEditor::write(const QString& text) {
-    Score changed = store_.score();
-    if (pageText_) {
-        PageTextFields::text(pageText_->field, changed) = text.toStdString();
-    } else {
-        const std::optional<std::int64_t> index = store_.freeIndex(freeText_);
+    if (pageText_)
+        store_.setPageText(pageText_->field, text.toStdString());
+    else if (freeText_)
         // A free text that went meanwhile (undo, deletion) takes nothing.
-        if (!index) return;
-        changed.freeTexts[static_cast<std::size_t>(*index)].text = text.toStdString();
-    }
-    store_.score = std::move(changed);
+        store_.setFreeText(*freeText_, text.toStdString());
 }
 
 void OnPageEditor::finish() {
     if (pageText_)
-        store_.editingText = std::nullopt;
+        store_.input.editingText = std::nullopt;
     else
         store_.finishFreeEdit();
 }
@@ -214,17 +210,17 @@ void OnPageEditor::finish() {
 void OnPageEditor::drag(QPointF translation, double unitScale) {
     const QSizeF units(translation.x() / unitScale, translation.y() / unitScale);
     if (pageText_) {
-        if (!store_.fieldDragOrigin) store_.beginFieldDrag(pageText_->field);
+        if (!store_.input.fieldDragOrigin) store_.beginFieldDrag(pageText_->field);
         store_.moveField(pageText_->field, units);
     } else {
-        if (!store_.freeDragOrigin) store_.beginFreeDrag(*freeText_);
+        if (!store_.input.freeDragOrigin) store_.beginFreeDrag(*freeText_);
         store_.moveFree(*freeText_, units);
     }
 }
 
 void OnPageEditor::endDrag() {
-    store_.fieldDragOrigin = std::nullopt;
-    store_.freeDragOrigin = std::nullopt;
+    store_.input.fieldDragOrigin = std::nullopt;
+    store_.input.freeDragOrigin = std::nullopt;
 }
 
 }  // namespace skerrowin

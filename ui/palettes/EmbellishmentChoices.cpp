@@ -4,6 +4,7 @@
 
 #include "model/Pitch.h"
 #include "model/Translations.h"
+#include "store/InputState.h"
 
 namespace skerrowin::EmbellishmentChoices {
 
@@ -22,12 +23,12 @@ std::vector<Entry> entries(std::string_view language) {
 }
 
 Ornament shown(const ScoreStore& store) {
-    const Ornament input = store.inputOrnament();
+    const Ornament input = store.input.inputOrnament();
     return Ornaments::isBirl(input) ? Ornament::birl : input;
 }
 
 std::optional<std::string> name(const ScoreStore& store, std::string_view language) {
-    if (store.inputOrnament() == Ornament::none) return std::nullopt;
+    if (store.input.inputOrnament() == Ornament::none) return std::nullopt;
     return Translations::translate(Ornaments::italianTitle(shown(store)), language);
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/PaintedButton.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentChoices.h"
@@ -82,23 +83,11 @@ EmbellishmentPickers::EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QW
         const QVariant tag = embellishments_->itemData(index);
         if (tag.isValid()) store_->setOrnament(static_cast<Ornament>(tag.toInt()));
     });
-    observer_ = store_->observe([this](StoreField field) {
-        switch (field) {
-            case StoreField::inputOrnament:
-            case StoreField::inputGracePitch:
-            case StoreField::selection:
-            case StoreField::menuNoteID:
-            case StoreField::score:
-                refresh();
-                return;
-            default:
-                return;
-        }
-    });
+    subscription_ = store_->subscribe({InputField::inputOrnament, InputField::inputGracePitch,
+                                       InputField::selection, InputField::menuNoteID, DocumentField::score},
+                                      Delivery::immediate, [this] { refresh(); });
     refresh();
 }
-
-EmbellishmentPickers::~EmbellishmentPickers() { store_->stopObserving(observer_); }
 
 void EmbellishmentPickers::refresh() {
     {

@@ -20,7 +20,6 @@ namespace skerrowin {
 class EmbellishmentPickers final : public QWidget {
 public:
     explicit EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QWidget* parent = nullptr);
-    ~EmbellishmentPickers() override;
 
     QComboBox& embellishments() { return *embellishments_; }
     // The variant pickers shown, in row order, with what they offer.
@@ -36,7 +35,7 @@ private:
     void rebuildVariants();
 
     std::shared_ptr<ScoreStore> store_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     QComboBox* embellishments_;
     QHBoxLayout* variantRow_;
     std::vector<Variant> variants_;

@@ -3,6 +3,8 @@
 #include <array>
 #include <utility>
 
+#include "store/InputState.h"
+
 namespace skerrowin::PaletteCells {
 
 namespace {
@@ -36,9 +38,9 @@ constexpr std::array<std::pair<Value, char32_t>, 6> valueGlyphs{{
 void chooseTool(ScoreStore& store, Tool tool) {
     // The eraser pressed while measures are selected with the select tool
     // deletes them first; a selected note keeps them.
-    if (tool == Tool::eraser && store.tool() == Tool::select && !store.selection())
+    if (tool == Tool::eraser && store.input.tool() == Tool::select && !store.input.selection())
         store.eraseSelectedMeasures();
-    store.tool = tool;
+    store.input.tool = tool;
 }
 
 PaletteCell barlineCell(Barline barline, std::string_view help) {
@@ -71,7 +73,9 @@ std::vector<PaletteCell> tools() {
     std::vector<PaletteCell> cells;
     for (const ToolRow& row : toolRows) {
         PaletteCell cell{row.help, toolSize, CellIcon::symbol, row.symbol};
-        cell.look = [tool = row.tool](const ScoreStore& store) { return CellLook{store.tool() == tool}; };
+        cell.look = [tool = row.tool](const ScoreStore& store) {
+            return CellLook{store.input.tool() == tool};
+        };
         cell.press = [tool = row.tool](ScoreStore& store) { chooseTool(store, tool); };
         cells.push_back(std::move(cell));
     }
@@ -85,27 +89,27 @@ std::vector<PaletteCell> values() {
         const Value value = entry.first;
         PaletteCell cell{valueName(value), valueSize, CellIcon::glyph};
         cell.code = entry.second;
-        cell.look = [value](const ScoreStore& store) { return CellLook{store.inputValue() == value}; };
+        cell.look = [value](const ScoreStore& store) { return CellLook{store.input.inputValue() == value}; };
         cell.press = [value](ScoreStore& store) { store.setValue(value); };
         cells.push_back(std::move(cell));
     }
     PaletteCell dot{"Punto di valore", valueSize, CellIcon::glyph};
     dot.code = augmentationDot;
     dot.look = [](const ScoreStore& store) {
-        const bool enabled = store.inputValue() != Value::thirtysecond;
-        return CellLook{store.inputDotted(), enabled, !enabled};
+        const bool enabled = store.input.inputValue() != Value::thirtysecond;
+        return CellLook{store.input.inputDotted(), enabled, !enabled};
     };
-    dot.press = [](ScoreStore& store) { store.setDotted(!store.inputDotted()); };
+    dot.press = [](ScoreStore& store) { store.setDotted(!store.input.inputDotted()); };
     cells.push_back(std::move(dot));
 
     PaletteCell grace{"Gracenote libera: gracenote d'abbellimento di altezza a scelta, ovunque", valueSize,
                       CellIcon::grace};
     grace.look = [](const ScoreStore& store) {
-        return CellLook{store.inputOrnament() == Ornament::freeGrace};
+        return CellLook{store.input.inputOrnament() == Ornament::freeGrace};
     };
     grace.press = [](ScoreStore& store) {
-        store.setOrnament(store.inputOrnament() == Ornament::freeGrace ? Ornament::none
-                                                                       : Ornament::freeGrace);
+        store.setOrnament(store.input.inputOrnament() == Ornament::freeGrace ? Ornament::none
+                                                                             : Ornament::freeGrace);
     };
     cells.push_back(std::move(grace));
 
@@ -127,7 +131,7 @@ std::vector<PaletteCell> values() {
         "trascinamento) le raggruppa; di nuovo per sciogliere",
         valueSize, CellIcon::triplet};
     triplet.look = [](const ScoreStore& store) {
-        return CellLook{store.tripletState().on || store.inputTriplet()};
+        return CellLook{store.tripletState().on || store.input.inputTriplet()};
     };
     triplet.press = [](ScoreStore& store) { store.tripletAction(); };
     cells.push_back(std::move(triplet));

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/PaletteIcons.h"
 
@@ -85,19 +86,19 @@ PaletteView::PaletteView(std::vector<PaletteCell> cells, bool horizontal, std::s
     setStore(std::move(store));
 }
 
-PaletteView::~PaletteView() { stopObserving(); }
-
 void PaletteView::setStore(std::shared_ptr<ScoreStore> store) {
     if (store == store_ && store_) return;
-    stopObserving();
+    subscription_.reset();
     store_ = std::move(store);
-    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    // What the cells' looks read (PaletteCells): the tool and the input
+    // tools, the tie and triplet states, and the selected measures' barline.
+    if (store_)
+        subscription_ =
+            store_->subscribe({InputField::tool, InputField::inputValue, InputField::inputDotted,
+                               InputField::inputOrnament, InputField::inputTriplet, InputField::selection,
+                               InputField::rectNotes, InputField::selectedMeasures, DocumentField::score},
+                              Delivery::immediate, [this] { refresh(); });
     refresh();
-}
-
-void PaletteView::stopObserving() {
-    if (store_ && observer_) store_->stopObserving(*observer_);
-    observer_.reset();
 }
 
 PaletteButton* PaletteView::button(std::string_view help) const {

@@ -41,7 +41,6 @@ class PaletteView final : public QWidget {
 public:
     PaletteView(std::vector<PaletteCell> cells, bool horizontal, std::shared_ptr<ScoreStore> store,
                 QWidget* parent = nullptr);
-    ~PaletteView() override;
 
     void setStore(std::shared_ptr<ScoreStore> store);
     const std::shared_ptr<ScoreStore>& store() const { return store_; }
@@ -53,10 +52,9 @@ public:
 
 private:
     void pressed(PaletteButton& button);
-    void stopObserving();
 
     std::shared_ptr<ScoreStore> store_;
-    std::optional<StoreNotifier::ObserverId> observer_;
+    Subscription subscription_;
     std::vector<PaletteButton*> buttons_;
     QWidget* empty_;
     QWidget* cells_;

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "ui/common/PaintedButton.h"
 #include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"
@@ -118,12 +119,12 @@ std::string_view ToolRowTexts::textToolHelp() {
 }
 
 void toggleTextTool(ScoreStore& store) {
-    if (store.tool() == Tool::text) {
-        store.tool = store.toolBeforeText;
+    if (store.input.tool() == Tool::text) {
+        store.input.tool = store.input.toolBeforeText;
         return;
     }
-    store.toolBeforeText = store.tool();
-    store.tool = Tool::text;
+    store.input.toolBeforeText = store.input.tool();
+    store.input.tool = Tool::text;
 }
 
 std::vector<PaletteCell> paletteCells(PaletteKind kind) {
@@ -160,14 +161,10 @@ ToolRow::ToolRow(std::shared_ptr<ScoreStore> store, QWidget* parent)
     connect(text_, &QAbstractButton::clicked, this, [this] { toggleTextTool(*store_); });
     row->addWidget(text_, 0, Qt::AlignVCenter);
     row->addStretch(1);
-    observer_ = store_->observe([this](StoreField field) {
-        if (field == StoreField::tool) refresh();
-    });
+    subscription_ = store_->subscribe({InputField::tool}, Delivery::immediate, [this] { refresh(); });
     refresh();
     refreshHandles();
 }
-
-ToolRow::~ToolRow() { store_->stopObserving(observer_); }
 
 void ToolRow::setFlags(PaletteFlags flags) {
     flags_ = std::move(flags);
@@ -184,6 +181,6 @@ void ToolRow::refreshHandles() {
     }
 }
 
-void ToolRow::refresh() { static_cast<TextToolButton*>(text_)->setOn(store_->tool() == Tool::text); }
+void ToolRow::refresh() { static_cast<TextToolButton*>(text_)->setOn(store_->input.tool() == Tool::text); }
 
 }  // namespace skerrowin

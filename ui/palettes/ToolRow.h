@@ -47,7 +47,6 @@ struct PaletteFlags {
 class ToolRow final : public QWidget {
 public:
     explicit ToolRow(std::shared_ptr<ScoreStore> store, QWidget* parent = nullptr);
-    ~ToolRow() override;
 
     void setFlags(PaletteFlags flags);
     void refreshHandles();
@@ -59,7 +58,7 @@ public:
 
 private:
     std::shared_ptr<ScoreStore> store_;
-    StoreNotifier::ObserverId observer_;
+    Subscription subscription_;
     PaletteFlags flags_;
     std::array<QAbstractButton*, 3> handles_{};
     std::array<PaletteView*, 3> palettes_{};

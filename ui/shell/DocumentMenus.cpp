@@ -34,10 +34,8 @@ DocumentMenus& DocumentMenus::install(DocumentWindow& window, AppModel& app, Com
 DocumentMenus::DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services)
     : QObject(&window), window_(window), app_(app), services_(std::move(services)) {
     build();
-    app_.observe([menus = QPointer<DocumentMenus>(this)](AppModel::Field) {
-        if (menus) menus->scheduleRefresh();
-    });
-    window_.tabs().observe([this] { follow(); });
+    appSubscription_ = app_.subscribe(FieldSet::all(), Delivery::immediate, [this] { scheduleRefresh(); });
+    tabsSubscription_ = window_.tabs().subscribe([this] { follow(); });
     // What another program puts on the clipboard may allow a paste.
     if (QClipboard* clipboard = QGuiApplication::clipboard())
         connect(clipboard, &QClipboard::dataChanged, this, [this] { scheduleRefresh(); });
@@ -45,9 +43,7 @@ DocumentMenus::DocumentMenus(DocumentWindow& window, AppModel& app, CommandServi
     refresh();
 }
 
-DocumentMenus::~DocumentMenus() {
-    if (followed_ && observer_) followed_->stopObserving(*observer_);
-}
+DocumentMenus::~DocumentMenus() = default;
 
 void DocumentMenus::build() {
     QMenuBar* bar = window_.menuBar();
@@ -131,24 +127,17 @@ void DocumentMenus::refresh() {
 
 void DocumentMenus::scheduleRefresh() {
     // One refresh per turn of the event loop, however many fields changed.
-    if (refreshPending_) return;
-    refreshPending_ = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            refreshPending_ = false;
-            refresh();
-        },
-        Qt::QueuedConnection);
+    refreshLater_.request();
 }
 
 void DocumentMenus::follow() {
     const std::shared_ptr<ScoreStore> current = store();
     if (current == followed_) return;
-    if (followed_ && observer_) followed_->stopObserving(*observer_);
-    observer_.reset();
+    storeSubscription_.reset();
     followed_ = current;
-    if (followed_) observer_ = followed_->observe([this](StoreField) { scheduleRefresh(); });
+    if (followed_)
+        storeSubscription_ =
+            followed_->subscribe(FieldSet::all(), Delivery::immediate, [this] { scheduleRefresh(); });
     scheduleRefresh();
 }
 

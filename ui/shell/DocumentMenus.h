@@ -66,8 +66,10 @@ private:
     CommandServices services_;
     std::vector<Item> items_;
     std::shared_ptr<ScoreStore> followed_;
-    std::optional<StoreNotifier::ObserverId> observer_;
-    bool refreshPending_ = false;
+    CoalescedCall refreshLater_{[this] { refresh(); }};
+    Subscription storeSubscription_;
+    Subscription appSubscription_;
+    Subscription tabsSubscription_;
 };
 
 }  // namespace skerrowin

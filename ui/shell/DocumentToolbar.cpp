@@ -3,9 +3,10 @@
 #include <QApplication>
 #include <QEvent>
 #include <QMenu>
-#include <QTimer>
 
 #include "model/Translations.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "ui/shell/CommandWidgets.h"
 
 namespace skerrowin {
@@ -56,21 +57,22 @@ DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidge
     refresh();
 }
 
-DocumentToolbar::~DocumentToolbar() {
-    qApp->removeEventFilter(this);
-    stopObserving();
-}
+DocumentToolbar::~DocumentToolbar() { qApp->removeEventFilter(this); }
 
 void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) {
-    stopObserving();
+    subscription_ = {};
     store_ = std::move(store);
-    if (store_) observer_ = store_->observe([this](StoreField) { refresh(); });
+    // What the buttons' states, tooltips and images are read from; the
+    // playing note, which moves every 33 ms, is none of it.
+    if (store_)
+        subscription_ =
+            store_->subscribe({DocumentField::score, DocumentField::hasScore, DocumentField::savedData,
+                               InputField::selectedMeasures, InputField::selectedFree,
+                               InputField::editingFree, InputField::editingText, DialogField::showInsert,
+                               DialogField::showAddLine, DialogField::showPickup, DialogField::showArrange,
+                               DialogField::showSpacing, DialogField::showTopMargin},
+                              Delivery::immediate, [this] { refresh(); });
     refresh();
-}
-
-void DocumentToolbar::stopObserving() {
-    if (store_ && observer_) store_->stopObserving(*observer_);
-    observer_.reset();
 }
 
 QToolButton* DocumentToolbar::button(Command command) const {
@@ -86,7 +88,6 @@ CommandIcon DocumentToolbar::shownIcon(Command command) const {
 CommandContext DocumentToolbar::context() const { return {app_, store_, services_, window()}; }
 
 void DocumentToolbar::refresh() {
-    refreshQueued_ = false;
     setEnabled(store_ != nullptr);
     if (!store_) return;
     const CommandContext current = context();
@@ -103,11 +104,9 @@ void DocumentToolbar::refresh() {
 
 bool DocumentToolbar::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && !refreshQueued_ && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow()) {
-        refreshQueued_ = true;
-        QTimer::singleShot(0, this, [this] { refresh(); });
-    }
+    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->isWindow())
+        refreshLater_.request();
     return QToolBar::eventFilter(watched, event);
 }
 

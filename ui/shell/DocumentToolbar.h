@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/Commands.h"
+#include "store/Observation.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
@@ -38,15 +39,15 @@ private:
         CommandIcon icon;
     };
 
-    void stopObserving();
     CommandContext context() const;
 
     AppModel& app_;
     CommandServices services_;
     std::shared_ptr<ScoreStore> store_;
-    std::optional<StoreNotifier::ObserverId> observer_;
+    Subscription subscription_;
     std::map<Command, Button> buttons_;
-    bool refreshQueued_ = false;
+    // The windows' shows and hides come in bursts: one refresh after them.
+    CoalescedCall refreshLater_{[this] { refresh(); }};
 };
 
 }  // namespace skerrowin

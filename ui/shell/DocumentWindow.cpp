@@ -25,7 +25,7 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
     toolbar_ = new DocumentToolbar(app, services_, this);
     addToolBar(toolbar_);
     linkPalettes();
-    tabs_->observe([this] {
+    tabsSubscription_ = tabs_->subscribe([this] {
         if (tabs_->current() != shown_)
             showCurrent();
         else
@@ -56,7 +56,8 @@ void DocumentWindow::showCurrent() {
     showing_ = app_.showDocument(shown_, *this);
     shownHasScore_ = shown_->hasScore();
     if (shownHasScore_) app_.track(shown_);
-    observer_ = shown_->observe([this](StoreField field) { storeChanged(field); });
+    shownSubscription_ = shown_->subscribe({DocumentField::score, DocumentField::hasScore},
+                                           [this](FieldId field) { storeChanged(field); });
     // A fresh view for the tab; the old one may be telling of the click that
     // switched tabs, so it goes later.
     if (QWidget* old = takeCentralWidget()) {
@@ -83,8 +84,7 @@ void DocumentWindow::showCurrent() {
 void DocumentWindow::letGo() {
     if (toolbar_ != nullptr) toolbar_->setStore(nullptr);
     if (!shown_) return;
-    if (observer_) shown_->stopObserving(*observer_);
-    observer_.reset();
+    shownSubscription_.reset();
     showing_ = {};
     shown_.reset();
 }
@@ -117,9 +117,9 @@ void DocumentWindow::closeTab(const std::shared_ptr<ScoreStore>& store) {
     if (!closing->hasScore()) tabs_->remove(*closing);
 }
 
-void DocumentWindow::storeChanged(StoreField field) {
-    if (field == StoreField::score) refreshTitle();
-    if (field != StoreField::hasScore || shown_->hasScore() == shownHasScore_) return;
+void DocumentWindow::storeChanged(FieldId field) {
+    if (field == DocumentField::score) refreshTitle();
+    if (field != DocumentField::hasScore || shown_->hasScore() == shownHasScore_) return;
     shownHasScore_ = shown_->hasScore();
     if (shownHasScore_) return;
     // Once the store's own operation has finished: the rule may drop the
@@ -203,11 +203,11 @@ void DocumentWindow::screenMoved() {
 }
 
 void DocumentWindow::linkPalettes() {
-    QPointer<DocumentWindow> self(this);
-    app_.observe([self](AppModel::Field field) {
-        if (self && self->view_ != nullptr && field != AppModel::Field::activeStore)
-            self->view_->toolRow().refreshHandles();
-    });
+    paletteSubscription_ = app_.subscribe(
+        {AppModel::Field::paletteVisible, AppModel::Field::valuesVisible, AppModel::Field::barlinesVisible},
+        Delivery::immediate, [this] {
+            if (view_ != nullptr) view_->toolRow().refreshHandles();
+        });
 }
 
 }  // namespace skerrowin

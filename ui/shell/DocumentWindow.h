@@ -74,7 +74,7 @@ private:
     // The close button of a tab: shows the tab, discards its tune after the
     // save prompt when it has changes, and removes the tab once it is empty.
     void closeTab(const std::shared_ptr<ScoreStore>& store);
-    void storeChanged(StoreField field);
+    void storeChanged(FieldId field);
     // The active store is this window's when the window is the active one.
     void activate();
     void screenMoved();
@@ -92,7 +92,7 @@ private:
     // observation.
     std::shared_ptr<ScoreStore> shown_;
     ShownDocuments::Showing showing_;
-    std::optional<StoreNotifier::ObserverId> observer_;
+    Subscription shownSubscription_;
     bool shownHasScore_ = false;
     // The closing rule is closing the window; any other close is the user's.
     bool closingByRule_ = false;
@@ -105,6 +105,8 @@ private:
     DocumentView* view_ = nullptr;
     // The name in the title and on the tab of the store shown.
     QString shownName_;
+    Subscription tabsSubscription_;
+    Subscription paletteSubscription_;
 };
 
 }  // namespace skerrowin

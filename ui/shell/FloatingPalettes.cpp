@@ -55,10 +55,9 @@ QWidget* anchorWindow() {
 
 }  // namespace
 
-FloatingPalettes::FloatingPalettes(AppModel& app) : app_(app) {
-    app_.observe([self = std::weak_ptr<FloatingPalettes*>(self_)](AppModel::Field field) {
-        if (const std::shared_ptr<FloatingPalettes*> palettes = self.lock()) (*palettes)->modelChanged(field);
-    });
+FloatingPalettes::FloatingPalettes(AppModel& app)
+    : app_(app),
+      subscription_(app_.subscribe(FieldSet::all(), [this](AppModel::Field field) { modelChanged(field); })) {
 }
 
 FloatingPalettes::~FloatingPalettes() {

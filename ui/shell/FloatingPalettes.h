@@ -52,8 +52,7 @@ private:
 
     AppModel& app_;
     std::array<QPointer<QWidget>, 3> windows_;
-    // The model's observers hold it weakly: they do nothing once it is gone.
-    std::shared_ptr<FloatingPalettes*> self_ = std::make_shared<FloatingPalettes*>(this);
+    Subscription subscription_;
 };
 
 }  // namespace skerrowin

@@ -14,16 +14,29 @@ namespace skerrowin {
 
 namespace {
 
+// Holds a subscription for as long as its parent object lives.
+class SubscriptionKeeper final : public QObject {
+public:
+    SubscriptionKeeper(Subscription subscription, QObject* parent)
+        : QObject(parent), subscription_(std::move(subscription)) {}
+
+private:
+    Subscription subscription_;
+};
+
 // A view of the active store (the playback window, the keyboard palette)
-// that takes each new active store as it comes. The observer stays with the
-// model after the view is gone and then does nothing.
+// that takes each new active store as it comes, for as long as it lives.
 template <typename View>
 View* followingActiveStore(AppModel& app) {
     auto* view = new View;
     view->setStore(app.activeStore());
-    app.observe([&app, view = QPointer<View>(view)](AppModel::Field field) {
-        if (view && field == AppModel::Field::activeStore) view->setStore(app.activeStore());
-    });
+    // The view's children go after its own destructor has run: the guard
+    // keeps the observer off the half-destroyed view meanwhile.
+    new SubscriptionKeeper(app.subscribe({AppModel::Field::activeStore}, Delivery::immediate,
+                                         [&app, guard = QPointer<View>(view)] {
+                                             if (guard) guard->setStore(app.activeStore());
+                                         }),
+                           view);
     return view;
 }
 

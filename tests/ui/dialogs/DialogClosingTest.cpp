@@ -8,6 +8,7 @@
 #include <QTest>
 #include <functional>
 
+#include "store/EditDialogValues.h"
 #include "tests/ui/dialogs/EditDialogFixtures.h"
 
 namespace skerrowin::dialog_test {
@@ -22,19 +23,22 @@ struct Sheet {
 
 const std::vector<Sheet>& sheets() {
     static const std::vector<Sheet> all{
-        {"pickup", &ScoreStore::showPickup, [](DialogFixture& f) { f.store->pickupValue = Value::eighth; }},
-        {"insert measures", &ScoreStore::showInsert, [](DialogFixture& f) { f.selectMeasures({0}); }},
-        {"add system", &ScoreStore::showAddLine, [](DialogFixture& f) { f.selectMeasures({0}); }},
-        {"open repeat", &ScoreStore::showOpenRepeat, [](DialogFixture& f) { f.selectMeasures({0}); }},
-        {"print margins", &ScoreStore::showPrintMargins, [](DialogFixture&) {}},
-        {"staff spacing", &ScoreStore::showSpacing, [](DialogFixture& f) { f.store->spacingValue = 30.0; }},
-        {"measures per system", &ScoreStore::showArrange,
+        {"pickup", &EditDialogValues::showPickup,
+         [](DialogFixture& f) { f.store->dialogs.pickupValue = Value::eighth; }},
+        {"insert measures", &EditDialogValues::showInsert, [](DialogFixture& f) { f.selectMeasures({0}); }},
+        {"add system", &EditDialogValues::showAddLine, [](DialogFixture& f) { f.selectMeasures({0}); }},
+        {"open repeat", &EditDialogValues::showOpenRepeat, [](DialogFixture& f) { f.selectMeasures({0}); }},
+        {"print margins", &EditDialogValues::showPrintMargins, [](DialogFixture&) {}},
+        {"staff spacing", &EditDialogValues::showSpacing,
+         [](DialogFixture& f) { f.store->dialogs.spacingValue = 30.0; }},
+        {"measures per system", &EditDialogValues::showArrange,
          [](DialogFixture& f) {
              f.selectMeasures({0, 1});
-             f.store->arrangePerLine = 1;
+             f.store->dialogs.arrangePerLine = 1;
          }},
-        {"top margin", &ScoreStore::showTopMargin, [](DialogFixture& f) { f.store->topMarginValue = 30.0; }},
-        {"close repeat", &ScoreStore::showCloseRepeat, [](DialogFixture& f) { f.selectMeasures({1}); }},
+        {"top margin", &EditDialogValues::showTopMargin,
+         [](DialogFixture& f) { f.store->dialogs.topMarginValue = 30.0; }},
+        {"close repeat", &EditDialogValues::showCloseRepeat, [](DialogFixture& f) { f.selectMeasures({1}); }},
     };
     return all;
 }
@@ -71,7 +75,7 @@ TEST(DialogClosing, CancelEscapeAndCloseChangeNothingAndClearTheFlag) {
             ASSERT_TRUE(dialog);
             EXPECT_TRUE(dialog->isVisible());
             closing.close(*dialog);
-            EXPECT_FALSE(((*f.store).*sheet.flag)());
+            EXPECT_FALSE((f.store->dialogs.*sheet.flag)());
             EXPECT_TRUE(!dialog || !dialog->isVisible());
             EXPECT_TRUE(Outcome(f) == before);
         }
@@ -88,7 +92,7 @@ TEST(DialogClosing, ReturnConfirmsEvenWhileCancelHasTheFocus) {
         auto* cancel = child<QPushButton>(dialog, "cancel");
         cancel->setFocus();
         QTest::keyClick(cancel, Qt::Key_Return);
-        EXPECT_FALSE(((*f.store).*sheet.flag)());
+        EXPECT_FALSE((f.store->dialogs.*sheet.flag)());
         EXPECT_TRUE(!dialog || !dialog->isVisible());
         EXPECT_FALSE(Outcome(f) == before);
         EXPECT_TRUE(f.alerts->alerts().empty());
@@ -108,29 +112,29 @@ TEST(DialogClosing, FinishesOnceBesideAHostThatWatchesTheFlagToo) {
         SCOPED_TRACE(closing.name);
         DialogFixture f;
         f.selectMeasures({0});
-        QPointer<QDialog> dialog = f.open(&ScoreStore::showInsert);
+        QPointer<QDialog> dialog = f.open(&EditDialogValues::showInsert);
         int finished = 0;
         QObject::connect(dialog, &QDialog::finished, [&] {
             ++finished;
-            f.store->showInsert = false;
+            f.store->dialogs.showInsert = false;
         });
-        const auto host = f.store->observe([&](StoreField) {
-            if (!f.store->showInsert() && dialog) dialog->reject();
+        Subscription host = f.store->subscribe(FieldSet::all(), Delivery::immediate, [&] {
+            if (!f.store->dialogs.showInsert() && dialog) dialog->reject();
         });
         closing.close(*dialog);
-        f.store->stopObserving(host);
+        host.reset();
         EXPECT_EQ(finished, 1);
-        EXPECT_FALSE(f.store->showInsert());
+        EXPECT_FALSE(f.store->dialogs.showInsert());
     }
 }
 
 TEST(DialogClosing, TheDialogGoesWhenItsFlagIsClearedElsewhere) {
     DialogFixture f;
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showSpacing);
-    f.store->showSpacing = false;
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showSpacing);
+    f.store->dialogs.showSpacing = false;
     EXPECT_TRUE(!dialog || !dialog->isVisible());
     // A flag that presents no edit dialog makes none.
-    EXPECT_EQ(EditSheets::make(&ScoreStore::hasScore, f.store, f.margins, &f.window), nullptr);
+    EXPECT_EQ(EditSheets::make(&EditDialogValues::insertAfter, f.store, f.margins, &f.window), nullptr);
 }
 
 }  // namespace

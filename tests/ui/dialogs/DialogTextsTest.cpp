@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include "model/Translations.h"
+#include "store/EditDialogValues.h"
 #include "tests/ui/dialogs/EditDialogFixtures.h"
 
 namespace skerrowin::dialog_test {
@@ -33,9 +34,11 @@ QString asInTable(QString text) {
 
 TEST(DialogTexts, EveryShownTextIsEnglishFromTheTable) {
     const EditSheets::Flag flags[] = {
-        &ScoreStore::showPickup,     &ScoreStore::showInsert,       &ScoreStore::showAddLine,
-        &ScoreStore::showOpenRepeat, &ScoreStore::showPrintMargins, &ScoreStore::showSpacing,
-        &ScoreStore::showArrange,    &ScoreStore::showTopMargin,    &ScoreStore::showCloseRepeat,
+        &EditDialogValues::showPickup,       &EditDialogValues::showInsert,
+        &EditDialogValues::showAddLine,      &EditDialogValues::showOpenRepeat,
+        &EditDialogValues::showPrintMargins, &EditDialogValues::showSpacing,
+        &EditDialogValues::showArrange,      &EditDialogValues::showTopMargin,
+        &EditDialogValues::showCloseRepeat,
     };
     const QSet<QString> english = englishTexts();
     for (EditSheets::Flag flag : flags) {

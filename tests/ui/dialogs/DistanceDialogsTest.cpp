@@ -9,6 +9,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include "store/EditDialogValues.h"
 #include "tests/ui/dialogs/EditDialogFixtures.h"
 
 namespace skerrowin::dialog_test {
@@ -17,13 +18,13 @@ namespace {
 struct Distance {
     const char* name;
     EditSheets::Flag flag;
-    Published<double> ScoreStore::*value;
+    Published<double> EditDialogValues::*value;
     double Score::*scoreValue;
 };
 
 const Distance distances[] = {
-    {"staff spacing", &ScoreStore::showSpacing, &ScoreStore::spacingValue, &Score::systemGap},
-    {"top margin", &ScoreStore::showTopMargin, &ScoreStore::topMarginValue, &Score::topOffset},
+    {"staff spacing", &EditDialogValues::showSpacing, &EditDialogValues::spacingValue, &Score::systemGap},
+    {"top margin", &EditDialogValues::showTopMargin, &EditDialogValues::topMarginValue, &Score::topOffset},
 };
 
 void typeInto(QLineEdit* field, const QString& text) {
@@ -42,19 +43,19 @@ TEST(DistanceDialogs, ATypedValueBeyondTheSliderIsAppliedAsTyped) {
         typeInto(field, QStringLiteral("250"));
         QTest::keyClick(field, Qt::Key_Return);
         EXPECT_DOUBLE_EQ(f.store->score().*d.scoreValue, 250);
-        EXPECT_DOUBLE_EQ(((*f.store).*d.value)(), 250);
+        EXPECT_DOUBLE_EQ((f.store->dialogs.*d.value)(), 250);
         EXPECT_EQ(slider->value(), slider->maximum());
-        EXPECT_FALSE(((*f.store).*d.flag)());
+        EXPECT_FALSE((f.store->dialogs.*d.flag)());
     }
 }
 
 TEST(DistanceDialogs, ShowingAValueOutsideTheSliderNeverWritesItBack) {
     DialogFixture f;
-    f.store->spacingValue = -75.5;
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showSpacing);
+    f.store->dialogs.spacingValue = -75.5;
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showSpacing);
     EXPECT_EQ(child<QSlider>(dialog, "slider")->value(), -30);
     EXPECT_EQ(child<QLineEdit>(dialog, "numberField")->text(), QStringLiteral("-75.5"));
-    EXPECT_DOUBLE_EQ(f.store->spacingValue(), -75.5);
+    EXPECT_DOUBLE_EQ(f.store->dialogs.spacingValue(), -75.5);
     // Confirming without touching anything applies the value shown.
     QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
     EXPECT_DOUBLE_EQ(f.store->score().systemGap, -75.5);
@@ -64,13 +65,13 @@ TEST(DistanceDialogs, NonNumbersAreRefused) {
     for (const char* typed : {"nan", "inf", "-inf", "abc"}) {
         SCOPED_TRACE(typed);
         DialogFixture f;
-        f.store->spacingValue = 12.0;
-        QPointer<QDialog> dialog = f.open(&ScoreStore::showSpacing);
+        f.store->dialogs.spacingValue = 12.0;
+        QPointer<QDialog> dialog = f.open(&EditDialogValues::showSpacing);
         auto* field = child<QLineEdit>(dialog, "numberField");
         typeInto(field, QString::fromLatin1(typed));
         field->clearFocus();
         QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
-        EXPECT_DOUBLE_EQ(f.store->spacingValue(), 12);
+        EXPECT_DOUBLE_EQ(f.store->dialogs.spacingValue(), 12);
         EXPECT_DOUBLE_EQ(f.store->score().systemGap, 12);
         EXPECT_TRUE(std::isfinite(f.store->score().systemGap));
     }
@@ -78,21 +79,21 @@ TEST(DistanceDialogs, NonNumbersAreRefused) {
 
 TEST(DistanceDialogs, TheSliderWritesWholeNumbersAndStandardResetsWithoutClosing) {
     DialogFixture f;
-    f.store->topMarginValue = 7.25;
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showTopMargin);
+    f.store->dialogs.topMarginValue = 7.25;
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showTopMargin);
     auto* slider = child<QSlider>(dialog, "slider");
     auto* field = child<QLineEdit>(dialog, "numberField");
     EXPECT_EQ(field->text(), QStringLiteral("7.25"));
     QTest::keyClick(slider, Qt::Key_Right);
-    EXPECT_DOUBLE_EQ(f.store->topMarginValue(), 8);
+    EXPECT_DOUBLE_EQ(f.store->dialogs.topMarginValue(), 8);
     EXPECT_EQ(field->text(), QStringLiteral("8"));
 
     QTest::mouseClick(child<QPushButton>(dialog, "standard"), Qt::LeftButton);
-    EXPECT_DOUBLE_EQ(f.store->topMarginValue(), 0);
+    EXPECT_DOUBLE_EQ(f.store->dialogs.topMarginValue(), 0);
     EXPECT_EQ(slider->value(), 0);
     EXPECT_EQ(field->text(), QStringLiteral("0"));
     EXPECT_TRUE(dialog->isVisible());
-    EXPECT_TRUE(f.store->showTopMargin());
+    EXPECT_TRUE(f.store->dialogs.showTopMargin());
     // The score changes only by "OK", and an unchanged value adds no undo step.
     EXPECT_DOUBLE_EQ(f.store->score().topOffset, 0);
     QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
@@ -101,7 +102,7 @@ TEST(DistanceDialogs, TheSliderWritesWholeNumbersAndStandardResetsWithoutClosing
 
 TEST(DistanceDialogs, TypingSurvivesAnUnrelatedStoreNotice) {
     DialogFixture f;
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showSpacing);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showSpacing);
     auto* field = child<QLineEdit>(dialog, "numberField");
     typeInto(field, QStringLiteral("4"));
     f.store->warn("Seleziona prima una o più battute");

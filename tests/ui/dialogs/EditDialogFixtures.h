@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engraving/PrintMarginSettings.h"
+#include "store/EditDialogValues.h"
 #include "store/HeadlessPrompts.h"
 #include "store/ManualScheduler.h"
 #include "store/ScoreStore.h"
@@ -63,7 +64,7 @@ struct DialogFixture {
     QDialog* open(EditSheets::Flag flag) {
         window.resize(800, 600);
         window.show();
-        (*store).*flag = true;
+        store->dialogs.*flag = true;
         QDialog* dialog = EditSheets::make(flag, store, margins, &window);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->open();

@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include "engraving/PrintMargins.h"
+#include "store/EditDialogValues.h"
 #include "tests/ui/dialogs/EditDialogFixtures.h"
 #include "ui/dialogs/PrintPreview.h"
 
@@ -43,7 +44,7 @@ TEST(PrintMarginsDialog, OpensOnTheSavedMarginsAndSavesOnlyOnOK) {
     DialogFixture f;
     PrintMargins{5, 0, 12.5, 0}.save(*f.margins);
     f.margins->writes = 0;
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showPrintMargins);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showPrintMargins);
     EXPECT_EQ(fieldTexts(dialog), (std::vector<QString>{"5", "0", "12.5", "0"}));
 
     typeInto(child<QLineEdit>(dialog, "right"), QStringLiteral("75"));
@@ -54,7 +55,7 @@ TEST(PrintMarginsDialog, OpensOnTheSavedMarginsAndSavesOnlyOnOK) {
     QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
     // Printing reads the margins through the same settings.
     EXPECT_EQ(PrintMargins::load(*f.margins), (PrintMargins{5.5, 75, 12.5, 0}));
-    EXPECT_FALSE(f.store->showPrintMargins());
+    EXPECT_FALSE(f.store->dialogs.showPrintMargins());
     EXPECT_TRUE(f.store->undoStack().empty());
 }
 
@@ -62,21 +63,21 @@ TEST(PrintMarginsDialog, ResetThenCancelKeepsTheSavedMargins) {
     DialogFixture f;
     PrintMargins{10, 10, 10, 10}.save(*f.margins);
     f.margins->writes = 0;
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showPrintMargins);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showPrintMargins);
     QTest::mouseClick(child<QPushButton>(dialog, "reset"), Qt::LeftButton);
     EXPECT_EQ(fieldTexts(dialog), (std::vector<QString>{"0", "0", "0", "0"}));
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(child<QPushButton>(dialog, "cancel"), Qt::LeftButton);
     EXPECT_EQ(f.margins->writes, 0);
 
-    QPointer<QDialog> again = f.open(&ScoreStore::showPrintMargins);
+    QPointer<QDialog> again = f.open(&EditDialogValues::showPrintMargins);
     EXPECT_EQ(fieldTexts(again), (std::vector<QString>{"10", "10", "10", "10"}));
 }
 
 TEST(PrintMarginsDialog, SteppersStopAtTheirBoundsWhileFieldsTakeAnyNumber) {
     DialogFixture f;
     PrintMargins{0, 59.5, 0, 0}.save(*f.margins);
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showPrintMargins);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showPrintMargins);
     EXPECT_FALSE(stepButton(dialog, "left", "stepDown")->isEnabled());
     QTest::mouseClick(stepButton(dialog, "right", "stepUp"), Qt::LeftButton);
     EXPECT_EQ(child<QLineEdit>(dialog, "right")->text(), QStringLiteral("60"));
@@ -94,7 +95,7 @@ TEST(PrintMarginsDialog, ShowsTheLocaleDecimalSeparator) {
     PrintMargins{12.5, 0, 0, 0}.save(*f.margins);
     const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showPrintMargins);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showPrintMargins);
     EXPECT_EQ(child<QLineEdit>(dialog, "left")->text(), QStringLiteral("12,5"));
     typeInto(child<QLineEdit>(dialog, "right"), QStringLiteral("7,5"));
     QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
@@ -105,7 +106,7 @@ TEST(PrintMarginsDialog, ShowsTheLocaleDecimalSeparator) {
 TEST(PrintMarginsDialog, ThePreviewShadesTheContentArea) {
     DialogFixture f;
     PrintMargins{30, 0, 0, 0}.save(*f.margins);
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showPrintMargins);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showPrintMargins);
     auto* preview = child<QWidget>(dialog, "preview");
     ASSERT_EQ(preview->size(), QSize(110, 156));
     auto expectAt = [&](QPointF point, bool shaded) {

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/ui/dialogs/EditDialogFixtures.h"
 
 namespace skerrowin::dialog_test {
@@ -66,10 +68,10 @@ TEST(CloseRepeatDialog, OpensOnWhatTheSelectionAllows) {
         DialogFixture f;
         if (c.noteOnly) store_test::openTune(*f.store, store_test::formTune({"-", "-", "-", "-"}));
         f.selectMeasures(c.measures);
-        if (c.noteOnly) f.store->selection = f.store->score().measures[1].notes[1].id;
+        if (c.noteOnly) f.store->input.selection = f.store->score().measures[1].notes[1].id;
         f.store->askCloseRepeat();
-        ASSERT_TRUE(f.store->showCloseRepeat());
-        QPointer<QDialog> dialog = f.open(&ScoreStore::showCloseRepeat);
+        ASSERT_TRUE(f.store->dialogs.showCloseRepeat());
+        QPointer<QDialog> dialog = f.open(&EditDialogValues::showCloseRepeat);
         const CloseView view = viewOf(dialog);
         EXPECT_EQ(view.kinds, c.kinds);
         EXPECT_EQ(view.checked, c.checked);
@@ -85,11 +87,11 @@ TEST(CloseRepeatDialog, ChoosingAKindWritesItsTextAndShowsItsControls) {
     DialogFixture f;
     f.selectMeasures({1, 2, 3});
     f.store->askCloseRepeat();
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showCloseRepeat);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showCloseRepeat);
     auto* text = child<QLineEdit>(dialog, "closeText");
 
     clickChoice(child<QRadioButton>(dialog, "choice2"));
-    EXPECT_EQ(f.store->closeKind(), 2);
+    EXPECT_EQ(f.store->dialogs.closeKind(), 2);
     EXPECT_EQ(text->text(), QStringLiteral("2."));
     EXPECT_TRUE(text->isEnabled());
     EXPECT_TRUE(child<QWidget>(dialog, "count")->isEnabled());
@@ -99,7 +101,7 @@ TEST(CloseRepeatDialog, ChoosingAKindWritesItsTextAndShowsItsControls) {
     EXPECT_TRUE(view.halvesNote);
     EXPECT_FALSE(view.variantNote);
     EXPECT_FALSE(view.fieldsEnabled);
-    EXPECT_EQ(f.store->closeText(), "");
+    EXPECT_EQ(f.store->dialogs.closeText(), "");
 
     clickChoice(child<QRadioButton>(dialog, "choice1"));
     EXPECT_EQ(text->text(), QStringLiteral("1."));
@@ -113,19 +115,19 @@ TEST(CloseRepeatDialog, AppliesTheEndingShown) {
     DialogFixture f;
     f.selectMeasures({2});
     f.store->askCloseRepeat();
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showCloseRepeat);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showCloseRepeat);
     clickChoice(child<QRadioButton>(dialog, "choice1"));
     auto* text = child<QLineEdit>(dialog, "closeText");
     text->setFocus();
     QTest::keyClicks(text, QStringLiteral(" 3."));
-    EXPECT_EQ(f.store->closeText(), "1. 3.");
+    EXPECT_EQ(f.store->dialogs.closeText(), "1. 3.");
     QTest::mouseClick(child<QWidget>(dialog, "count")->findChild<QToolButton*>(QStringLiteral("stepUp")),
                       Qt::LeftButton);
     EXPECT_EQ(child<QWidget>(dialog, "count")->findChild<QLabel*>()->text(),
               QStringLiteral("Number of measures: 2"));
     QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
     EXPECT_EQ(form(f.store->score()), (std::vector<std::string>{"-", "-", "1'1. 3.'", "1:|"}));
-    EXPECT_FALSE(f.store->showCloseRepeat());
+    EXPECT_FALSE(f.store->dialogs.showCloseRepeat());
 }
 
 TEST(CloseRepeatDialog, RemoveRepeatTakesTheMarksAwayAndCloses) {
@@ -133,12 +135,12 @@ TEST(CloseRepeatDialog, RemoveRepeatTakesTheMarksAwayAndCloses) {
     store_test::openTune(*f.store, store_test::formTune({"|:", "-", "-", ":|"}));
     f.selectMeasures({3});
     f.store->askCloseRepeat();
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showCloseRepeat);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showCloseRepeat);
     auto* remove = child<QPushButton>(dialog, "removeRepeat");
     EXPECT_TRUE(remove->toolTip().startsWith(QStringLiteral("Removes repeat signs and endings")));
     QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_EQ(form(f.store->score()), (std::vector<std::string>{"|:", "-", "-", "-"}));
-    EXPECT_FALSE(f.store->showCloseRepeat());
+    EXPECT_FALSE(f.store->dialogs.showCloseRepeat());
     EXPECT_TRUE(!dialog || !dialog->isVisible());
 }
 
@@ -146,8 +148,8 @@ TEST(OpenRepeatDialog, TheCountStopsAtTheTuneLengthAndIsOffForTheSignAlone) {
     DialogFixture f(5);
     f.selectMeasures({0});
     f.store->openRepeat();
-    ASSERT_TRUE(f.store->showOpenRepeat());
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showOpenRepeat);
+    ASSERT_TRUE(f.store->dialogs.showOpenRepeat());
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showOpenRepeat);
     auto* count = child<QWidget>(dialog, "count");
     EXPECT_EQ(count->findChild<QLabel*>()->text(), QStringLiteral("How many measures? 5"));
     EXPECT_FALSE(count->findChild<QToolButton*>(QStringLiteral("stepUp"))->isEnabled());
@@ -155,24 +157,24 @@ TEST(OpenRepeatDialog, TheCountStopsAtTheTuneLengthAndIsOffForTheSignAlone) {
     EXPECT_TRUE(count->isEnabled());
 
     clickChoice(child<QRadioButton>(dialog, "choice1"));
-    EXPECT_TRUE(f.store->openSignOnly());
+    EXPECT_TRUE(f.store->dialogs.openSignOnly());
     EXPECT_FALSE(count->isEnabled());
     clickChoice(child<QRadioButton>(dialog, "choice0"));
     EXPECT_TRUE(count->isEnabled());
 
     QTest::mouseClick(count->findChild<QToolButton*>(QStringLiteral("stepDown")), Qt::LeftButton);
     QTest::mouseClick(count->findChild<QToolButton*>(QStringLiteral("stepDown")), Qt::LeftButton);
-    EXPECT_EQ(f.store->openCount(), 3);
+    EXPECT_EQ(f.store->dialogs.openCount(), 3);
     QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
     EXPECT_EQ(form(f.store->score()), (std::vector<std::string>{"|:", "-", ":|", "-", "-"}));
-    EXPECT_FALSE(f.store->showOpenRepeat());
+    EXPECT_FALSE(f.store->dialogs.showOpenRepeat());
 }
 
 TEST(OpenRepeatDialog, TheSignAlonePlacesNoEnd) {
     DialogFixture f(3);
     f.selectMeasures({1});
     f.store->openRepeat();
-    QPointer<QDialog> dialog = f.open(&ScoreStore::showOpenRepeat);
+    QPointer<QDialog> dialog = f.open(&EditDialogValues::showOpenRepeat);
     clickChoice(child<QRadioButton>(dialog, "choice1"));
     QTest::mouseClick(child<QPushButton>(dialog, "confirm"), Qt::LeftButton);
     EXPECT_EQ(form(f.store->score()), (std::vector<std::string>{"-", "|:", "-"}));

@@ -32,7 +32,7 @@ TEST(SetupModel, StartsWithTheWindowsFirstValuesAndTheLanguageInForce) {
 TEST(SetupModel, EveryAssignmentAndAnnouncementIsHeardUntilTheObserverLeaves) {
     SetupModel model("it");
     int heard = 0;
-    const SetupModel::ObserverId id = model.observe([&] { ++heard; });
+    Subscription subscription = model.subscribe([&] { ++heard; });
     NewTuneSetup values = model.values();
     values.title = "Reel";
     model.assign(values);
@@ -41,7 +41,7 @@ TEST(SetupModel, EveryAssignmentAndAnnouncementIsHeardUntilTheObserverLeaves) {
     EXPECT_EQ(heard, 3);
     EXPECT_EQ(model.values().title, "Reel");
     EXPECT_EQ(model.language(), "it") << "a language request changes no field";
-    model.stopObserving(id);
+    subscription.reset();
     model.announce();
     EXPECT_EQ(heard, 3);
 }
@@ -49,9 +49,9 @@ TEST(SetupModel, EveryAssignmentAndAnnouncementIsHeardUntilTheObserverLeaves) {
 TEST(SetupModel, AnObserverMayLeaveWhileBeingTold) {
     SetupModel model("it");
     int second = 0;
-    SetupModel::ObserverId secondId = 0;
-    model.observe([&] { model.stopObserving(secondId); });
-    secondId = model.observe([&] { ++second; });
+    Subscription secondSubscription;
+    const Subscription first = model.subscribe([&] { secondSubscription.reset(); });
+    secondSubscription = model.subscribe([&] { ++second; });
     model.announce();
     EXPECT_EQ(second, 0);
 }

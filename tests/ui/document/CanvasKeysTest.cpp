@@ -2,6 +2,8 @@
 // what each command does to the store.
 #include <gtest/gtest.h>
 
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/document/CanvasKeys.h"
 
@@ -80,14 +82,14 @@ TEST(CanvasKeysTest, CommandsReachTheStore) {
     f.fill(0, {Pitch::c, Pitch::d});
     ScoreStore& store = *f.store;
     EXPECT_TRUE(CanvasKeys::handle(typed('4'), store));
-    EXPECT_EQ(store.inputValue(), Value::eighth);
+    EXPECT_EQ(store.input.inputValue(), Value::eighth);
     EXPECT_TRUE(CanvasKeys::handle(typed('w'), store));
-    EXPECT_EQ(store.inputOrnament(), Ornament::graceG);
+    EXPECT_EQ(store.input.inputOrnament(), Ornament::graceG);
 
     // Right selects the first note, up raises it, Shift right nudges it.
     EXPECT_TRUE(CanvasKeys::handle({Qt::Key_Right, "", Qt::NoModifier, false}, store));
     const Uuid first = store.score().measures[0].notes[0].id;
-    EXPECT_EQ(store.selection(), first);
+    EXPECT_EQ(store.input.selection(), first);
     EXPECT_TRUE(CanvasKeys::handle({Qt::Key_Up, "", Qt::NoModifier, false}, store));
     EXPECT_EQ(store.score().measures[0].notes[0].pitch, Pitch::d);
     EXPECT_TRUE(CanvasKeys::handle({Qt::Key_Right, "", Qt::ShiftModifier, false}, store));
@@ -96,10 +98,10 @@ TEST(CanvasKeysTest, CommandsReachTheStore) {
     EXPECT_EQ(store.score().measures[0].notes.size(), 1u);
 
     // While a text is edited on the page, every key goes to its field.
-    store.editingText = PageTextTarget{PageTextField::title, 0};
+    store.input.editingText = PageTextTarget{PageTextField::title, 0};
     EXPECT_FALSE(CanvasKeys::handle(typed('5'), store));
     EXPECT_FALSE(CanvasKeys::handle({Qt::Key_Up, "", Qt::NoModifier, false}, store));
-    EXPECT_EQ(store.inputValue(), Value::eighth);
+    EXPECT_EQ(store.input.inputValue(), Value::eighth);
 }
 
 TEST(CanvasKeysTest, UpAndDownLiftASelectedEndingInsteadOfThePitch) {
@@ -109,9 +111,9 @@ TEST(CanvasKeysTest, UpAndDownLiftASelectedEndingInsteadOfThePitch) {
     Score changed = store.score();
     changed.measures[1].ending = 1;
     changed.measures[1].endingText = "1.";
-    store.score = changed;
+    StoreTestAccess::setScore(store, changed);
     store.select(store.score().measures[0].notes[0].id);
-    store.selectedEnding = store.score().measures[1].id;
+    store.input.selectedEnding = store.score().measures[1].id;
     CanvasKeys::perform({Kind::raise}, store);
     CanvasKeys::perform({Kind::raise}, store);
     CanvasKeys::perform({Kind::lower}, store);

@@ -9,6 +9,7 @@
 #include "store/HeadlessPrompts.h"
 #include "store/ManualScheduler.h"
 #include "store/ScoreStore.h"
+#include "tests/store/StoreTestAccess.h"
 #include "ui/document/CanvasLayout.h"
 #include "ui/document/PageColumn.h"
 
@@ -39,7 +40,7 @@ struct DocumentFixture {
         std::vector<Note> notes;
         for (Pitch p : pitches) notes.emplace_back(p, Value::quarter, false, Ornament::none);
         changed.measures.at(m) = Measure(std::move(notes));
-        store->score = std::move(changed);
+        StoreTestAccess::setScore(*store, std::move(changed));
     }
 };
 

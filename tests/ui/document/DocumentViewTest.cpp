@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/common/Theme.h"
 #include "ui/document/DocumentView.h"
@@ -27,18 +29,18 @@ TEST(KeyHintsTest, TheRowShowsEachHintWhenItsKeysMeanSomething) {
         bool shift;
     };
     const std::vector<Case> cases{
-        {"note tool, nothing selected", [&] { store.tool = Tool::note; }, false, false},
+        {"note tool, nothing selected", [&] { store.input.tool = Tool::note; }, false, false},
         {"a selected note", [&] { store.select(measures[0].notes[0].id); }, true, true},
         {"a band of notes",
          [&] {
              store.deselectAll();
-             store.rectNotes = std::vector<Uuid>{measures[0].notes[0].id, measures[0].notes[1].id};
+             store.input.rectNotes = std::vector<Uuid>{measures[0].notes[0].id, measures[0].notes[1].id};
          },
          false, true},
-        {"select tool without measures", [&] { store.tool = Tool::select; }, false, false},
-        {"select tool with measures", [&] { store.selectedMeasures = std::set<Uuid>{measures[0].id}; }, false,
-         true},
-        {"eraser", [&] { store.tool = Tool::eraser; }, false, false},
+        {"select tool without measures", [&] { store.input.tool = Tool::select; }, false, false},
+        {"select tool with measures", [&] { store.input.selectedMeasures = std::set<Uuid>{measures[0].id}; },
+         false, true},
+        {"eraser", [&] { store.input.tool = Tool::eraser; }, false, false},
     };
     ShiftWatcher watcher;
     EmbellishmentRow row(f.store, watcher);
@@ -159,7 +161,7 @@ TEST(DocumentViewTest, ThePagesStayPutWhateverTheRowsShow) {
     Score changed = store.score();
     changed.measures[0] = Measure({Note(Pitch::lowA, Value::quarter), Note(Pitch::lowA, Value::quarter)});
     changed.measures[0].notes[1].ornament = Ornament::birl;
-    store.score = changed;
+    StoreTestAccess::setScore(store, changed);
     d.settle();
     ASSERT_NE(d.view.canvas(), nullptr);
     const auto pagesTop = [&] { return d.view.canvas()->mapTo(&d.view, QPoint()).y(); };
@@ -194,30 +196,30 @@ TEST(SheetHostTest, OneSheetAtATimeEachClosingItsFlag) {
     SheetHost host(
         f.store, window,
         [&](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>&, QWidget* parent) -> QDialog* {
-            if (flag == &ScoreStore::showPrintMargins) return nullptr;  // none for this one
+            if (flag == &EditDialogValues::showPrintMargins) return nullptr;  // none for this one
             made.push_back(flag);
             return new QDialog(parent);
         });
     EXPECT_EQ(host.shown(), nullptr);
-    f.store->showPrintMargins = true;
+    f.store->dialogs.showPrintMargins = true;
     EXPECT_EQ(host.shown(), nullptr);
-    f.store->showSpacing = true;
-    f.store->showInsert = true;
+    f.store->dialogs.showSpacing = true;
+    f.store->dialogs.showInsert = true;
     ASSERT_NE(host.shown(), nullptr);
-    EXPECT_EQ(made, std::vector<SheetHost::Flag>{&ScoreStore::showSpacing});
+    EXPECT_EQ(made, std::vector<SheetHost::Flag>{&EditDialogValues::showSpacing});
     EXPECT_EQ(host.shown()->windowModality(), Qt::WindowModal);
     EXPECT_EQ(host.shown()->parentWidget(), &window);
     EXPECT_TRUE(host.shown()->isVisible());
 
     // Escape closes it: its flag goes, and the one waiting comes.
     QTest::keyClick(host.shown(), Qt::Key_Escape);
-    EXPECT_FALSE(f.store->showSpacing());
+    EXPECT_FALSE(f.store->dialogs.showSpacing());
     ASSERT_NE(host.shown(), nullptr);
-    EXPECT_EQ(made.back(), &ScoreStore::showInsert);
+    EXPECT_EQ(made.back(), &EditDialogValues::showInsert);
     // The store taking its flag back closes the dialog.
-    f.store->showInsert = false;
+    f.store->dialogs.showInsert = false;
     EXPECT_EQ(host.shown(), nullptr);
-    EXPECT_TRUE(f.store->showPrintMargins());
+    EXPECT_TRUE(f.store->dialogs.showPrintMargins());
 }
 
 }  // namespace

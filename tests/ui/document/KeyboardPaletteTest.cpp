@@ -8,6 +8,7 @@
 #include <set>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/common/Theme.h"
 #include "ui/document/KeyCaps.h"
@@ -65,14 +66,14 @@ TEST(KeyCapsTest, PressedCapsShowTheInputState) {
         {"a new tune: the quarter and no embellishment", [](ScoreStore&) {}, "3n"},
         {"the eighth and the dot",
          [](ScoreStore& s) {
-             s.inputValue = Value::eighth;
-             s.inputDotted = true;
+             s.input.inputValue = Value::eighth;
+             s.input.inputDotted = true;
          },
          "47n"},
-        {"the G gracenote", [](ScoreStore& s) { s.inputOrnament = Ornament::graceG; }, "3w"},
-        {"the free gracenote has no letter", [](ScoreStore& s) { s.inputOrnament = Ornament::freeGrace; },
-         "38"},
-        {"triplet entry", [](ScoreStore& s) { s.inputTriplet = true; }, "30n"},
+        {"the G gracenote", [](ScoreStore& s) { s.input.inputOrnament = Ornament::graceG; }, "3w"},
+        {"the free gracenote has no letter",
+         [](ScoreStore& s) { s.input.inputOrnament = Ornament::freeGrace; }, "38"},
+        {"triplet entry", [](ScoreStore& s) { s.input.inputTriplet = true; }, "30n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,9 +202,9 @@ TEST(KeyboardPaletteTest, ALetterCapsNameStaysOnOneLineAlongTheBottom) {
 TEST(KeyboardPaletteTest, ACapClickChangesNothing) {
     DocumentFixture f;
     f.fill(0, {Pitch::lowA, Pitch::b, Pitch::c});
-    f.store->selection = f.store->score().measures[0].notes[1].id;
+    f.store->input.selection = f.store->score().measures[0].notes[1].id;
     int assignments = 0;
-    const StoreNotifier::ObserverId observer = f.store->observe([&](StoreField) { ++assignments; });
+    Subscription counting = f.store->subscribe(FieldSet::all(), [&](FieldId) { ++assignments; });
     KeyboardPalette palette;
     palette.setStore(f.store);
     palette.show();
@@ -216,18 +217,18 @@ TEST(KeyboardPaletteTest, ACapClickChangesNothing) {
         EXPECT_EQ(clicked.count(), 0);
         EXPECT_FALSE(cap->isDown());
     }
-    f.store->stopObserving(observer);
+    counting = {};
     EXPECT_EQ(assignments, 0);
     EXPECT_EQ(f.store->score(), before);
     EXPECT_TRUE(f.store->undoStack().empty());
-    EXPECT_EQ(f.store->inputValue(), Value::quarter);
-    EXPECT_EQ(f.store->inputOrnament(), Ornament::none);
+    EXPECT_EQ(f.store->input.inputValue(), Value::quarter);
+    EXPECT_EQ(f.store->input.inputOrnament(), Ornament::none);
 }
 
 TEST(KeyboardPaletteTest, FollowsTheStoreItIsGiven) {
     DocumentFixture first;
     DocumentFixture second;
-    second.store->inputValue = Value::half;
+    second.store->input.inputValue = Value::half;
     KeyboardPalette palette;
     palette.show();
     for (char key : allKeys()) {
@@ -236,19 +237,19 @@ TEST(KeyboardPaletteTest, FollowsTheStoreItIsGiven) {
     }
     palette.setStore(first.store);
     EXPECT_TRUE(palette.cap('3')->isPressed());
-    first.store->inputValue = Value::sixteenth;
+    first.store->input.inputValue = Value::sixteenth;
     EXPECT_TRUE(palette.cap('5')->isPressed());
     EXPECT_FALSE(palette.cap('3')->isPressed());
 
     palette.setStore(second.store);
     EXPECT_TRUE(palette.cap('2')->isPressed());
-    first.store->inputValue = Value::whole;
+    first.store->input.inputValue = Value::whole;
     EXPECT_FALSE(palette.cap('1')->isPressed());
 }
 
 TEST(KeyboardPaletteTest, APressedCapIsDrawnLowerAndTinted) {
     DocumentFixture f;
-    f.store->inputOrnament = Ornament::graceG;
+    f.store->input.inputOrnament = Ornament::graceG;
     KeyboardPalette palette;
     palette.setStore(f.store);
     palette.show();

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "tests/playback/FakeOutput.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 
 namespace skerrowin::ui_test {
@@ -32,7 +33,7 @@ struct PlaybackFixture {
         for (Measure& measure : changed.measures)
             measure = Measure({Note(Pitch::lowA, Value::quarter, false, Ornament::none),
                                Note(Pitch::b, Value::quarter, false, Ornament::none)});
-        store->score = std::move(changed);
+        StoreTestAccess::setScore(*store, std::move(changed));
     }
 
     // The id of note i of measure m.

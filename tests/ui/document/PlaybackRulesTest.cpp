@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "playback/Player.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "tests/ui/document/PlaybackFixtures.h"
 #include "ui/document/PlaybackRules.h"
 
@@ -109,8 +112,8 @@ TEST(PlaybackRulesTest, TransportButtonsFollowThePlayingState) {
     PlaybackFixture f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        f.store->isPlaying = c.playing;
-        f.store->isPaused = c.paused;
+        f.store->playback.isPlaying = c.playing;
+        f.store->playback.isPaused = c.paused;
         for (std::size_t i = 0; i < PlaybackRules::transports.size(); ++i)
             EXPECT_EQ(PlaybackRules::enabled(PlaybackRules::transports[i], *f.store), c.enabled[i]) << i;
         EXPECT_EQ(PlaybackRules::help(Transport::play, *f.store), QString::fromUtf8(c.playHelp));
@@ -121,9 +124,9 @@ TEST(PlaybackRulesTest, ControlsNeedATuneAndIntroRollsNeedTheDrones) {
     PlaybackFixture f;
     EXPECT_TRUE(PlaybackRules::controlsEnabled(*f.store));
     EXPECT_TRUE(PlaybackRules::introRollsEnabled(*f.store));
-    f.store->dronesOn = false;
+    f.store->playback.dronesOn = false;
     EXPECT_FALSE(PlaybackRules::introRollsEnabled(*f.store));
-    f.store->dronesOn = true;
+    f.store->playback.dronesOn = true;
     f.store->discardScore();
     EXPECT_FALSE(PlaybackRules::controlsEnabled(*f.store));
     EXPECT_FALSE(PlaybackRules::introRollsEnabled(*f.store));
@@ -131,30 +134,30 @@ TEST(PlaybackRulesTest, ControlsNeedATuneAndIntroRollsNeedTheDrones) {
 
 TEST(PlaybackRulesTest, BackToTheStartRestartsASoundingPlaybackFromTheBeginning) {
     PlaybackFixture f;
-    f.store->selection = f.noteID(1, 1);
+    f.store->input.selection = f.noteID(1, 1);
     f.store->play();
-    ASSERT_TRUE(f.store->isPlaying());
+    ASSERT_TRUE(f.store->playback.isPlaying());
     // From the selected note: the last one.
     EXPECT_EQ(firstSounding(*f.store), f.noteID(1, 1));
 
     PlaybackRules::press(Transport::backToStart, *f.store);
-    EXPECT_TRUE(f.store->isPlaying());
-    EXPECT_FALSE(f.store->isPaused());
+    EXPECT_TRUE(f.store->playback.isPlaying());
+    EXPECT_FALSE(f.store->playback.isPaused());
     EXPECT_EQ(firstSounding(*f.store), f.noteID(0, 0));
     EXPECT_EQ(f.audio->starts, 2);
 }
 
 TEST(PlaybackRulesTest, BackToTheStartOnlyRewindsAPausedPlayback) {
     PlaybackFixture f;
-    f.store->selection = f.noteID(1, 1);
+    f.store->input.selection = f.noteID(1, 1);
     f.store->play();
     PlaybackRules::press(Transport::pause, *f.store);
-    ASSERT_TRUE(f.store->isPaused());
+    ASSERT_TRUE(f.store->playback.isPaused());
     EXPECT_FALSE(f.audio->running);
 
     PlaybackRules::press(Transport::backToStart, *f.store);
-    EXPECT_FALSE(f.store->isPlaying());
-    EXPECT_FALSE(f.store->isPaused());
+    EXPECT_FALSE(f.store->playback.isPlaying());
+    EXPECT_FALSE(f.store->playback.isPaused());
     EXPECT_EQ(f.audio->starts, 1);
     PlaybackRules::press(Transport::play, *f.store);
     EXPECT_EQ(firstSounding(*f.store), f.noteID(0, 0));
@@ -163,12 +166,12 @@ TEST(PlaybackRulesTest, BackToTheStartOnlyRewindsAPausedPlayback) {
 TEST(PlaybackRulesTest, PauseActsOnlyOnASoundingPlayback) {
     PlaybackFixture f;
     PlaybackRules::press(Transport::pause, *f.store);
-    EXPECT_FALSE(f.store->isPaused());
+    EXPECT_FALSE(f.store->playback.isPaused());
     EXPECT_EQ(f.audio->pauses, 0);
     f.store->play();
     PlaybackRules::press(Transport::pause, *f.store);
     PlaybackRules::press(Transport::pause, *f.store);
-    EXPECT_TRUE(f.store->isPaused());
+    EXPECT_TRUE(f.store->playback.isPaused());
     EXPECT_EQ(f.audio->pauses, 1);
 }
 

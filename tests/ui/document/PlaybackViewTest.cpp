@@ -9,6 +9,9 @@
 #include <QSlider>
 #include <QTest>
 
+#include "playback/Player.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
 #include "tests/ui/document/PlaybackFixtures.h"
 #include "ui/common/Theme.h"
 #include "ui/document/PlaybackView.h"
@@ -54,25 +57,25 @@ TEST(PlaybackViewTest, PlayPauseResumeAndStopReachTheStore) {
     PlaybackView& view = w.view();
 
     click(view.transport(Transport::play));
-    EXPECT_TRUE(f.store->isPlaying());
+    EXPECT_TRUE(f.store->playback.isPlaying());
     EXPECT_TRUE(f.audio->running);
     EXPECT_FALSE(view.transport(Transport::play).isEnabled());
     EXPECT_TRUE(view.transport(Transport::pause).isEnabled());
 
     click(view.transport(Transport::pause));
-    EXPECT_TRUE(f.store->isPaused());
+    EXPECT_TRUE(f.store->playback.isPaused());
     EXPECT_FALSE(f.audio->running);
     EXPECT_TRUE(view.transport(Transport::play).isEnabled());
     EXPECT_EQ(view.transport(Transport::play).toolTip(), QStringLiteral("Riprendi"));
 
     click(view.transport(Transport::play));
-    EXPECT_FALSE(f.store->isPaused());
+    EXPECT_FALSE(f.store->playback.isPaused());
     EXPECT_TRUE(f.audio->running);
     EXPECT_EQ(f.audio->resumes, 1);
     EXPECT_EQ(f.audio->starts, 1);
 
     click(view.transport(Transport::stop));
-    EXPECT_FALSE(f.store->isPlaying());
+    EXPECT_FALSE(f.store->playback.isPlaying());
     EXPECT_FALSE(f.audio->running);
     EXPECT_FALSE(view.transport(Transport::stop).isEnabled());
 }
@@ -83,13 +86,13 @@ TEST(PlaybackViewTest, WithoutASoundDevicePlayBeepsAndTheWindowStaysStopped) {
     PlaybackWindow w(f.store);
     PlaybackView& view = w.view();
     click(view.transport(Transport::play));
-    EXPECT_FALSE(f.store->isPlaying());
+    EXPECT_FALSE(f.store->playback.isPlaying());
     EXPECT_EQ(f.beep->count(), 1);
     EXPECT_TRUE(view.transport(Transport::play).isEnabled());
     EXPECT_FALSE(view.transport(Transport::stop).isEnabled());
     EXPECT_FALSE(view.transport(Transport::pause).isEnabled());
     click(view.transport(Transport::backToStart));
-    EXPECT_FALSE(f.store->isPlaying());
+    EXPECT_FALSE(f.store->playback.isPlaying());
 }
 
 TEST(PlaybackViewTest, VolumesAndClickSoundReachTheRunningSynthesizer) {
@@ -97,7 +100,7 @@ TEST(PlaybackViewTest, VolumesAndClickSoundReachTheRunningSynthesizer) {
     PlaybackWindow w(f.store);
     PlaybackView& view = w.view();
     click(view.transport(Transport::play));
-    ASSERT_TRUE(f.store->isPlaying());
+    ASSERT_TRUE(f.store->playback.isPlaying());
     const SynthState& synth = f.store->player().state();
 
     view.songVolume().triggerAction(QAbstractSlider::SliderPageStepSub);
@@ -107,17 +110,17 @@ TEST(PlaybackViewTest, VolumesAndClickSoundReachTheRunningSynthesizer) {
     click(view.metronome());
 
     const double pageStep = static_cast<double>(view.songVolume().pageStep()) / PlaybackView::volumeSteps;
-    EXPECT_DOUBLE_EQ(f.store->songVolume(), 1 - pageStep);
+    EXPECT_DOUBLE_EQ(f.store->playback.songVolume(), 1 - pageStep);
     EXPECT_DOUBLE_EQ(synth.songVolume.load(), 1 - pageStep);
     EXPECT_DOUBLE_EQ(synth.clickVolume.load(), 0.25);
     EXPECT_EQ(synth.clickSound.load(), ClickSound::drum);
     EXPECT_TRUE(synth.clickOn.load());
-    EXPECT_TRUE(f.store->isPlaying());
+    EXPECT_TRUE(f.store->playback.isPlaying());
 }
 
 TEST(PlaybackViewTest, AStoredTempoTheSliderCannotShowStaysUntilTheUserMovesIt) {
     PlaybackFixture f;
-    f.store->tempo = 250;
+    f.store->playback.tempo = 250;
     PlaybackWindow w(f.store);
     PlaybackView& view = w.view();
     EXPECT_EQ(view.tempoSlider().value(), 200);
@@ -129,11 +132,26 @@ TEST(PlaybackViewTest, AStoredTempoTheSliderCannotShowStaysUntilTheUserMovesIt) 
     EXPECT_EQ(view.tempoSlider().value(), 400);
     EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("500"));
     click(view.beatUnits());
-    EXPECT_DOUBLE_EQ(f.store->tempo(), 250);
+    EXPECT_DOUBLE_EQ(f.store->playback.tempo(), 250);
 
     view.tempoSlider().triggerAction(QAbstractSlider::SliderSingleStepSub);
-    EXPECT_DOUBLE_EQ(f.store->tempo(), 199);
+    EXPECT_DOUBLE_EQ(f.store->playback.tempo(), 199);
     EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("199"));
+}
+
+// The sounding note is marked every 33 ms while playing; none of the
+// controls shows it, so it refreshes none (a control's stale text tells).
+TEST(PlaybackViewTest, OnlyTheFieldsShownRefreshTheControls) {
+    PlaybackFixture f;
+    PlaybackWindow w(f.store);
+    PlaybackView& view = w.view();
+    view.tempoLabel().setText(QStringLiteral("stale"));
+    f.store->playback.playingNote = f.noteID(0, 1);
+    f.store->input.selection = f.noteID(0, 0);
+    EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("stale"));
+    f.store->playback.metronomeOn = true;
+    EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("80"));
+    EXPECT_TRUE(view.metronome().isChecked());
 }
 
 TEST(PlaybackViewTest, CompoundSubdivisionsShowAndStoreThirdsOfTheBeat) {
@@ -145,17 +163,17 @@ TEST(PlaybackViewTest, CompoundSubdivisionsShowAndStoreThirdsOfTheBeat) {
     EXPECT_EQ(view.tempoSlider().maximum(), 200);
 
     click(view.subdivisionUnits());
-    EXPECT_TRUE(f.store->tempoInSubdivisions());
+    EXPECT_TRUE(f.store->playback.tempoInSubdivisions());
     EXPECT_TRUE(view.subdivisionUnits().isChecked());
     EXPECT_FALSE(view.beatUnits().isChecked());
     EXPECT_EQ(view.beatSymbol().symbol(), (PlaybackRules::BeatSymbol{PlaybackRules::eighthNote, false}));
     EXPECT_EQ(view.tempoSlider().minimum(), 120);
     EXPECT_EQ(view.tempoSlider().maximum(), 600);
     EXPECT_EQ(view.tempoSlider().value(), 240);
-    EXPECT_DOUBLE_EQ(f.store->tempo(), 80);
+    EXPECT_DOUBLE_EQ(f.store->playback.tempo(), 80);
 
     view.tempoSlider().triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_DOUBLE_EQ(f.store->tempo(), 241.0 / 3);
+    EXPECT_DOUBLE_EQ(f.store->playback.tempo(), 241.0 / 3);
     EXPECT_EQ(view.tempoLabel().text(), QStringLiteral("241"));
 }
 
@@ -165,16 +183,16 @@ TEST(PlaybackViewTest, SwitchesShowTheStoresInterlocks) {
     PlaybackView& view = w.view();
 
     click(view.introRolls());
-    EXPECT_TRUE(f.store->introRolls());
+    EXPECT_TRUE(f.store->playback.introRolls());
     click(view.drones());
-    EXPECT_FALSE(f.store->introRolls());
+    EXPECT_FALSE(f.store->playback.introRolls());
     EXPECT_FALSE(view.introRolls().isChecked());
     EXPECT_FALSE(view.introRolls().isEnabled());
 
     click(view.drones());
     click(view.introRolls());
     emit view.countIn().activated(2);
-    EXPECT_EQ(f.store->countInMeasures(), 2);
+    EXPECT_EQ(f.store->playback.countInMeasures(), 2);
     EXPECT_TRUE(view.metronome().isChecked());
     EXPECT_FALSE(view.introRolls().isChecked());
     EXPECT_EQ(view.countIn().currentText(), QStringLiteral("2"));
@@ -191,7 +209,7 @@ TEST(PlaybackViewTest, WithoutATuneEveryControlIsDisabled) {
     EXPECT_FALSE(view.isEnabled());
     click(view.transport(Transport::backToStart));
     click(view.transport(Transport::play));
-    EXPECT_FALSE(f.store->isPlaying());
+    EXPECT_FALSE(f.store->playback.isPlaying());
     EXPECT_EQ(f.audio->starts, 0);
 }
 
@@ -202,27 +220,27 @@ TEST(PlaybackViewTest, ClosingTheWindowStopsAPausedPlaybackOnly) {
         click(w.view().transport(Transport::play));
         w.window.close();
     }
-    EXPECT_TRUE(f.store->isPlaying());
+    EXPECT_TRUE(f.store->playback.isPlaying());
     {
         PlaybackWindow w(f.store);
         click(w.view().transport(Transport::pause));
         w.window.close();
     }
-    EXPECT_FALSE(f.store->isPlaying());
-    EXPECT_FALSE(f.store->isPaused());
+    EXPECT_FALSE(f.store->playback.isPlaying());
+    EXPECT_FALSE(f.store->playback.isPaused());
 }
 
 TEST(PlaybackViewTest, AnotherActiveStoreLeavesThePreviousPlaybackAlone) {
     PlaybackFixture first;
     PlaybackFixture second(6, 8);
-    second.store->tempoInSubdivisions = true;
+    second.store->playback.tempoInSubdivisions = true;
     PlaybackWindow w(first.store);
     click(w.view().transport(Transport::play));
 
     w.host->setStore(second.store);
     EXPECT_EQ(w.view().tempoSlider().value(), 240);
     EXPECT_TRUE(w.view().transport(Transport::play).isEnabled());
-    EXPECT_TRUE(first.store->isPlaying());
+    EXPECT_TRUE(first.store->playback.isPlaying());
 }
 
 TEST(PlaybackViewTest, NoControlTakesTheKeyboard) {

@@ -2,6 +2,8 @@
 // band by the tool, ending handles and texts, fed as view points of a page.
 #include <gtest/gtest.h>
 
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/document/PointerGesture.h"
 
@@ -65,39 +67,39 @@ TEST(PointerGestureTest, FourPointsOrLessBetweenPressAndReleaseIsAClick) {
     // measure clicked is selected, not the band's.
     DocumentFixture f;
     f.fill(0, {Pitch::c});
-    f.store->tool = Tool::select;
+    f.store->input.tool = Tool::select;
     Pages pages(*f.store);
     const QPointF on = pages.head(0, 0);
     const PointerGesture g(0, pages.view(0, on));
     g.moved(*f.store, pages.canvas.layout, pages.column, pages.view(0, on + QPointF(60, 20)), false);
-    EXPECT_TRUE(f.store->dragRect());
+    EXPECT_TRUE(f.store->input.dragRect());
     g.ended(*f.store, pages.canvas.layout, pages.column, pages.view(0, on) + QPointF(3, 0), false);
-    EXPECT_FALSE(f.store->dragRect());
-    EXPECT_EQ(f.store->selectedMeasures(), std::set<Uuid>{f.store->score().measures[0].id});
+    EXPECT_FALSE(f.store->input.dragRect());
+    EXPECT_EQ(f.store->input.selectedMeasures(), std::set<Uuid>{f.store->score().measures[0].id});
 }
 
 TEST(PointerGestureTest, ASelectDragSpansTheBandAndSelectsTheMeasuresItMeets) {
     DocumentFixture f;
-    f.store->tool = Tool::select;
+    f.store->input.tool = Tool::select;
     Pages pages(*f.store);
     const QPointF from = pages.staff(0, Pitch::f, 0.5);
     const QPointF to = pages.staff(1, Pitch::lowG, 0.5);
     const PointerGesture g(0, pages.view(0, from));
     g.moved(*f.store, pages.canvas.layout, pages.column, pages.view(0, to), false);
-    ASSERT_TRUE(f.store->dragRect());
-    EXPECT_NEAR(f.store->dragRect()->left(), from.x(), 1e-6);
-    EXPECT_NEAR(f.store->dragRect()->bottom(), to.y(), 1e-6);
+    ASSERT_TRUE(f.store->input.dragRect());
+    EXPECT_NEAR(f.store->input.dragRect()->left(), from.x(), 1e-6);
+    EXPECT_NEAR(f.store->input.dragRect()->bottom(), to.y(), 1e-6);
     g.ended(*f.store, pages.canvas.layout, pages.column, pages.view(0, to), false);
-    EXPECT_FALSE(f.store->dragRect());
+    EXPECT_FALSE(f.store->input.dragRect());
     const auto& measures = f.store->score().measures;
-    EXPECT_EQ(f.store->selectedMeasures(), (std::set<Uuid>{measures[0].id, measures[1].id}));
+    EXPECT_EQ(f.store->input.selectedMeasures(), (std::set<Uuid>{measures[0].id, measures[1].id}));
 
     // Shift with the note tool extends the selection by another band.
-    f.store->tool = Tool::note;
-    f.store->selectedMeasures = std::set<Uuid>{measures[0].id};
+    f.store->input.tool = Tool::note;
+    f.store->input.selectedMeasures = std::set<Uuid>{measures[0].id};
     pages.gesture(pages.staff(2, Pitch::f, 0.3), {pages.staff(2, Pitch::e, 0.7)},
                   pages.staff(2, Pitch::e, 0.7), true);
-    EXPECT_EQ(f.store->selectedMeasures(), (std::set<Uuid>{measures[0].id, measures[2].id}));
+    EXPECT_EQ(f.store->input.selectedMeasures(), (std::set<Uuid>{measures[0].id, measures[2].id}));
 }
 
 TEST(PointerGestureTest, ANoteToolDragMovesTheNoteItStartsOnElseEndsAsAClick) {
@@ -108,7 +110,7 @@ TEST(PointerGestureTest, ANoteToolDragMovesTheNoteItStartsOnElseEndsAsAClick) {
     // Two staff steps up.
     pages.gesture(on, {on + QPointF(0, -5), on + QPointF(0, -10)}, on + QPointF(0, -10));
     EXPECT_EQ(pitchesOf(*f.store, 0), std::vector<Pitch>{Pitch::e});
-    EXPECT_FALSE(f.store->noteDragID());
+    EXPECT_FALSE(f.store->input.noteDragID());
     f.store->undo();
     EXPECT_EQ(pitchesOf(*f.store, 0), std::vector<Pitch>{Pitch::c});
 
@@ -117,22 +119,22 @@ TEST(PointerGestureTest, ANoteToolDragMovesTheNoteItStartsOnElseEndsAsAClick) {
     const QPointF empty = again.staff(1, Pitch::b, 0.8);
     again.gesture(empty - QPointF(40, 0), {empty}, empty);
     EXPECT_EQ(pitchesOf(*f.store, 1), std::vector<Pitch>{Pitch::b});
-    EXPECT_FALSE(f.store->dragRect());
+    EXPECT_FALSE(f.store->input.dragRect());
 }
 
 TEST(PointerGestureTest, AnEraserDragErasesWhatLiesUnderTheRelease) {
     DocumentFixture f;
     f.fill(0, {Pitch::c, Pitch::d});
-    f.store->tool = Tool::eraser;
+    f.store->input.tool = Tool::eraser;
     Pages pages(*f.store);
     pages.gesture(pages.head(0, 0), {pages.head(0, 1)}, pages.head(0, 1), true);
     EXPECT_EQ(pitchesOf(*f.store, 0), std::vector<Pitch>{Pitch::c});
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
 }
 
 TEST(PointerGestureTest, TheTextToolWritesOnThePageClicked) {
     DocumentFixture f(160);
-    f.store->tool = Tool::text;
+    f.store->input.tool = Tool::text;
     Pages pages(*f.store);
     ASSERT_GE(pages.canvas.pages.size(), 3u);
     const double offset = pages.column.pageOffset(2);
@@ -143,13 +145,13 @@ TEST(PointerGestureTest, TheTextToolWritesOnThePageClicked) {
     EXPECT_EQ(made.page, 2);
     EXPECT_NEAR(made.x, 300, 1e-9);
     EXPECT_NEAR(made.y, 500, 1e-9);
-    EXPECT_EQ(f.store->editingFree(), made.id);
+    EXPECT_EQ(f.store->input.editingFree(), made.id);
 
     // A click elsewhere ends its editing: left empty, it goes; the title box
     // of the first page opens the title's editor.
     pages.click({pages.canvas.layout.width / 2, 22});
     EXPECT_TRUE(f.store->score().freeTexts.empty());
-    EXPECT_EQ(f.store->editingText(), (PageTextTarget{PageTextField::title, 0}));
+    EXPECT_EQ(f.store->input.editingText(), (PageTextTarget{PageTextField::title, 0}));
 
     // A click on a written free text edits it.
     Score withText = f.store->score();
@@ -160,32 +162,32 @@ TEST(PointerGestureTest, TheTextToolWritesOnThePageClicked) {
     written.y = 300;
     written.text = "Slow";
     withText.freeTexts.push_back(written);
-    f.store->score = withText;
+    StoreTestAccess::setScore(*f.store, withText);
     pages.click({110, pages.column.pageOffset(1) + 300}, false, 1);
-    EXPECT_EQ(f.store->editingText(), std::nullopt);
-    EXPECT_EQ(f.store->selectedFree(), written.id);
-    EXPECT_EQ(f.store->editingFree(), written.id);
+    EXPECT_EQ(f.store->input.editingText(), std::nullopt);
+    EXPECT_EQ(f.store->input.selectedFree(), written.id);
+    EXPECT_EQ(f.store->input.editingFree(), written.id);
 }
 
 TEST(PointerGestureTest, OtherToolsOpenOnlyThePageTextsOffered) {
     DocumentFixture f(160);
     Score noFooter = f.store->score();
     noFooter.footerEnabled = false;
-    f.store->score = noFooter;
+    StoreTestAccess::setScore(*f.store, noFooter);
     Pages pages(*f.store);
     const double footerY = pages.canvas.frame.pageHeightUnits() - 10;
     // The footer is off: its place on page 2 is empty paper.
     pages.click({40, pages.column.pageOffset(1) + footerY}, false, 1);
-    EXPECT_EQ(f.store->editingText(), std::nullopt);
+    EXPECT_EQ(f.store->input.editingText(), std::nullopt);
     Score footer = f.store->score();
     footer.footerEnabled = true;
-    f.store->score = footer;
+    StoreTestAccess::setScore(*f.store, footer);
     Pages withFooter(*f.store);
     withFooter.click({40, withFooter.column.pageOffset(1) + footerY}, false, 1);
-    EXPECT_EQ(f.store->editingText(), (PageTextTarget{PageTextField::footerLeft, 1}));
+    EXPECT_EQ(f.store->input.editingText(), (PageTextTarget{PageTextField::footerLeft, 1}));
     // A click anywhere else ends that editing.
     withFooter.click(withFooter.staff(0, Pitch::e));
-    EXPECT_EQ(f.store->editingText(), std::nullopt);
+    EXPECT_EQ(f.store->input.editingText(), std::nullopt);
     EXPECT_EQ(pitchesOf(*f.store, 0), std::vector<Pitch>{Pitch::e});
 }
 
@@ -195,7 +197,7 @@ TEST(PointerGestureTest, AnEndingHandleIsSelectedByAClickAndLiftedByADrag) {
     Score withEnding = f.store->score();
     withEnding.measures[1].ending = 1;
     withEnding.measures[1].endingText = "1.";
-    f.store->score = withEnding;
+    StoreTestAccess::setScore(*f.store, withEnding);
     const Uuid ending = f.store->score().measures[1].id;
     Pages pages(*f.store);
     std::optional<QPointF> handle;
@@ -206,17 +208,17 @@ TEST(PointerGestureTest, AnEndingHandleIsSelectedByAClickAndLiftedByADrag) {
 
     f.store->select(f.store->score().measures[0].notes[0].id);
     pages.click(*handle + QPointF(2, 1));
-    EXPECT_EQ(f.store->selectedEnding(), ending);
-    EXPECT_FALSE(f.store->selection());
+    EXPECT_EQ(f.store->input.selectedEnding(), ending);
+    EXPECT_FALSE(f.store->input.selection());
     EXPECT_EQ(pitchesOf(*f.store, 1), std::vector<Pitch>{});
 
     // 15 view points up at zoom 0.75 lift the bracket by 20 units, whatever the tool.
-    f.store->tool = Tool::select;
+    f.store->input.tool = Tool::select;
     pages.gesture(*handle, {*handle + QPointF(0, -10), *handle + QPointF(0, -20)}, *handle + QPointF(0, -20));
     EXPECT_NEAR(f.store->score().measures[1].endingLift.value_or(0), 20, 1e-6);
-    EXPECT_FALSE(f.store->endingDragging);
-    EXPECT_FALSE(f.store->dragRect());
-    EXPECT_TRUE(f.store->selectedMeasures().empty());
+    EXPECT_FALSE(f.store->input.endingDragging);
+    EXPECT_FALSE(f.store->input.dragRect());
+    EXPECT_TRUE(f.store->input.selectedMeasures().empty());
 }
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include <QTest>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
+#include "store/PlaybackSettings.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/common/Theme.h"
 #include "ui/document/DocumentView.h"
@@ -54,8 +57,8 @@ TEST_F(ScoreCanvasTest, AClickOnTheStaffEntersANoteAndKeysChooseWhatComesNext) {
 
     QTest::keyClick(&canvas(), Qt::Key_4);
     QTest::keyClick(&canvas(), Qt::Key_X);  // the grip
-    EXPECT_EQ(f.store->inputValue(), Value::eighth);
-    EXPECT_EQ(f.store->inputOrnament(), Ornament::grip);
+    EXPECT_EQ(f.store->input.inputValue(), Value::eighth);
+    EXPECT_EQ(f.store->input.inputOrnament(), Ornament::grip);
     QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(staff(0, Pitch::lowA, 0.9)));
     ASSERT_EQ(notes(0).size(), 2u);
     EXPECT_EQ(notes(0)[1].value, Value::eighth);
@@ -64,31 +67,31 @@ TEST_F(ScoreCanvasTest, AClickOnTheStaffEntersANoteAndKeysChooseWhatComesNext) {
     // The arrows move the selection (from the last note when none is
     // selected) and the pitch.
     QTest::keyClick(&canvas(), Qt::Key_Left);
-    EXPECT_EQ(f.store->selection(), notes(0)[1].id);
+    EXPECT_EQ(f.store->input.selection(), notes(0)[1].id);
     QTest::keyClick(&canvas(), Qt::Key_Left);
-    EXPECT_EQ(f.store->selection(), notes(0)[0].id);
+    EXPECT_EQ(f.store->input.selection(), notes(0)[0].id);
     QTest::keyClick(&canvas(), Qt::Key_Down);
     EXPECT_EQ(notes(0)[0].pitch, Pitch::d);
 }
 
 TEST_F(ScoreCanvasTest, ADragSpansARubberBandThatSelectsMeasures) {
     show();
-    f.store->tool = Tool::select;
+    f.store->input.tool = Tool::select;
     const QPoint from = at(staff(0, Pitch::highA, 0.4));
     const QPoint to = at(staff(1, Pitch::lowG, 0.6));
     QTest::mousePress(pages(), Qt::LeftButton, Qt::NoModifier, from);
     QTest::mouseMove(pages(), from + QPoint(20, 10));
     QTest::mouseMove(pages(), to);
-    ASSERT_TRUE(f.store->dragRect());
+    ASSERT_TRUE(f.store->input.dragRect());
     // The band is drawn: its tint lies between the press and the pointer.
     const QImage shown = pages()->grab().toImage();
     const QColor inside = shown.pixelColor((from + to) / 2 + QPoint(0, 3));
     EXPECT_LT(inside.red(), 250);
     EXPECT_GT(inside.blue(), inside.red());
     QTest::mouseRelease(pages(), Qt::LeftButton, Qt::NoModifier, to);
-    EXPECT_FALSE(f.store->dragRect());
+    EXPECT_FALSE(f.store->input.dragRect());
     const auto& measures = f.store->score().measures;
-    EXPECT_EQ(f.store->selectedMeasures(), (std::set<Uuid>{measures[0].id, measures[1].id}));
+    EXPECT_EQ(f.store->input.selectedMeasures(), (std::set<Uuid>{measures[0].id, measures[1].id}));
 }
 
 TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
@@ -99,7 +102,7 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
     QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(title));
     QTest::mouseDClick(pages(), Qt::LeftButton, Qt::NoModifier, at(title));
     QTest::mouseRelease(pages(), Qt::LeftButton, Qt::NoModifier, at(title));
-    EXPECT_EQ(f.store->editingText(), (PageTextTarget{PageTextField::title, 0}));
+    EXPECT_EQ(f.store->input.editingText(), (PageTextTarget{PageTextField::title, 0}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().editors().size() == std::size_t{1}; }));
     QLineEdit* field = canvas().editors().front()->field();
     ASSERT_TRUE(QTest::qWaitFor([&] { return field->isVisible() && field->hasFocus(); }));
@@ -112,7 +115,7 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
     EXPECT_EQ(f.store->score().title, "Reel 6");
     EXPECT_EQ(notes(0).size(), 0u);  // the digit went to the title, not to the score
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(f.store->editingText(), std::nullopt);
+    EXPECT_EQ(f.store->input.editingText(), std::nullopt);
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().editors().empty(); }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().hasFocus(); }));
     EXPECT_EQ(f.store->score().title, "Reel 6");
@@ -120,7 +123,7 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
 
 TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
     show();
-    f.store->tool = Tool::text;
+    f.store->input.tool = Tool::text;
     const QPointF paper(300, 600);
     QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(paper));
     ASSERT_EQ(f.store->score().freeTexts.size(), 1u);
@@ -149,22 +152,22 @@ TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
     QTest::mouseRelease(&handle, Qt::LeftButton, Qt::NoModifier, centre + QPoint(30, 0));
     const double units = 30 / canvas().column().unitScale();
     EXPECT_NEAR(f.store->score().freeTexts[0].x, x0 + units, 1e-6);
-    EXPECT_FALSE(f.store->freeDragOrigin);
+    EXPECT_FALSE(f.store->input.freeDragOrigin);
     f.store->undo();
     EXPECT_EQ(f.store->score().freeTexts[0].x, x0);
 
     // A click on the handle is taken from the page: no note, no new text.
-    f.store->tool = Tool::note;
-    f.store->selectedFree = f.store->score().freeTexts[0].id;
+    f.store->input.tool = Tool::note;
+    f.store->input.selectedFree = f.store->score().freeTexts[0].id;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return !canvas().editors().empty() && canvas().editors().front()->handle()->isVisible(); }));
     MoveHandle& again = *canvas().editors().front()->handle();
     QTest::mouseClick(&again, Qt::LeftButton, Qt::NoModifier, again.rect().center());
     EXPECT_EQ(f.store->score().freeTexts.size(), 1u);
-    EXPECT_EQ(f.store->selectedFree(), f.store->score().freeTexts[0].id);
+    EXPECT_EQ(f.store->input.selectedFree(), f.store->score().freeTexts[0].id);
 
     // A new free text left empty goes when Return ends its editing.
-    f.store->tool = Tool::text;
+    f.store->input.tool = Tool::text;
     QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(paper + QPointF(0, 200)));
     ASSERT_EQ(f.store->score().freeTexts.size(), 2u);
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -180,7 +183,7 @@ TEST_F(ScoreCanvasTest, ARefusalShowsItsStatusMessageForFourSeconds) {
     show();
     const QRect pagesBefore = canvas().geometry();
     QTest::mouseClick(pages(), Qt::LeftButton, Qt::NoModifier, at(head(0, 0)));
-    ASSERT_EQ(f.store->selection(), notes(0)[0].id);
+    ASSERT_EQ(f.store->input.selection(), notes(0)[0].id);
     const ElidedLabel& status = view->embellishmentRow().status();
     EXPECT_FALSE(status.isVisible());
     // The free gracenote is written with no note selected.
@@ -212,7 +215,7 @@ TEST_F(ScoreCanvasTest, ThePagesAreWhitePaperOnTheGrey) {
     // A tune without measures lays out no system and still shows a page.
     Score empty = f.store->score();
     empty.measures.clear();
-    f.store->score = empty;
+    StoreTestAccess::setScore(*f.store, empty);
     show();
     ASSERT_EQ(canvas().column().pages.size(), 1u);
     const QRectF first = canvas().column().pageRect(0);
@@ -238,7 +241,7 @@ TEST_F(ScoreCanvasTest, TheSelectedNoteIsDrawnInTheAccentColour) {
     shown = pages()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(second), QColor(Qt::black));
     // The note being played is marked in place of the selected one.
-    f.store->playingNote = notes(0)[1].id;
+    f.store->playback.playingNote = notes(0)[1].id;
     shown = pages()->grab().toImage();
     EXPECT_EQ(shown.pixelColor(second), ScoreRenderer::accentColor());
     EXPECT_EQ(shown.pixelColor(first), QColor(Qt::black));

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "model/Translations.h"
+#include "store/InputState.h"
 #include "tests/ui/palettes/PaletteFixtures.h"
 #include "ui/palettes/EmbellishmentChoices.h"
 #include "ui/palettes/ToolRow.h"
@@ -34,7 +35,7 @@ TEST(PaletteCells, LooksFollowTheStore) {
     const std::vector<LookCase> cases{
         {"note tool by default", [](PaletteFixture&) {}, PaletteKind::tools, "Inserisci note", {true}},
         {"select tool leaves note",
-         [](PaletteFixture& f) { f.store->tool = Tool::select; },
+         [](PaletteFixture& f) { f.store->input.tool = Tool::select; },
          PaletteKind::tools,
          "Inserisci note",
          {false}},
@@ -63,13 +64,13 @@ TEST(PaletteCells, LooksFollowTheStore) {
          {false, true, true}},
         {"tie ready for two equal neighbours",
          [](PaletteFixture& f) {
-             f.store->rectNotes = std::vector<Uuid>{f.noteID(0, 0), f.noteID(0, 1)};
+             f.store->input.rectNotes = std::vector<Uuid>{f.noteID(0, 0), f.noteID(0, 1)};
          },
          PaletteKind::values,
          tieHelp(),
          {false, true, false}},
         {"triplet entry on without a selection",
-         [](PaletteFixture& f) { f.store->inputTriplet = true; },
+         [](PaletteFixture& f) { f.store->input.inputTriplet = true; },
          PaletteKind::values,
          tripletHelp(),
          {true}},
@@ -159,15 +160,15 @@ TEST(ToolRowTexts, HandleTooltipsNameThePalette) {
 TEST(ToolRowTexts, TextButtonReturnsToTheToolItLeft) {
     PaletteFixture fixture;
     ScoreStore& store = *fixture.store;
-    store.tool = Tool::eraser;
+    store.input.tool = Tool::eraser;
     toggleTextTool(store);
-    EXPECT_EQ(store.tool(), Tool::text);
+    EXPECT_EQ(store.input.tool(), Tool::text);
     toggleTextTool(store);
-    EXPECT_EQ(store.tool(), Tool::eraser);
+    EXPECT_EQ(store.input.tool(), Tool::eraser);
     // The text tool reached another way returns to the tool remembered last.
-    store.tool = Tool::text;
+    store.input.tool = Tool::text;
     toggleTextTool(store);
-    EXPECT_EQ(store.tool(), Tool::eraser);
+    EXPECT_EQ(store.input.tool(), Tool::eraser);
 }
 
 TEST(EmbellishmentChoices, EntriesCarryTheirKeys) {
@@ -184,7 +185,7 @@ TEST(EmbellishmentChoices, NameAndPitchFollowTheStore) {
     ScoreStore& store = *fixture.store;
     EXPECT_EQ(EmbellishmentChoices::name(store, "it"), std::nullopt);
     EXPECT_EQ(EmbellishmentChoices::pitch(store, "it"), std::nullopt);
-    store.inputOrnament = Ornament::birl5;
+    store.input.inputOrnament = Ornament::birl5;
     EXPECT_EQ(EmbellishmentChoices::shown(store), Ornament::birl);
     EXPECT_EQ(EmbellishmentChoices::name(store, "it"),
               std::string(Translations::translate(Ornaments::italianTitle(Ornament::birl), "it")));

@@ -3,6 +3,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/document/DocumentFixtures.h"
 #include "ui/palettes/PaletteCells.h"
 
@@ -22,12 +24,12 @@ struct PaletteFixture : DocumentFixture {
     void selectMeasures(std::initializer_list<std::size_t> indices) {
         std::set<Uuid> ids;
         for (std::size_t m : indices) ids.insert(measureID(m));
-        store->selectedMeasures = ids;
+        store->input.selectedMeasures = ids;
     }
     void setBarline(std::size_t m, Barline barline) {
         Score changed = store->score();
         changed.measures.at(m).barline = barline;
-        store->score = changed;
+        StoreTestAccess::setScore(*store, changed);
     }
 };
 

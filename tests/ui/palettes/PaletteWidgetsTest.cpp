@@ -6,6 +6,9 @@
 #include <QTest>
 #include <map>
 
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/palettes/PaletteFixtures.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentPickers.h"
@@ -18,15 +21,12 @@ using ui_test::PaletteFixture;
 
 // Counts the assignments of every published field of a store.
 struct AssignmentCount {
-    explicit AssignmentCount(ScoreStore& store) : store_(store) {
-        id_ = store.observe([this](StoreField field) { ++counts[field]; });
-    }
-    ~AssignmentCount() { store_.stopObserving(id_); }
-    std::map<StoreField, int> counts;
+    explicit AssignmentCount(ScoreStore& store)
+        : subscription_(store.subscribe(FieldSet::all(), [this](FieldId field) { ++counts[field]; })) {}
+    std::map<FieldId, int> counts;
 
 private:
-    ScoreStore& store_;
-    StoreNotifier::ObserverId id_;
+    Subscription subscription_;
 };
 
 void press(PaletteView& view, std::string_view help) {
@@ -46,42 +46,42 @@ struct PressCase {
 TEST(PaletteView, PressesCallTheStore) {
     const std::vector<PressCase> cases{
         {"value", PaletteKind::values, [](PaletteFixture&) {}, "Croma",
-         [](const PaletteFixture& f) { EXPECT_EQ(f.store->inputValue(), Value::eighth); }},
+         [](const PaletteFixture& f) { EXPECT_EQ(f.store->input.inputValue(), Value::eighth); }},
         {"dot", PaletteKind::values, [](PaletteFixture&) {}, "Punto di valore",
-         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->inputDotted()); }},
+         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->input.inputDotted()); }},
         {"free gracenote pressed again", PaletteKind::values,
          [](PaletteFixture& f) { f.store->setOrnament(Ornament::freeGrace); }, PaletteCells::values()[7].help,
-         [](const PaletteFixture& f) { EXPECT_EQ(f.store->inputOrnament(), Ornament::none); }},
+         [](const PaletteFixture& f) { EXPECT_EQ(f.store->input.inputOrnament(), Ornament::none); }},
         {"tie", PaletteKind::values,
          [](PaletteFixture& f) {
-             f.store->rectNotes = std::vector<Uuid>{f.noteID(0, 0), f.noteID(0, 1)};
+             f.store->input.rectNotes = std::vector<Uuid>{f.noteID(0, 0), f.noteID(0, 1)};
          },
          PaletteCells::values()[8].help,
          [](const PaletteFixture& f) { EXPECT_TRUE(f.store->score().measures[0].notes[0].isTied()); }},
         {"triplet entry", PaletteKind::values, [](PaletteFixture&) {}, PaletteCells::values()[9].help,
-         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->inputTriplet()); }},
+         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->input.inputTriplet()); }},
         {"tool", PaletteKind::tools, [](PaletteFixture&) {}, "Selezione (trascina per selezionare battute)",
-         [](const PaletteFixture& f) { EXPECT_EQ(f.store->tool(), Tool::select); }},
+         [](const PaletteFixture& f) { EXPECT_EQ(f.store->input.tool(), Tool::select); }},
         {"eraser deletes the selected measures", PaletteKind::tools,
          [](PaletteFixture& f) {
-             f.store->tool = Tool::select;
+             f.store->input.tool = Tool::select;
              f.selectMeasures({1});
          },
          PaletteCells::tools()[2].help,
          [](const PaletteFixture& f) {
              EXPECT_EQ(f.store->score().measures.size(), 3U);
-             EXPECT_EQ(f.store->tool(), Tool::eraser);
+             EXPECT_EQ(f.store->input.tool(), Tool::eraser);
          }},
         {"eraser with a note selected only switches", PaletteKind::tools,
          [](PaletteFixture& f) {
-             f.store->tool = Tool::select;
+             f.store->input.tool = Tool::select;
              f.selectMeasures({1});
-             f.store->selection = f.noteID(1, 0);
+             f.store->input.selection = f.noteID(1, 0);
          },
          PaletteCells::tools()[2].help,
          [](const PaletteFixture& f) {
              EXPECT_EQ(f.store->score().measures.size(), 4U);
-             EXPECT_EQ(f.store->tool(), Tool::eraser);
+             EXPECT_EQ(f.store->input.tool(), Tool::eraser);
          }},
         {"barline", PaletteKind::barlines,
          [](PaletteFixture& f) {
@@ -94,7 +94,7 @@ TEST(PaletteView, PressesCallTheStore) {
          }},
         {"open repeat asks how far", PaletteKind::barlines, [](PaletteFixture& f) { f.selectMeasures({1}); },
          PaletteCells::barlines()[4].help,
-         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->showOpenRepeat()); }},
+         [](const PaletteFixture& f) { EXPECT_TRUE(f.store->dialogs.showOpenRepeat()); }},
     };
     for (const PressCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,7 +113,7 @@ TEST(PaletteView, DimmedDotCannotBePressedAndNoButtonTakesFocus) {
     PaletteView view(PaletteCells::values(), true, fixture.store);
     view.show();
     press(view, "Punto di valore");
-    EXPECT_FALSE(fixture.store->inputDotted());
+    EXPECT_FALSE(fixture.store->input.inputDotted());
     for (PaletteButton* button : view.buttons()) EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
 }
 
@@ -125,7 +125,7 @@ TEST(PaletteView, RefreshOnlyReadsAndFollowsAnotherStore) {
     first.store->setValue(Value::half);
     // The view showed the change and assigned nothing of its own.
     EXPECT_TRUE(view.button("Minima")->look().selected);
-    EXPECT_EQ(counted.counts[StoreField::inputValue], 1);
+    EXPECT_EQ(counted.counts[InputField::inputValue], 1);
     view.setStore(second.store);
     EXPECT_TRUE(view.button("Semiminima")->look().selected);
     view.setStore(nullptr);
@@ -139,12 +139,12 @@ TEST(EmbellishmentPickers, ChoosingCallsTheStoreAndRefreshWritesNothingBack) {
     EXPECT_EQ(box.focusPolicy(), Qt::NoFocus);
     const int grip = box.findData(static_cast<int>(Ornament::grip));
     emit box.activated(grip);
-    EXPECT_EQ(fixture.store->inputOrnament(), Ornament::grip);
+    EXPECT_EQ(fixture.store->input.inputOrnament(), Ornament::grip);
 
     AssignmentCount counted(*fixture.store);
-    fixture.store->inputOrnament = Ornament::birl4;
+    fixture.store->input.inputOrnament = Ornament::birl4;
     EXPECT_EQ(box.currentData().toInt(), static_cast<int>(Ornament::birl));
-    EXPECT_EQ(counted.counts[StoreField::inputOrnament], 1);
+    EXPECT_EQ(counted.counts[InputField::inputOrnament], 1);
     EXPECT_EQ(counted.counts.size(), 1U);
 }
 
@@ -153,7 +153,7 @@ TEST(EmbellishmentPickers, BirlPickerOffersTheFormsAfterTheNoteBefore) {
     Score changed = fixture.store->score();
     changed.measures[2] = Measure({Note(Pitch::lowA, Value::quarter), Note(Pitch::lowA, Value::quarter)});
     changed.measures[2].notes[1].ornament = Ornament::birl;
-    fixture.store->score = changed;
+    StoreTestAccess::setScore(*fixture.store, changed);
     EmbellishmentPickers pickers(fixture.store);
     EXPECT_TRUE(pickers.variants().empty());
     fixture.store->select(fixture.noteID(2, 1));
@@ -185,9 +185,9 @@ TEST(ToolRow, HandlesToggleTheFlagsAndTheTextButtonTheTool) {
     EXPECT_EQ(row.handle(PaletteKind::values).toolTip(), "Chiudi la palette valori");
     EXPECT_EQ(row.handle(PaletteKind::tools).toolTip(), "Apri la palette strumenti in una finestra");
     QTest::mouseClick(&row.textButton(), Qt::LeftButton);
-    EXPECT_EQ(fixture.store->tool(), Tool::text);
+    EXPECT_EQ(fixture.store->input.tool(), Tool::text);
     QTest::mouseClick(&row.textButton(), Qt::LeftButton);
-    EXPECT_EQ(fixture.store->tool(), Tool::note);
+    EXPECT_EQ(fixture.store->input.tool(), Tool::note);
     EXPECT_EQ(row.textButton().focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(row.handle(PaletteKind::tools).focusPolicy(), Qt::NoFocus);
 }
@@ -242,7 +242,7 @@ TEST(PaintedButtons, KeepTheirTints) {
 
     QAbstractButton& text = row.textButton();
     EXPECT_EQ(plate(text, {2, 18}).rgb(), window.rgb());
-    fixture.store->tool = Tool::text;
+    fixture.store->input.tool = Tool::text;
     EXPECT_TRUE(near(plate(text, {2, 18}), over(Theme::withAlpha(Theme::accent(), 0.3))));
 
     // A selected cell on the accent tint, the others clear; radius 7.

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QSlider>
 
+#include "store/PlaybackSettings.h"
+#include "tests/store/StoreTestAccess.h"
 #include "tests/ui/dialogs/DialogFixtures.h"
 #include "ui/document/KeyboardPalette.h"
 #include "ui/document/PlaybackView.h"
@@ -21,7 +23,7 @@ std::shared_ptr<ScoreStore> tune(AppModel& app, std::int64_t numerator) {
     Score score = store->score();
     score.timeNumerator = numerator;
     score.timeDenominator = 8;
-    store->score = std::move(score);
+    StoreTestAccess::setScore(*store, std::move(score));
     return store;
 }
 
@@ -34,8 +36,8 @@ TEST(ActiveStoreWindows, PlaybackWindowShowsTheActiveStoreOrSaysThereIsNone) {
 
     const std::shared_ptr<ScoreStore> simple = tune(*w.f.app, 3);
     const std::shared_ptr<ScoreStore> compound = tune(*w.f.app, 6);
-    compound->tempoInSubdivisions = true;
-    simple->tempoInSubdivisions = true;
+    compound->playback.tempoInSubdivisions = true;
+    simple->playback.tempoInSubdivisions = true;
     w.f.app->setActiveStore(simple);
     ASSERT_NE(host->view(), nullptr);
     EXPECT_EQ(host->view()->tempoSlider().maximum(), 400);

@@ -13,6 +13,8 @@
 #include <QTest>
 
 #include "platform/headless/HeadlessExportDialogs.h"
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "ui/shell/DocumentMenus.h"
 #include "ui/shell/DocumentWindow.h"
@@ -170,7 +172,7 @@ TEST_F(DocumentMenusTest, ItemsFollowTheSelectionAndTheWindows) {
     const auto store = f.tune();
     DocumentWindow* shown = window(store);
     EXPECT_FALSE(item(shown, C::copy)->isEnabled());
-    store->selectedMeasures = {store->score().measures.front().id};
+    store->input.selectedMeasures = {store->score().measures.front().id};
     EXPECT_TRUE(item(shown, C::copy)->isEnabled());
     EXPECT_TRUE(item(shown, C::measuresPerSystem)->isEnabled());
 
@@ -192,7 +194,7 @@ TEST_F(DocumentMenusTest, ShortcutsCopyPasteAndUndoMeasures) {
     auto store = std::make_shared<ScoreStore>(own);
     store->startNewScore(NewTuneSetup{});
     DocumentWindow* shown = window(store);
-    store->selectedMeasures = {store->score().measures.front().id};
+    store->input.selectedMeasures = {store->score().measures.front().id};
     settle();
     EXPECT_FALSE(item(shown, C::paste)->isEnabled());
     QTest::keyClick(shown, Qt::Key_C, Qt::ControlModifier);
@@ -228,8 +230,8 @@ TEST_F(DocumentMenusTest, ExportPrintMarginsAndOrientationReachTheStore) {
     EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
 
     item(shown, C::printMargins)->trigger();
-    EXPECT_TRUE(store->showPrintMargins());
-    store->showPrintMargins = false;
+    EXPECT_TRUE(store->dialogs.showPrintMargins());
+    store->dialogs.showPrintMargins = false;
     // The orientation item's image follows its label.
     const qint64 landscapeImage = item(shown, C::orientation)->icon().cacheKey();
     item(shown, C::orientation)->trigger();

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTest>
 
+#include "store/EditDialogValues.h"
+#include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "ui/document/DocumentView.h"
 #include "ui/shell/CommandWidgets.h"
@@ -49,10 +51,10 @@ TEST_F(DocumentToolbarTest, ButtonsRunTheirCommandsAndFollowTheStore) {
     EXPECT_TRUE(store->score().landscape);
     EXPECT_EQ(button(Command::orientation).toolTip(), "Pagina in orizzontale: passa a verticale");
     EXPECT_EQ(document->toolbar().shownIcon(Command::save).colour, CommandIcon::Colour::red);
-    store->selectedMeasures = {store->score().measures.front().id};
+    store->input.selectedMeasures = {store->score().measures.front().id};
     EXPECT_TRUE(button(Command::copy).isEnabled());
     click(Command::addPickup);
-    EXPECT_TRUE(store->showPickup());
+    EXPECT_TRUE(store->dialogs.showPickup());
     EXPECT_EQ(document->toolbar().shownIcon(Command::addPickup).colour, CommandIcon::Colour::red);
 }
 

@@ -144,9 +144,9 @@ TEST_F(DocumentWindowTest, ClosingTheLastDocumentReturnsToTheNewTuneWindow) {
     f.app->setValuesVisible(true);
     f.app->setBarlinesVisible(true);
     std::vector<AppModel::Field> heard;
-    f.app->observe([&heard](AppModel::Field field) {
-        if (field != AppModel::Field::activeStore) heard.push_back(field);
-    });
+    const Subscription flags = f.app->subscribe(
+        {AppModel::Field::paletteVisible, AppModel::Field::valuesVisible, AppModel::Field::barlinesVisible},
+        [&heard](AppModel::Field field) { heard.push_back(field); });
 
     shown->close();
     settle();
@@ -214,9 +214,7 @@ TEST_F(DocumentWindowTest, ShowsTheTunesTitleAsPlainText) {
 TEST_F(DocumentWindowTest, TheTitleFollowsTheTuneAndTheCurrentTab) {
     const auto a = f.tune("A");
     DocumentWindow* shown = window(a);
-    Score renamed = a->score();
-    renamed.title = "Renamed";
-    a->score = renamed;
+    a->setPageText(PageTextField::title, "Renamed");
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("Renamed"));
     shown->tabs().add(f.tune("B"));
     EXPECT_EQ(shown->windowTitle(), QStringLiteral("B"));

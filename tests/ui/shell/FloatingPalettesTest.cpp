@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "ui/document/DocumentView.h"
 #include "ui/palettes/PaletteView.h"
@@ -102,18 +103,18 @@ TEST_F(FloatingPalettesTest, ActsOnTheActiveDocumentAndLeavesTheKeyboardToThePag
     DocumentWindow* other = window(second);
     EXPECT_EQ(palette(PaletteKind::values).store(), second);
     QTest::mouseClick(palette(PaletteKind::values).button("Croma"), Qt::LeftButton);
-    EXPECT_EQ(second->inputValue(), Value::eighth);
-    EXPECT_EQ(first->inputValue(), Value::quarter);
+    EXPECT_EQ(second->input.inputValue(), Value::eighth);
+    EXPECT_EQ(first->input.inputValue(), Value::quarter);
     // The document window stays active, and the next key reaches its page.
     EXPECT_EQ(QApplication::activeWindow(), other);
     ScoreCanvas* canvas = other->view().canvas();
     ASSERT_NE(canvas, nullptr);
     canvas->setFocus();
     QTest::mouseClick(palette(PaletteKind::values).button("Minima"), Qt::LeftButton);
-    EXPECT_EQ(second->inputValue(), Value::half);
+    EXPECT_EQ(second->input.inputValue(), Value::half);
     EXPECT_EQ(QApplication::focusWidget(), canvas);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
-    EXPECT_EQ(second->inputValue(), Value::eighth);
+    EXPECT_EQ(second->input.inputValue(), Value::eighth);
 }
 
 }  // namespace
