@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/desktop/PortAudioOutput.h"
+#include "platform/audio/PortAudioOutput.h"
 #include "platform/headless/LocalizedBundle.h"
 #include "platform/headless/Settings.h"
 #include "script/CommandLineOptions.h"

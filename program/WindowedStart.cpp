@@ -13,10 +13,10 @@
 
 #include "app/AppModel.h"
 #include "model/Translations.h"
+#include "platform/audio/PortAudioOutput.h"
 #include "platform/desktop/DesktopWindowHost.h"
 #include "platform/desktop/DialogFilePanels.h"
 #include "platform/desktop/MessageBoxAlerts.h"
-#include "platform/desktop/PortAudioOutput.h"
 #include "platform/desktop/ProcessRelauncher.h"
 #include "platform/desktop/SystemClipboard.h"
 #include "platform/desktop/UserShellSettings.h"
