@@ -79,7 +79,7 @@ TEST(WindowedStart, StartsWhenNoOptionAppliesAndRunsNoMode) {
     }
 }
 
-TEST(WindowedStart, AnInstalledProgramFindsTheWindowedProgramInItsOwnFolder) {
+TEST(WindowedStart, AnInstalledProgramFindsTheWindowedProgramUnderLibexec) {
     if (const auto why = DesktopSession::missing()) GTEST_SKIP() << *why;
     const QTemporaryDir prefix;
     const QString front = prefix.filePath(QStringLiteral("bin/skerrowin"));
