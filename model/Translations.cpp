@@ -61,9 +61,10 @@ const std::string& language() {
     return chosen;
 }
 
+// Never destroyed: freeing it would only cost the process's exit time.
 const std::unordered_map<std::string, std::string>& en() {
-    static const auto table = parseTable(std::string_view(
-        reinterpret_cast<const char*>(skerrowinTranslationTable), skerrowinTranslationTableSize));
+    static const auto& table = *new const auto(parseTable(std::string_view(
+        reinterpret_cast<const char*>(skerrowinTranslationTable), skerrowinTranslationTableSize)));
     return table;
 }
 

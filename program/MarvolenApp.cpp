@@ -3,23 +3,18 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QString>
-#include <QVariant>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/desktop/PortAudioOutput.h"
+#include "platform/audio/PortAudioOutput.h"
 #include "platform/headless/LocalizedBundle.h"
-#include "platform/headless/Settings.h"
+#include "program/StartUp.h"
 #include "script/CommandLineOptions.h"
 
 namespace skerrowin::MarvolenApp {
 
 namespace {
-
-const QString toolTipDelayKey = QStringLiteral("NSInitialToolTipDelay");
-constexpr int toolTipDelayMilliseconds = 150;
 
 // A mode runs under a Qt application object but never shows a window. Qt
 // is handed the program path alone, so that it interprets none of the
@@ -44,18 +39,10 @@ void runMode(char* programPath, const CommandLine::Choice& choice) {
     runUnder<QGuiApplication>(programPath, choice.run);
 }
 
-// The delay is stored at every start; rewriting a file that already holds
-// it would change nothing but cost a locked, synced rewrite of the file.
-void storeToolTipDelay() {
-    if (platform::Settings::value(toolTipDelayKey).toString() != QString::number(toolTipDelayMilliseconds))
-        platform::Settings::setValue(toolTipDelayKey, toolTipDelayMilliseconds);
-}
-
 }  // namespace
 
 int start(int& argc, char** argv, const WindowedStart& windowed) {
-    platform::Settings::installLanguageSource();
-    storeToolTipDelay();
+    StartUp::run();
 
     const std::vector<std::string> arguments(argv, argv + argc);
     ModeServices services;
@@ -67,7 +54,5 @@ int start(int& argc, char** argv, const WindowedStart& windowed) {
     }
     return windowed(argc, argv);
 }
-
-int toolTipDelay() { return platform::Settings::value(toolTipDelayKey, toolTipDelayMilliseconds).toInt(); }
 
 }  // namespace skerrowin::MarvolenApp

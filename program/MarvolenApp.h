@@ -2,25 +2,20 @@
 
 #include <functional>
 
-// The application's start-up, the first of the system's own code that runs.
+// The front program's start-up, the first of the system's own code that runs.
 namespace skerrowin::MarvolenApp {
 
-// How the windowed application starts when no command-line option applies:
-// it builds the Qt application object with the application delegate and the
-// translating layer, and returns the process's exit code.
+// How the windowed application starts when no command-line option applies;
+// returns the process's exit code.
 using WindowedStart = std::function<int(int& argc, char** argv)>;
 
-// Runs before any Qt application object exists. Stores the tooltip delay
-// setting ("NSInitialToolTipDelay", 150 ms, at every start; the file is
-// rewritten only when it holds another value), then tests the command-line
-// options in table order. The first option that applies runs its mode to its
-// end on Qt's offscreen platform, so no display is needed (a mode that draws
-// nothing under QCoreApplication, without any platform), and 0 is returned
-// whatever the mode met: the process ends with exit code 0. When
-// no option applies, `windowed` runs and its result is returned.
+// Runs before any Qt application object exists. Runs the start-up steps
+// (StartUp::run), then tests the command-line options in table order. The
+// first option that applies runs its mode to its end on Qt's offscreen
+// platform, so no display is needed (a mode that draws nothing under
+// QCoreApplication, without any platform), and 0 is returned whatever the
+// mode met: the process ends with exit code 0. When no option applies,
+// `windowed` runs and its result is returned.
 int start(int& argc, char** argv, const WindowedStart& windowed);
-
-// The tooltip delay setting in milliseconds, for the windowed application.
-int toolTipDelay();
 
 }  // namespace skerrowin::MarvolenApp

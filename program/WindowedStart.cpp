@@ -8,15 +8,16 @@
 #include <QProxyStyle>
 #include <QTranslator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/AppModel.h"
 #include "model/Translations.h"
+#include "platform/audio/PortAudioOutput.h"
 #include "platform/desktop/DesktopWindowHost.h"
 #include "platform/desktop/DialogFilePanels.h"
 #include "platform/desktop/MessageBoxAlerts.h"
-#include "platform/desktop/PortAudioOutput.h"
 #include "platform/desktop/ProcessRelauncher.h"
 #include "platform/desktop/SystemClipboard.h"
 #include "platform/desktop/UserShellSettings.h"
@@ -26,7 +27,8 @@
 #include "platform/headless/LocalizedBundle.h"
 #include "platform/headless/TimerScheduler.h"
 #include "platform/headless/UserPrintMarginSettings.h"
-#include "program/MarvolenApp.h"
+#include "program/ProgramFiles.h"
+#include "program/StartUp.h"
 #include "script/CommandLine.h"
 #include "script/CommandLineOptions.h"
 #include "ui/dialogs/AppIcon.h"
@@ -96,19 +98,28 @@ std::vector<QString> launchFiles() {
     return files;
 }
 
+// The language restart starts the program as the user did: the front
+// program, which hands over to this one; this one itself when the front
+// program is not where it was installed.
+QString restartProgram() {
+    if (const std::optional<std::string> program = ProgramFiles::front())
+        return QString::fromStdString(*program);
+    return QCoreApplication::applicationFilePath();
+}
+
 }  // namespace
 
 int startWindowed(int& argc, char** argv) {
     QApplication application(argc, argv);
     platform::LocalizedBundle::install(application);
     installQtTranslation(application);
-    QApplication::setStyle(new ToolTipDelayStyle(MarvolenApp::toolTipDelay()));
+    QApplication::setStyle(new ToolTipDelayStyle(StartUp::toolTipDelay()));
     // No display name: Qt would append it to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("skerrowin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SKERROWIN_VERSION));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIcon::image())));
 
-    const auto relauncher = std::make_shared<platform::ProcessRelauncher>();
+    const auto relauncher = std::make_shared<platform::ProcessRelauncher>(restartProgram());
     int exitCode = 0;
     {
         // The registry's windows offer the model's quit command, and the model

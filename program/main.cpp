@@ -1,6 +1,6 @@
 #include "program/MarvolenApp.h"
-#include "program/WindowedStart.h"
+#include "program/ProgramFiles.h"
 
 int main(int argc, char** argv) {
-    return skerrowin::MarvolenApp::start(argc, argv, skerrowin::startWindowed);
+    return skerrowin::MarvolenApp::start(argc, argv, skerrowin::ProgramFiles::replaceWithWindowed);
 }

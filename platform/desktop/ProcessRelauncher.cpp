@@ -1,6 +1,5 @@
 #include "platform/desktop/ProcessRelauncher.h"
 
-#include <QCoreApplication>
 #include <QProcess>
 #include <thread>
 
@@ -13,7 +12,7 @@ void ProcessRelauncher::startPending() {
     // Every window of this instance is gone by now; the new one starts a
     // moment after the user chose to restart, as on the desktop it was made for.
     std::this_thread::sleep_until(*requested_ + delay);
-    QProcess::startDetached(QCoreApplication::applicationFilePath(), {});
+    QProcess::startDetached(program_, {});
     requested_.reset();
 }
 

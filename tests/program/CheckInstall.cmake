@@ -1,6 +1,7 @@
-# cmake -DBUILD=<build folder> -DPREFIX=<empty prefix> -P CheckInstall.cmake
+# cmake -DBUILD=<build folder> -DPREFIX=<empty prefix> -DWINDOWED_DIR=<folder> -P CheckInstall.cmake
 # Installs the build under PREFIX and fails unless the desktop finds there
-# the program, its entry, the document type and the icon.
+# the program, its entry, the document type and the icon, and the program
+# finds the windowed program at WINDOWED_DIR, relative to its own folder.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -8,7 +9,8 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "cmake --install failed: ${output}")
 endif()
 
-foreach(file bin/skerrowin share/applications/skerrowin.desktop share/mime/packages/skerrowin.xml
+foreach(file bin/skerrowin libexec/skerrowin/skerrowin-windows "bin/${WINDOWED_DIR}/skerrowin-windows"
+             share/applications/skerrowin.desktop share/mime/packages/skerrowin.xml
              share/icons/hicolor/48x48/apps/skerrowin.png share/icons/hicolor/256x256/apps/skerrowin.png
              share/icons/hicolor/512x512/apps/skerrowin.png)
   if(NOT EXISTS "${PREFIX}/${file}")

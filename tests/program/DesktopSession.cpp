@@ -133,6 +133,14 @@ std::optional<QSize> DesktopSession::windowSize(const QString& window) const {
     return QSize(size.captured(1).toInt(), size.captured(2).toInt());
 }
 
+std::optional<qint64> DesktopSession::windowProcess(const QString& window) const {
+    const Run run = xdotool({QStringLiteral("getwindowpid"), window});
+    bool number = false;
+    const qint64 pid = run.out.trimmed().toLongLong(&number);
+    if (!run.ok || !number) return std::nullopt;
+    return pid;
+}
+
 bool DesktopSession::press(const QString& window, const QString& keys) const {
     // There is no window manager on the test display: the window is given
     // the input focus directly, then the keys go through XTEST.

@@ -40,6 +40,7 @@ public:
     std::optional<QString> setting(const QString& key) const;
     bool start(const QStringList& arguments);
     bool running() const { return process_.state() != QProcess::NotRunning; }
+    qint64 processId() const { return process_.processId(); }
 
     // The id of a visible window whose title is exactly `title`, waiting for
     // one to appear; nothing when none did in time.
@@ -49,6 +50,8 @@ public:
     // Whether a visible window has that title now.
     bool hasWindow(const QString& title) const;
     std::optional<QSize> windowSize(const QString& window) const;
+    // The id of the process that shows `window`; nothing when unknown.
+    std::optional<qint64> windowProcess(const QString& window) const;
     // Gives `window` the keyboard and types `keys` (xdotool's names, e.g.
     // "ctrl+q", "Escape", "Return").
     bool press(const QString& window, const QString& keys) const;
