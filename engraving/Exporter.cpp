@@ -31,10 +31,10 @@ QRectF topDown(const QRectF& r, double pageHeight) {
 
 // Draws every page onto the device, one device page each; with margins each
 // page is shrunk into them. False when painting cannot start.
-bool paintPages(QPagedPaintDevice& device, const Score& score, const std::optional<PrintMargins>& margins) {
-    const PDFPages pages = PDFPages::of(score);
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
+// Draws every page through a canvas on the device; false when a page could
+// not begin. The canvas hands the painter back before the painter ends.
+bool drawPages(QPainter& painter, QPagedPaintDevice& device, const PDFPages& pages, const Score& score,
+               const std::optional<PrintMargins>& margins) {
     PainterCanvas canvas(painter);
     // Page coordinates in points, whatever the device's resolution.
     canvas.scale(device.logicalDpiX() / 72.0, device.logicalDpiY() / 72.0);
@@ -50,7 +50,15 @@ bool paintPages(QPagedPaintDevice& device, const Score& score, const std::option
         pages.view(score, k).draw(canvas);
         canvas.restore();
     }
-    return painter.end();
+    return true;
+}
+
+bool paintPages(QPagedPaintDevice& device, const Score& score, const std::optional<PrintMargins>& margins) {
+    const PDFPages pages = PDFPages::of(score);
+    QPainter painter;
+    if (!painter.begin(&device)) return false;
+    const bool drawn = drawPages(painter, device, pages, score, margins);
+    return painter.end() && drawn;
 }
 
 QByteArray writePdf(const Score& score, const std::optional<PrintMargins>& margins) {
