@@ -20,7 +20,7 @@ MenuChoice choice(Kind kind, std::string label, bool current, std::string font =
 // Fills a translated format: "%lld" takes the number, "%%" is a per-cent sign.
 std::string filled(std::string format, const std::string& number) {
     if (const std::size_t at = format.find("%lld"); at != std::string::npos) format.replace(at, 4, number);
-    if (const std::size_t at = format.find("%%"); at != std::string::npos) format.replace(at, 2, "%");
+    if (const std::size_t at = format.find("%%"); at != std::string::npos) format.replace(at, 2, 1, '%');
     return format;
 }
 

@@ -48,7 +48,10 @@ std::string entries(const Score& tune) {
         previous = note.measure;
         if (!out.empty()) out += ' ';
         out += std::to_string(note.measure);
-        if (note.variant) out += "v" + std::to_string(*note.variant);
+        if (note.variant) {
+            out += 'v';
+            out += std::to_string(*note.variant);
+        }
     }
     return out;
 }

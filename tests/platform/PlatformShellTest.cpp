@@ -154,8 +154,9 @@ TEST(WidgetDialogs, TheSavePanelAddsTheExtensionAndAsksAboutTheFileItWrites) {
             QString::fromLatin1(c.typed), folder.path());
         EXPECT_EQ(chosen, c.chosen);
         EXPECT_EQ(!question.isEmpty(), c.asked);
-        if (c.asked)
+        if (c.asked) {
             EXPECT_TRUE(question.contains(QStringLiteral("tune.txt.skwin"))) << question.toStdString();
+        }
         // A question that never came leaves its watcher behind.
         delete questionWatch.data();
     }
