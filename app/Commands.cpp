@@ -3,6 +3,7 @@
 #include "app/AppModel.h"
 #include "app/StandardMenus.h"
 #include "model/Translations.h"
+#include "store/EditDialogValues.h"
 #include "store/InputState.h"
 #include "store/ScoreStore.h"
 
@@ -102,6 +103,14 @@ void perform(Command command, const CommandContext& context) {
 bool isSubmenu(Command command) { return row(command).perform == nullptr; }
 
 bool needsNoDocument(Command command) { return row(command).enabled == CommandRules::always; }
+
+FieldSet readFields() {
+    return {DocumentField::score,         DocumentField::hasScore,  DocumentField::savedData,
+            InputField::selectedMeasures, InputField::selectedFree, InputField::editingFree,
+            InputField::editingText,      DialogField::showInsert,  DialogField::showAddLine,
+            DialogField::showPickup,      DialogField::showArrange, DialogField::showSpacing,
+            DialogField::showTopMargin};
+}
 
 }  // namespace Commands
 

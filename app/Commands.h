@@ -11,6 +11,7 @@
 #include "bww/BWWImport.h"
 #include "engraving/ExportDialogs.h"
 #include "engraving/PrintMarginSettings.h"
+#include "store/Observation.h"
 
 class QWidget;
 
@@ -184,6 +185,10 @@ void perform(Command command, const CommandContext& context);
 bool isSubmenu(Command command);
 // Can run without a document: the windows without one offer it too.
 bool needsNoDocument(Command command);
+// The store's fields that the commands' labels, images, tooltips, check
+// marks and enabled states are read from: the menus and the toolbar refresh
+// on these (never on the playing note, which moves every 33 ms).
+FieldSet readFields();
 
 }  // namespace Commands
 

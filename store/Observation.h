@@ -84,6 +84,13 @@ public:
         return field.group() < groups && field.index() < perGroup &&
                (bits_[field.group()] >> field.index() & 1U) != 0;
     }
+    // This set less one field.
+    constexpr FieldSet without(FieldId field) const {
+        FieldSet less = *this;
+        if (field.group() < groups && field.index() < perGroup)
+            less.bits_[field.group()] &= ~(std::uint64_t{1} << field.index());
+        return less;
+    }
     constexpr FieldSet operator|(const FieldSet& other) const {
         FieldSet both = *this;
         for (std::size_t g = 0; g < groups; ++g) both.bits_[g] |= other.bits_[g];

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "store/EditDialogValues.h"
+#include "store/PlaybackSettings.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/NumberField.h"
 
@@ -99,15 +100,17 @@ void EditDialogFrame::commitFields() {
 }
 
 void EditDialogFrame::watchStore() {
-    // Every field: the dialogs read their values and the tune they act on.
-    subscription_ = store_->subscribe(FieldSet::all(), Delivery::immediate, [this] {
-        // The flag went false elsewhere: the dialog goes with it.
-        if (!(store_->dialogs.*flag_)() && isVisible()) {
-            reject();
-            return;
-        }
-        refresh();
-    });
+    // Every field: the dialogs read their values and the tune they act on;
+    // but the playing note, which moves every 33 ms while the tune plays.
+    subscription_ =
+        store_->subscribe(FieldSet::all().without(PlaybackField::playingNote), Delivery::immediate, [this] {
+            // The flag went false elsewhere: the dialog goes with it.
+            if (!(store_->dialogs.*flag_)() && isVisible()) {
+                reject();
+                return;
+            }
+            refresh();
+        });
     refresh();
     fitHeight();
 }

@@ -137,7 +137,7 @@ void DocumentMenus::follow() {
     followed_ = current;
     if (followed_)
         storeSubscription_ =
-            followed_->subscribe(FieldSet::all(), Delivery::immediate, [this] { scheduleRefresh(); });
+            followed_->subscribe(Commands::readFields(), Delivery::immediate, [this] { scheduleRefresh(); });
     scheduleRefresh();
 }
 

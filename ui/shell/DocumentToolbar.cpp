@@ -5,8 +5,6 @@
 #include <QMenu>
 
 #include "model/Translations.h"
-#include "store/EditDialogValues.h"
-#include "store/InputState.h"
 #include "ui/shell/CommandWidgets.h"
 
 namespace skerrowin {
@@ -62,16 +60,8 @@ DocumentToolbar::~DocumentToolbar() { qApp->removeEventFilter(this); }
 void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) {
     subscription_ = {};
     store_ = std::move(store);
-    // What the buttons' states, tooltips and images are read from; the
-    // playing note, which moves every 33 ms, is none of it.
     if (store_)
-        subscription_ =
-            store_->subscribe({DocumentField::score, DocumentField::hasScore, DocumentField::savedData,
-                               InputField::selectedMeasures, InputField::selectedFree,
-                               InputField::editingFree, InputField::editingText, DialogField::showInsert,
-                               DialogField::showAddLine, DialogField::showPickup, DialogField::showArrange,
-                               DialogField::showSpacing, DialogField::showTopMargin},
-                              Delivery::immediate, [this] { refresh(); });
+        subscription_ = store_->subscribe(Commands::readFields(), Delivery::immediate, [this] { refresh(); });
     refresh();
 }
 
