@@ -9,6 +9,7 @@
 #include "ui/document/DocumentView.h"
 #include "ui/shell/FloatingPalettes.h"
 #include "ui/shell/QuitShortcut.h"
+#include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
 
@@ -21,6 +22,8 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(smallestSize);
     resize(unsizedSize);
+    frameWatch_.setInterval(50);
+    connect(&frameWatch_, &QTimer::timeout, this, [this] { fitFrame(); });
     addQuitShortcut(*this, [&app] { app.requestQuit(); });
     toolbar_ = new DocumentToolbar(app, services_, this);
     addToolBar(toolbar_);
@@ -170,8 +173,10 @@ void DocumentWindow::showEvent(QShowEvent* event) {
     if (!sized_) {
         // First sight only: a tab switch or the user's own size is never undone.
         sized_ = true;
-        if (const std::optional<QRect> area = app_.services().host->availableGeometry(*this))
+        if (const std::optional<QRect> area = app_.services().host->availableGeometry(*this)) {
             setGeometry(*area);
+            frameWatch_.start();
+        }
     }
     if (!screenObserved_ && windowHandle() != nullptr) {
         screenObserved_ = true;
@@ -183,6 +188,18 @@ void DocumentWindow::showEvent(QShowEvent* event) {
 void DocumentWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
+}
+
+void DocumentWindow::fitFrame() {
+    constexpr int patience = 40;  // checks, 50 ms apart
+    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+    if (frame.isNull()) {
+        if (++frameChecks_ >= patience) frameWatch_.stop();
+        return;
+    }
+    frameWatch_.stop();
+    const std::optional<QRect> area = app_.services().host->availableGeometry(*this);
+    if (area && !area->contains(frameGeometry())) setGeometry(WindowPlacement::filling(*area, frame));
 }
 
 void DocumentWindow::moveEvent(QMoveEvent* event) {

@@ -53,6 +53,10 @@ QPoint WindowPlacement::moved(const QRect& frame, const QRect& from, const QRect
     return {x, y};
 }
 
+QRect WindowPlacement::filling(const QRect& area, const QMargins& frame) {
+    return area.marginsRemoved(frame);
+}
+
 QPoint WindowPlacement::centred(const QSize& size, const QRect& area) {
     const QRect frame(area.x() + (area.width() - size.width()) / 2,
                       area.y() + (area.height() - size.height()) / 2, size.width(), size.height());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -18,6 +19,11 @@ inline constexpr int paletteGap = 8;
 // its right edge on the area's right edge; one taller than `to` ends with its
 // top edge on the area's top edge, so its title bar stays within reach.
 QPoint moved(const QRect& frame, const QRect& from, const QRect& to);
+
+// The client rectangle of a window that fills `area` with its frame: the
+// area less the frame's margins (none without a window manager), so that its
+// title bar stands inside the area too.
+QRect filling(const QRect& area, const QMargins& frame);
 
 // The top-left corner of a window of frame size `size` centred on `area`.
 // A window larger than the area keeps its top-left corner inside it, where
