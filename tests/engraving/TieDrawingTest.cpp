@@ -70,7 +70,7 @@ TEST(TieDrawing, ArcShapeAndTheShortestTie) {
     LayoutSystem system = systemOf(score);
     const RecordingCanvas canvas = drawnTies(score, system);
     ASSERT_EQ(canvas.ofKind(DrawItem::Kind::fillPath).size(), 1u);
-    const QPainterPath& arc = canvas.ofKind(DrawItem::Kind::fillPath)[0].path;
+    const QPainterPath arc = canvas.ofKind(DrawItem::Kind::fillPath)[0].path;
     // From (65, u) to (116, u); rise k = min(51 * 0.1 + 4.5, 10) = 9.6.
     const double u = Staff::pitchY(top, Pitch::e) - 8;
     // Both quadratic curves peak at their middle: the outer one at

@@ -92,8 +92,10 @@ QWidget* SetupForm::pageRow() {
     // No button group: Qt would take the Tab stop from the segment not
     // chosen, and each segment is a control of its own here. refresh()
     // checks the one the model holds.
-    for (const auto& [italian, landscape] : {std::pair{"Verticale", false}, std::pair{"Orizzontale", true}}) {
-        auto* segment = new QPushButton(translated(italian));
+    for (const auto& choice : {std::pair{"Verticale", false}, std::pair{"Orizzontale", true}}) {
+        // A named copy: a lambda may not capture a structured binding in C++20.
+        const bool landscape = choice.second;
+        auto* segment = new QPushButton(translated(choice.first));
         segment->setCheckable(true);
         connect(segment, &QPushButton::clicked, this, [this, landscape] {
             edit([landscape](NewTuneSetup& values) { values.landscape = landscape; });
