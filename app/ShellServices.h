@@ -15,7 +15,7 @@ class QWidget;
 namespace skerrowin {
 
 // What the application shell needs of the desktop, each behind an interface:
-// the Qt forms live in platform/shell, the tests hand in fakes. Every call is
+// the Qt forms live in platform/desktop, the tests hand in fakes. Every call is
 // made on the main thread; the modal ones return once the user has answered.
 
 // The raw operations on top-level windows.

@@ -34,7 +34,7 @@ using OptionRules = ProgramRun;
 
 TEST_F(OptionRules, FirstApplyingOptionInTableOrderRunsAndTheRestIsIgnored) {
     // The runs where no option applies start the windowed application:
-    // tests/script/WindowedStartTest.cpp.
+    // tests/program/WindowedStartTest.cpp.
     struct Case {
         const char* what;
         QStringList arguments;
@@ -81,7 +81,7 @@ TEST_F(OptionRules, OnlyTheFirstOccurrenceOfAnOptionCounts) {
     EXPECT_FALSE(exists("out.pdf"));
 }
 
-// The windowed start writes it too: tests/script/WindowedStartTest.cpp.
+// The windowed start writes it too: tests/program/WindowedStartTest.cpp.
 TEST_F(OptionRules, EveryModeWritesTheTooltipDelay) {
     const ProgramResult result = run({"--demo-order"});
     expectCleanEnd(result);

@@ -33,7 +33,7 @@ protected:
     static void SetUpTestSuite();
 
     // A run that selects no mode reaches the windowed start, which finds no
-    // display here and fails: tests/script/WindowedStartTest.cpp runs those.
+    // display here and fails: tests/program/WindowedStartTest.cpp runs those.
     ProgramResult run(const QStringList& arguments) const;
 
     // A path in the working directory.
