@@ -10,8 +10,6 @@ namespace skerrowin {
 
 namespace {
 
-// The tool row is wider than the narrowest window: there it scrolls
-// sideways instead of cutting off the barlines and the text button.
 QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setFrameShape(QFrame::HLine);
@@ -20,6 +18,10 @@ QFrame* divider(QWidget* parent) {
     return line;
 }
 
+// The tool row is wider than the narrowest window: there it scrolls
+// sideways instead of cutting off the barlines and the text button. The
+// scrollbar's room is taken only while the row scrolls, so that a wide
+// window shows the row at its own height with no empty band under it.
 QScrollArea* toolRowArea(ToolRow* row, QWidget* parent) {
     auto* area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
@@ -29,8 +31,13 @@ QScrollArea* toolRowArea(ToolRow* row, QWidget* parent) {
     area->horizontalScrollBar()->setFocusPolicy(Qt::NoFocus);
     area->setWidgetResizable(true);
     area->setWidget(row);
-    area->setFixedHeight(row->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     area->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    QScrollBar* bar = area->horizontalScrollBar();
+    const auto fit = [area, row, bar](int, int maximum) {
+        area->setFixedHeight(row->sizeHint().height() + (maximum > 0 ? bar->sizeHint().height() : 0));
+    };
+    fit(0, 0);
+    QObject::connect(bar, &QScrollBar::rangeChanged, area, fit);
     return area;
 }
 

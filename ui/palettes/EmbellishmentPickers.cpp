@@ -18,6 +18,8 @@ namespace {
 
 // Around a variant picker, inside its frame.
 constexpr int framePadding = 2;
+// Between the row's pickers.
+constexpr int itemSpacing = 12;
 
 // The orange frame that sets the variant pickers apart from the plain one.
 class OrangeFrame final : public QWidget {
@@ -62,18 +64,23 @@ QComboBox* makeBox(QWidget* parent, int width) {
 
 EmbellishmentPickers::EmbellishmentPickers(std::shared_ptr<ScoreStore> store, QWidget* parent)
     : QWidget(parent), store_(std::move(store)) {
+    // The plain picker and each variant picker are items of the row, 12
+    // apart; the plain picker's label stands closer to its own box.
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(itemSpacing);
+    auto* plain = new QHBoxLayout;
+    plain->setSpacing(8);
+    row->addLayout(plain);
     auto* label = new QLabel(QString::fromStdString(Translations::translate("Abbellimenti")), this);
-    row->addWidget(label);
+    plain->addWidget(label);
     embellishments_ = makeBox(this, 260);
     for (const EmbellishmentChoices::Entry& entry : EmbellishmentChoices::entries(Translations::language()))
         embellishments_->addItem(QString::fromStdString(entry.text), static_cast<int>(entry.ornament));
     label->setBuddy(embellishments_);
-    row->addWidget(embellishments_);
+    plain->addWidget(embellishments_);
     variantRow_ = new QHBoxLayout;
-    variantRow_->setSpacing(8);
+    variantRow_->setSpacing(itemSpacing);
     row->addLayout(variantRow_);
     // As high as a framed picker whether one shows or not, so that the row
     // and the pages under it stay put when one comes or goes.

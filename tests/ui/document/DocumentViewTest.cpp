@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include "store/EditDialogValues.h"
@@ -137,6 +139,13 @@ struct ShownDocument {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
     QWidget& toolArea() { return *view.toolRow().parentWidget()->parentWidget(); }
+    // Low A, then a birl: selecting the birl shows the birl picker.
+    void putBirlAfterLowA() {
+        Score changed = f.store->score();
+        changed.measures[0] = Measure({Note(Pitch::lowA, Value::quarter), Note(Pitch::lowA, Value::quarter)});
+        changed.measures[0].notes[1].ornament = Ornament::birl;
+        StoreTestAccess::setScore(*f.store, changed);
+    }
 };
 
 TEST(DocumentViewTest, ADividerStandsBetweenTheToolRowAndTheEmbellishmentRow) {
@@ -153,15 +162,44 @@ TEST(DocumentViewTest, ADividerStandsBetweenTheToolRowAndTheEmbellishmentRow) {
     }
 }
 
+// The tool row keeps its own height where the window is wide enough for it;
+// only a narrower window gives room to the scrollbar, and never cuts the row.
+TEST(DocumentViewTest, TheToolRowTakesTheScrollbarsRoomOnlyWhileItScrolls) {
+    ShownDocument d;
+    const int rowHeight = d.view.toolRow().sizeHint().height();
+    const int rowWidth = d.view.toolRow().sizeHint().width();
+    for (int width : {rowWidth + 40, rowWidth - 200, rowWidth + 100}) {
+        SCOPED_TRACE(width);
+        d.view.resize(width, 700);
+        d.settle();
+        const bool scrolls = width < rowWidth;
+        const QScrollBar* sideways = dynamic_cast<QScrollArea&>(d.toolArea()).horizontalScrollBar();
+        EXPECT_EQ(sideways->isVisible(), scrolls);
+        const int bar = scrolls ? sideways->sizeHint().height() : 0;
+        EXPECT_EQ(d.toolArea().height(), rowHeight + bar);
+        EXPECT_EQ(d.view.toolRow().height(), rowHeight);
+    }
+}
+
+// The plain picker and the variant picker beside it are 12 apart.
+TEST(DocumentViewTest, AVariantPickerStandsTwelveFromTheEmbellishmentPicker) {
+    ShownDocument d;
+    ScoreStore& store = *d.f.store;
+    d.putBirlAfterLowA();
+    store.select(store.score().measures[0].notes[1].id);
+    d.settle();
+    EmbellishmentPickers& pickers = d.view.embellishmentRow().pickers();
+    ASSERT_EQ(pickers.variants().size(), 1U);
+    const QWidget* frame = pickers.variants()[0].box->parentWidget();
+    EXPECT_EQ(frame->geometry().left() - pickers.embellishments().geometry().right() - 1, 12);
+}
+
 // A click aimed at what was on the screen must land there: the pages do not
 // move when the embellishment row shows a picker, a message or a hint.
 TEST(DocumentViewTest, ThePagesStayPutWhateverTheRowsShow) {
     ShownDocument d;
     ScoreStore& store = *d.f.store;
-    Score changed = store.score();
-    changed.measures[0] = Measure({Note(Pitch::lowA, Value::quarter), Note(Pitch::lowA, Value::quarter)});
-    changed.measures[0].notes[1].ornament = Ornament::birl;
-    StoreTestAccess::setScore(store, changed);
+    d.putBirlAfterLowA();
     d.settle();
     ASSERT_NE(d.view.canvas(), nullptr);
     const auto pagesTop = [&] { return d.view.canvas()->mapTo(&d.view, QPoint()).y(); };
