@@ -59,7 +59,7 @@ bool pollUntil(std::chrono::milliseconds timeout, Check done) {
 
 std::optional<std::string> DesktopSession::missing() {
     if (qEnvironmentVariableIsEmpty("DISPLAY"))
-        return "no X display: xvfb-run is missing (scripts/install-deps.sh installs xvfb)";
+        return "no X display: Xvfb is missing (scripts/install-deps.sh installs xvfb)";
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         return "xdotool is missing (scripts/install-deps.sh installs it)";
     return std::nullopt;

@@ -13,7 +13,7 @@
 namespace skerrowin::testing {
 
 // The built program run as a user would, on the X display of the test
-// (tests/app/with-display.sh runs the test under xvfb-run): its windows are
+// (tests/program/with-display.sh runs the test under Xvfb): its windows are
 // found by title and typed into with xdotool. Each session has a working
 // folder and a settings folder of its own, with the Italian interface.
 class DesktopSession {
