@@ -95,6 +95,12 @@ public:
     }
     // The window showing `store`; null when none does.
     DocumentWindowLink* windowOf(const ScoreStore& store) const { return shown_.windowOf(store); }
+    // The window showing the active store, which the auxiliary windows open
+    // against; null when there is none.
+    DocumentWindowLink* activeWindow() const {
+        const std::shared_ptr<ScoreStore> store = activeStore();
+        return store ? windowOf(*store) : nullptr;
+    }
     // The document views on screen that appeared holding a tune: the closing
     // rule takes 1 or less for the closing of the last document.
     int docCount() const { return shown_.counted(); }

@@ -1,7 +1,7 @@
 #include "ui/shell/FloatingPalettes.h"
 
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -37,21 +37,6 @@ protected:
 private:
     std::function<void()> closed_;
 };
-
-bool isDocumentWindow(const QWidget& window) {
-    return window.isVisible() && window.windowType() != Qt::Tool && window.windowType() != Qt::Popup &&
-           window.windowType() != Qt::ToolTip && window.windowType() != Qt::Dialog;
-}
-
-// The window the palettes are placed against: the active one, else the
-// first visible ordinary window.
-QWidget* anchorWindow() {
-    if (QWidget* active = QApplication::activeWindow(); active != nullptr && isDocumentWindow(*active))
-        return active;
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isWindow() && isDocumentWindow(*window)) return window;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -144,7 +129,9 @@ QWidget* FloatingPalettes::make(PaletteKind kind) {
 }
 
 void FloatingPalettes::place(PaletteKind kind, QWidget& window) const {
-    const QWidget* anchor = anchorWindow();
+    // Against the active document window, as the single windows open.
+    DocumentWindowLink* link = app_.activeWindow();
+    const QWidget* anchor = link != nullptr ? link->widget() : nullptr;
     const QScreen* screen = anchor != nullptr ? anchor->screen() : QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     if (anchor == nullptr) {

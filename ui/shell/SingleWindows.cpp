@@ -79,8 +79,7 @@ WindowRegistry::Contents SingleWindows::contents(AppModel& app, CommandServices 
 
 WindowRegistry::ActiveWindow SingleWindows::activeWindow(AppModel& app) {
     return [&app]() -> const QWidget* {
-        const std::shared_ptr<ScoreStore> store = app.activeStore();
-        DocumentWindowLink* link = store ? app.windowOf(*store) : nullptr;
+        DocumentWindowLink* link = app.activeWindow();
         return link != nullptr ? link->widget() : nullptr;
     };
 }
