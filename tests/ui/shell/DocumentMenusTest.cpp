@@ -16,6 +16,7 @@
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
+#include "tests/ui/shell/TestWindows.h"
 #include "ui/shell/DocumentMenus.h"
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/DocumentlessCommands.h"
@@ -42,17 +43,13 @@ protected:
     Scratch scratch;
     std::optional<QString> bwwPath;
     int bwwAlerts = 0;
-    std::vector<QPointer<DocumentWindow>> windows;
+    TestWindows windows;
     std::map<const DocumentWindow*, DocumentMenus*> installed;
 
     DocumentMenusTest() {
         f.app->openAction = [this](std::shared_ptr<ScoreStore> store) {
-            windows.emplace_back(open(std::move(store)));
+            windows.keep(open(std::move(store)));
         };
-    }
-    ~DocumentMenusTest() override {
-        for (const QPointer<DocumentWindow>& window : windows) delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     CommandServices services() {
@@ -75,7 +72,7 @@ protected:
     // A shown, active document window of its own with its menu bar.
     DocumentWindow* window(const std::shared_ptr<ScoreStore>& store) {
         DocumentWindow* made = open(store);
-        windows.emplace_back(made);
+        windows.keep(made);
         made->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(made));
         return made;
@@ -85,10 +82,7 @@ protected:
         QCoreApplication::processEvents();
         return menus(window).action(command);
     }
-    static void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { settleWindows(); }
 };
 
 TEST_F(DocumentMenusTest, TheMenuBarHoldsTheMenusInOrder) {

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "tests/app/ShellFakes.h"
+#include "tests/ui/shell/TestWindows.h"
 #include "ui/document/DocumentView.h"
 #include "ui/shell/DocumentWindow.h"
 
@@ -25,29 +26,20 @@ protected:
             DocumentWindow::open(*f.app, store);
         };
     }
-    ~DocumentWindowTest() override {
-        for (const QPointer<DocumentWindow>& window : windows) delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
 
     // A new document window of its own holding `store`, shown.
     DocumentWindow* window(const std::shared_ptr<ScoreStore>& store) {
         auto* made = new DocumentWindow(*f.app, store);
         f.host->present(*made);
-        windows.emplace_back(made);
-        return made;
+        return windows.keep(made);
     }
-    // Runs the work the windows left for later (the closing rule, deletion).
-    static void settle() {
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    static void settle() { settleWindows(); }
     static void activate(QWidget* window) {
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
 
-    std::vector<QPointer<DocumentWindow>> windows;
+    TestWindows windows;
 };
 
 TEST_F(DocumentWindowTest, ActivationSetsTheActiveStore) {

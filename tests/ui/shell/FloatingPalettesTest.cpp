@@ -9,6 +9,7 @@
 
 #include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
+#include "tests/ui/shell/TestWindows.h"
 #include "ui/document/DocumentView.h"
 #include "ui/palettes/PaletteView.h"
 #include "ui/shell/DocumentWindow.h"
@@ -22,14 +23,10 @@ protected:
     ShellFixture f;
     FloatingPalettes palettes{*f.app};
 
-    ~FloatingPalettesTest() override {
-        for (const QPointer<DocumentWindow>& window : windows) delete window.data();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     DocumentWindow* window(const std::shared_ptr<ScoreStore>& store) {
         auto* made = new DocumentWindow(*f.app, store);
         f.host->present(*made);
-        windows.emplace_back(made);
+        windows.keep(made);
         EXPECT_TRUE(QTest::qWaitForWindowActive(made));
         return made;
     }
@@ -39,7 +36,7 @@ protected:
         return *shown->findChild<PaletteView*>();
     }
 
-    std::vector<QPointer<DocumentWindow>> windows;
+    TestWindows windows;
 };
 
 TEST_F(FloatingPalettesTest,
