@@ -109,6 +109,8 @@ TEST(TwoScreens, PalettesStandAtTheirOffsetsAndBesideThePaletteTheyWouldCover) {
     const QPoint corner = document.frameGeometry().topLeft();
     // With an active document the palettes show all their buttons.
     const std::shared_ptr<ScoreStore> store = f.tune();
+    WidgetLink link(document);
+    const ShownDocuments::Showing showing = f.app->showDocument(store, link);
     f.app->setActiveStore(store);
     f.app->setPaletteVisible(true);
     f.app->setValuesVisible(true);
