@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "app/DocTabs.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin {
 

@@ -15,11 +15,11 @@
 #include "app/ShownDocuments.h"
 #include "model/Translations.h"
 #include "store/Observation.h"
-#include "store/ScoreStore.h"
 
 namespace skerrowin {
 
 class DocTabs;
+class ScoreStore;
 
 // The state that every window of the application shares: the open tunes and
 // the tab lists of the document windows (both known weakly: the windows own

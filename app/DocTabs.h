@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "store/Observation.h"
-#include "store/ScoreStore.h"
 
 namespace skerrowin {
 
 class AppModel;
+class ScoreStore;
 
 // The ordered tabs of one document window, each an open tune, and the tab
 // shown. Never empty; stores are told apart by identity. The list owns its

@@ -3,6 +3,7 @@
 #include "app/DocTabs.h"
 #include "app/Titles.h"
 #include "model/Translations.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin {
 

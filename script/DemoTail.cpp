@@ -6,6 +6,7 @@
 #include "script/Printing.h"
 #include "script/SelfTestTunes.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::DemoTail {
 

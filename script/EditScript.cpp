@@ -9,6 +9,7 @@
 #include "script/HeadlessStore.h"
 #include "script/ModeFiles.h"
 #include "script/StateDump.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::EditScript {
 

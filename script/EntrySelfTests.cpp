@@ -10,6 +10,7 @@
 #include "script/SelfTestTunes.h"
 #include "store/InputState.h"
 #include "store/NoteRules.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::SelfTestModes {
 

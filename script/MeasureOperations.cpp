@@ -7,6 +7,7 @@
 #include "script/EditOperations.h"
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::EditOperations {
 

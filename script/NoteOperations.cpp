@@ -3,6 +3,7 @@
 #include <array>
 
 #include "script/EditOperations.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::EditOperations {
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engraving/Pagination.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin {
 

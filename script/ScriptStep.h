@@ -10,9 +10,10 @@
 #include "engraving/PageTexts.h"
 #include "engraving/ScoreLayout.h"
 #include "model/Pitch.h"
-#include "store/ScoreStore.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // Measure m as laid out in the first system that holds it, with the top of
 // that system.

@@ -3,6 +3,7 @@
 #include "engraving/Exporter.h"
 #include "script/HeadlessStore.h"
 #include "script/ModeFiles.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::SelfTestTunes {
 

@@ -6,7 +6,10 @@
 #include "engraving/ScoreLayout.h"
 #include "model/Score.h"
 #include "model/TuneTemplate.h"
-#include "store/ScoreStore.h"
+
+namespace skerrowin {
+class ScoreStore;
+}
 
 // What the editing self-tests share: their tunes, their store and where they
 // click. The tunes they lay out always have a first system, measure and note.

@@ -5,6 +5,7 @@
 
 #include "store/InputState.h"
 #include "store/NoteRules.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::StateDump {
 

@@ -4,7 +4,9 @@
 #include <optional>
 #include <string>
 
-#include "store/ScoreStore.h"
+namespace skerrowin {
+class ScoreStore;
+}
 
 // The state file of an edit-script run: one JSON object of the store's tune
 // ("measures": the measures and their notes, "doc": settings, page texts and

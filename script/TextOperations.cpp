@@ -3,6 +3,7 @@
 
 #include "script/EditOperations.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::EditOperations {
 

@@ -13,6 +13,7 @@
 #include "app/DocTabs.h"
 #include "store/HeadlessPrompts.h"
 #include "store/ManualScheduler.h"
+#include "store/ScoreStore.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace skerrowin::app_test {

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "store/EditDialogValues.h"
+#include "store/ScoreStore.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/SliderField.h"
 

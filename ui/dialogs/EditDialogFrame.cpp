@@ -10,6 +10,7 @@
 
 #include "store/EditDialogValues.h"
 #include "store/PlaybackSettings.h"
+#include "store/ScoreStore.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/NumberField.h"
 

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string_view>
 
-#include "store/ScoreStore.h"
+#include "store/EditDialogValues.h"
+#include "store/Observation.h"
 
 class QBoxLayout;
 class QLabel;
@@ -14,6 +15,8 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The frame every edit dialog shares: a column with the title (17 px bold),
 // the dialog's rows and notes (12 px, secondary colour), and the button row

@@ -4,7 +4,11 @@
 #include <memory>
 
 #include "engraving/PrintMarginSettings.h"
-#include "store/ScoreStore.h"
+#include "store/EditDialogValues.h"
+
+namespace skerrowin {
+class ScoreStore;
+}
 
 namespace skerrowin::EditSheets {
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "store/EditDialogValues.h"
+#include "store/ScoreStore.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/RadioGroup.h"

@@ -1,6 +1,7 @@
 #include "ui/dialogs/MeasuresPerSystemDialog.h"
 
 #include "store/EditDialogValues.h"
+#include "store/ScoreStore.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/Stepper.h"

@@ -3,7 +3,9 @@
 #include <QDialog>
 #include <memory>
 
-#include "store/ScoreStore.h"
+namespace skerrowin {
+class ScoreStore;
+}
 
 namespace skerrowin::MeasuresPerSystemDialog {
 

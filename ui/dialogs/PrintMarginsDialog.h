@@ -4,7 +4,10 @@
 #include <memory>
 
 #include "engraving/PrintMarginSettings.h"
-#include "store/ScoreStore.h"
+
+namespace skerrowin {
+class ScoreStore;
+}
 
 namespace skerrowin::PrintMarginsDialog {
 

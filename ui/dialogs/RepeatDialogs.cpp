@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "store/EditDialogValues.h"
+#include "store/ScoreStore.h"
 #include "ui/dialogs/DialogTexts.h"
 #include "ui/dialogs/EditDialogFrame.h"
 #include "ui/dialogs/RadioGroup.h"

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "store/ScoreStore.h"
 #include "ui/dialogs/SetupForm.h"
 #include "ui/dialogs/SetupSidebar.h"
 #include "ui/dialogs/SetupThumbnail.h"

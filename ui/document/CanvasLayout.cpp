@@ -3,6 +3,7 @@
 #include "engraving/PainterCanvas.h"
 #include "store/InputState.h"
 #include "store/PlaybackSettings.h"
+#include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 #include "ui/document/PageColumn.h"
 

@@ -9,9 +9,10 @@
 
 #include "engraving/Pagination.h"
 #include "engraving/ScoreRenderer.h"
-#include "store/ScoreStore.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The tune as the score pages show it: one layout and its pages, made afresh
 // after each change of the score (or of the free gracenote's spare space),

@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include "store/ScoreStore.h"
 #include "ui/document/ShiftWatcher.h"
 
 namespace skerrowin {

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <memory>
 
-#include "store/ScoreStore.h"
 #include "ui/document/EmbellishmentRow.h"
 #include "ui/document/ScoreCanvas.h"
 #include "ui/document/SheetHost.h"
@@ -12,6 +11,8 @@
 #include "ui/palettes/ToolRow.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The content of a document window for one tab's store, from the top: the
 // tool row with the inline palettes, a divider, the embellishment row with

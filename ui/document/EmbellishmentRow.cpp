@@ -6,6 +6,7 @@
 
 #include "model/Translations.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/EmbellishmentChoices.h"
 

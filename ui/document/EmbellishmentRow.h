@@ -5,11 +5,12 @@
 #include <QWidget>
 #include <memory>
 
-#include "store/ScoreStore.h"
 #include "ui/document/KeyHints.h"
 #include "ui/palettes/EmbellishmentPickers.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // A one-line label that cuts its text at the end, with an ellipsis, when the
 // room is too small.

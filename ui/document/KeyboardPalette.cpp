@@ -8,6 +8,7 @@
 
 #include "model/Translations.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 #include "ui/document/KeyCaps.h"
 #include "ui/palettes/PaletteIcons.h"

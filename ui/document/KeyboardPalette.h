@@ -5,11 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "store/ScoreStore.h"
+#include "store/Observation.h"
 #include "ui/common/PaintedButton.h"
 #include "ui/palettes/PaletteCells.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // One key cap of the keyboard palette: a digit cap shows the value palette's
 // icon of what its key chooses, a letter cap its letter and the

@@ -12,6 +12,7 @@
 
 #include "model/Translations.h"
 #include "store/PlaybackSettings.h"
+#include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 
 namespace skerrowin {

@@ -4,7 +4,8 @@
 #include <array>
 #include <memory>
 
-#include "store/ScoreStore.h"
+#include "store/Observation.h"
+#include "store/PlaybackSettings.h"
 #include "ui/document/PlaybackControls.h"
 
 class QCheckBox;
@@ -14,6 +15,8 @@ class QPushButton;
 class QSlider;
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The playback window's controls for one store: transport, tempo with its
 // beat symbol and units, drones, intro rolls, metronome with its sound,

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 #include "ui/document/PageFieldBoxes.h"
 
 namespace skerrowin {

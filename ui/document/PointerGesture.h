@@ -5,10 +5,11 @@
 #include <cstddef>
 
 #include "engraving/ScoreLayout.h"
-#include "store/ScoreStore.h"
 #include "ui/document/PageColumn.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // One press, movement and release of the pointer on a page, turned into store
 // operations. Locations are view points of the page pressed, also when the

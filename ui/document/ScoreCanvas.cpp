@@ -9,6 +9,7 @@
 
 #include "store/InputState.h"
 #include "store/PlaybackSettings.h"
+#include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 #include "ui/document/CanvasKeys.h"
 

@@ -6,13 +6,15 @@
 #include <set>
 #include <vector>
 
-#include "store/ScoreStore.h"
+#include "store/Observation.h"
 #include "ui/document/CanvasLayout.h"
 #include "ui/document/PageColumn.h"
 #include "ui/document/PointerGesture.h"
 #include "ui/document/TextEditors.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The score pages of a document: the column of paper pages drawn by the
 // engraving's renderer, the pointer and the keys turned into the store's

@@ -1,6 +1,7 @@
 #include "ui/document/SheetHost.h"
 
 #include "store/EditDialogValues.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin {
 

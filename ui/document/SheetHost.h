@@ -7,9 +7,12 @@
 #include <functional>
 #include <memory>
 
-#include "store/ScoreStore.h"
+#include "store/EditDialogValues.h"
+#include "store/Observation.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The edit dialogs of a document as sheets: while one of the store's nine
 // show... flags is true, its dialog is shown window-modal over the document

@@ -6,10 +6,12 @@
 #include <functional>
 #include <optional>
 
-#include "store/ScoreStore.h"
+#include "store/StoreTypes.h"
 #include "ui/document/PageColumn.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The round handle that drags a text across its page. A click on it does
 // nothing but is taken from the page; a drag of at least one point reports

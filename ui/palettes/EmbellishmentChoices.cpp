@@ -5,6 +5,7 @@
 #include "model/Pitch.h"
 #include "model/Translations.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::EmbellishmentChoices {
 

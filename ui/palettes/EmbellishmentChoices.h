@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "model/Ornament.h"
-#include "store/ScoreStore.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // What the embellishment row shows, as plain functions of the store, in the
 // interface language given (a code of Translations).

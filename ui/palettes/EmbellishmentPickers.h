@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "store/NoteChoiceMenu.h"
-#include "store/ScoreStore.h"
+#include "store/Observation.h"
 
 class QHBoxLayout;
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The start of the embellishment row: the "Abbellimenti" picker and, in
 // orange frames, the variant pickers of the note just entered or selected

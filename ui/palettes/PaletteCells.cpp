@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::PaletteCells {
 

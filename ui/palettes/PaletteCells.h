@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "model/Measure.h"
-#include "store/ScoreStore.h"
 
 class QPainter;
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // How a palette cell looks for a store: highlighted on the accent tint,
 // pressable, drawn faint (at 30 % opacity).

@@ -7,6 +7,7 @@
 
 #include "model/Translations.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/PaletteIcons.h"
 

@@ -5,13 +5,15 @@
 #include <optional>
 #include <vector>
 
-#include "store/ScoreStore.h"
+#include "store/Observation.h"
 #include "ui/common/PaintedButton.h"
 #include "ui/palettes/PaletteCells.h"
 
 class QBoxLayout;
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // One palette cell as a button that never takes the keyboard: its icon on a
 // rounded tint while selected, faint while dimmed.

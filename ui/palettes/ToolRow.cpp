@@ -5,6 +5,7 @@
 
 #include "model/Translations.h"
 #include "store/InputState.h"
+#include "store/ScoreStore.h"
 #include "ui/common/PaintedButton.h"
 #include "ui/common/Symbols.h"
 #include "ui/common/Theme.h"

@@ -7,10 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "store/ScoreStore.h"
+#include "store/Observation.h"
 #include "ui/palettes/PaletteView.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The three palettes that also float in windows of their own.
 enum class PaletteKind : std::int8_t { tools, values, barlines };

@@ -5,6 +5,7 @@
 #include <QMenu>
 
 #include "model/Translations.h"
+#include "store/ScoreStore.h"
 #include "ui/shell/CommandWidgets.h"
 
 namespace skerrowin {

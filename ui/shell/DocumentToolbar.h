@@ -8,9 +8,10 @@
 
 #include "app/Commands.h"
 #include "store/Observation.h"
-#include "store/ScoreStore.h"
 
 namespace skerrowin {
+
+class ScoreStore;
 
 // The document window's toolbar: the commands of the toolbar list with their
 // images, tooltips and enabled states read from the store of the tab shown

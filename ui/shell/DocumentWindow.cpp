@@ -6,6 +6,7 @@
 
 #include "app/AppModel.h"
 #include "app/Titles.h"
+#include "store/ScoreStore.h"
 #include "ui/document/DocumentView.h"
 #include "ui/shell/FloatingPalettes.h"
 #include "ui/shell/QuitShortcut.h"

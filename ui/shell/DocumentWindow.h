@@ -9,7 +9,6 @@
 #include "app/AppModel.h"
 #include "app/DocTabs.h"
 #include "app/DocumentWindowLink.h"
-#include "store/ScoreStore.h"
 #include "ui/document/SheetHost.h"
 #include "ui/shell/DocumentToolbar.h"
 
@@ -19,6 +18,7 @@ namespace skerrowin {
 
 class AppModel;
 class DocumentView;
+class ScoreStore;
 
 // A document window: its tab list and the view of the current tab (made anew
 // for each tab shown: the score pages, the tabs, the rows). It keeps
