@@ -24,6 +24,7 @@
 #include "platform/desktop/WidgetBWWImportDialogs.h"
 #include "platform/desktop/WidgetExportDialogs.h"
 #include "platform/desktop/WidgetStorePrompts.h"
+#include "platform/desktop/X11ToolWindows.h"
 #include "platform/headless/LocalizedBundle.h"
 #include "platform/headless/TimerScheduler.h"
 #include "platform/headless/UserPrintMarginSettings.h"
@@ -38,6 +39,7 @@
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/FloatingPalettes.h"
 #include "ui/shell/SingleWindows.h"
+#include "ui/shell/ToolWindows.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace skerrowin {
@@ -132,6 +134,7 @@ int startWindowed(int& argc, char** argv) {
         model.makeShared();
         auto& registry = static_cast<WindowRegistry&>(model.windows());
         const FloatingPalettes palettes(model);
+        const ToolWindows toolWindows(model, platform::markToolWindow);
         // One set of print margins for every document: they are the user's.
         const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
         // The panels of the menus, the toolbars and the new-tune window.

@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
+  # The X11 hints of the floating windows (the xcb connection Qt uses).
+  libxcb1-dev
   # The symbol images (SVG).
   qt6-svg-dev
   portaudio19-dev nlohmann-json3-dev

@@ -141,6 +141,18 @@ std::optional<qint64> DesktopSession::windowProcess(const QString& window) const
     return pid;
 }
 
+std::optional<QString> DesktopSession::property(const QString& window, const QString& name) const {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, name});
+    if (!xprop.waitForFinished(10'000) || xprop.exitStatus() != QProcess::NormalExit || xprop.exitCode() != 0)
+        return std::nullopt;
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+    const QRegularExpressionMatch value =
+        QRegularExpression(QStringLiteral("^[^:=]*\\)(?: = |: )(.*)$")).match(out);
+    if (!value.hasMatch()) return std::nullopt;
+    return value.captured(1);
+}
+
 bool DesktopSession::press(const QString& window, const QString& keys) const {
     // There is no window manager on the test display: the window is given
     // the input focus directly, then the keys go through XTEST.

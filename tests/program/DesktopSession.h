@@ -52,6 +52,9 @@ public:
     std::optional<QSize> windowSize(const QString& window) const;
     // The id of the process that shows `window`; nothing when unknown.
     std::optional<qint64> windowProcess(const QString& window) const;
+    // The X property `name` of `window` as xprop prints its value (after
+    // "= " or ": "); nothing when the window does not have it.
+    std::optional<QString> property(const QString& window, const QString& name) const;
     // Gives `window` the keyboard and types `keys` (xdotool's names, e.g.
     // "ctrl+q", "Escape", "Return").
     bool press(const QString& window, const QString& keys) const;

@@ -26,6 +26,7 @@ QColor accent(const QPalette& palette) { return palette.color(QPalette::Highligh
 QColor secondary(const QPalette& palette) { return palette.color(QPalette::PlaceholderText); }
 QColor label(const QPalette& palette) { return palette.color(QPalette::WindowText); }
 QColor textBackground(const QPalette& palette) { return palette.color(QPalette::Base); }
+QColor separator(const QPalette& palette) { return palette.color(QPalette::Mid); }
 
 void setSecondaryText(QWidget& widget) {
     QPalette palette = widget.palette();

@@ -29,6 +29,9 @@ QColor accent(const QPalette& palette);
 QColor secondary(const QPalette& palette);
 QColor label(const QPalette& palette);
 QColor textBackground(const QPalette& palette);
+// The thin lines that set a sheet apart from what lies under it: the
+// palette's mid tone, a light grey in a light palette.
+QColor separator(const QPalette& palette);
 // Gives `widget`'s text the secondary colour.
 void setSecondaryText(QWidget& widget);
 // `colour` at `alpha` opacity (0 to 1).

@@ -43,13 +43,44 @@ QRegion sheet(const QRect& rect) {
     return QRegion(path.toFillPolygon().toPolygon());
 }
 
+// The pixels of `shape` with a neighbour outside it above, below or beside:
+// a line one pixel wide along its inner edge.
+QRegion edgeOf(const QRegion& shape) {
+    const QRegion inner = shape & shape.translated(1, 0) & shape.translated(-1, 0) & shape.translated(0, 1) &
+                          shape.translated(0, -1);
+    return shape - inner;
+}
+
+// The outline of the window's shape, over the content, which may paint to
+// the window's edges: without the macOS window shadow a white sheet would
+// melt into the white page under it. It follows the mask pixel by pixel, so
+// it stays whole where no compositor shows the rounded corners. It takes no
+// clicks.
+class Outline final : public QWidget {
+public:
+    explicit Outline(QWidget& window) : QWidget(&window) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        for (const QRect& line : edgeOf(sheet(rect()))) painter.fillRect(line, Theme::separator(palette()));
+    }
+};
+
 }  // namespace
 
 AuxWindowChrome::AuxWindowChrome(const QString& title, bool acceptsKey, bool fullBleed)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       title_(title),
       fullBleed_(fullBleed) {
+    outline_ = new Outline(*this);
     close_ = new CloseButton(this);
+    // A window that never becomes active still shows the help texts of its
+    // controls and of its close button.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     if (!acceptsKey) {
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         setAttribute(Qt::WA_ShowWithoutActivating);
@@ -77,13 +108,16 @@ void AuxWindowChrome::paintEvent(QPaintEvent*) {
 void AuxWindowChrome::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     setMask(sheet(rect()));
+    outline_->setGeometry(rect());
 }
 
 void AuxWindowChrome::childEvent(QChildEvent* event) {
     QWidget::childEvent(event);
-    // The close button stays above content added later.
-    if (close_ != nullptr && event->added() && event->child() != close_ && event->child()->isWidgetType())
+    // The outline, then the close button, stay above content added later.
+    if (close_ != nullptr && event->added() && event->child() != close_ && event->child()->isWidgetType()) {
+        outline_->raise();
         close_->raise();
+    }
 }
 
 void AuxWindowChrome::mousePressEvent(QMouseEvent* event) {

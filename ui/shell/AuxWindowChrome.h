@@ -13,8 +13,10 @@ namespace skerrowin {
 // centre and a close button at the top-left corner. The content, laid out in
 // the window as usual, starts below the title's band, or at the very top when
 // `fullBleed` (no title then; the close button still sits over the content).
-// Dragging the background moves the window. A window that does not accept
-// keys never takes the keyboard, so keys go on reaching the score.
+// A 1-pixel outline in the separator colour sets the sheet apart from a white
+// page under it. Dragging the background moves the window. A window that
+// does not accept keys never takes the keyboard, so keys go on reaching the
+// score; its tooltips show all the same.
 class AuxWindowChrome final : public QWidget {
 public:
     static constexpr int cornerRadius = 10;
@@ -40,6 +42,7 @@ protected:
 private:
     QString title_;
     bool fullBleed_;
+    QWidget* outline_ = nullptr;
     QAbstractButton* close_ = nullptr;
     // Where the pointer took the window, from its top-left corner, while the
     // window moves itself (the platform refused to move it).

@@ -25,6 +25,8 @@ public:
         : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
           closed_(std::move(closed)) {
         setAttribute(Qt::WA_ShowWithoutActivating);
+        // Never active, yet the cells' help texts show.
+        setAttribute(Qt::WA_AlwaysShowToolTips);
         setFocusPolicy(Qt::NoFocus);
     }
 

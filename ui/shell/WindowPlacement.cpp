@@ -2,6 +2,7 @@
 
 #include <QMargins>
 #include <algorithm>
+#include <array>
 
 namespace skerrowin {
 
@@ -41,6 +42,16 @@ QRect clear(QRect frame, const std::vector<QRect>& standing, Step step) {
     return frame;
 }
 
+// How much of the frames `others` `frame` covers, in square pixels.
+long long covered(const QRect& frame, const std::vector<QRect>& others) {
+    long long area = 0;
+    for (const QRect& other : others) {
+        const QRect both = frame.intersected(other);
+        area += static_cast<long long>(both.width()) * both.height();
+    }
+    return area;
+}
+
 }  // namespace
 
 QPoint WindowPlacement::moved(const QRect& frame, const QRect& from, const QRect& to) {
@@ -74,6 +85,33 @@ QPoint WindowPlacement::stacked(const QRect& wanted, const std::vector<QRect>& s
     });
     if (rightOf(beside) <= rightOf(area)) return beside.topLeft();
     return inside(below, area);
+}
+
+QPoint WindowPlacement::beside(const QRect& wanted, const std::vector<QRect>& open, const QRect& area) {
+    const QRect start(inside(wanted, area), wanted.size());
+    if (crowded(start, open) == nullptr) return start.topLeft();
+    const std::array candidates{
+        clear(start, open,
+              [](QRect& frame, const QRect& other) { frame.moveLeft(rightOf(other) + paletteGap); }),
+        clear(
+            start, open,
+            [](QRect& frame, const QRect& other) { frame.moveLeft(other.x() - frame.width() - paletteGap); }),
+        clear(start, open,
+              [](QRect& frame, const QRect& other) { frame.moveTop(bottomOf(other) + paletteGap); }),
+    };
+    for (const QRect& candidate : candidates)
+        if (area.contains(candidate) && crowded(candidate, open) == nullptr) return candidate.topLeft();
+    QPoint best = start.topLeft();
+    long long least = -1;
+    for (const QRect& candidate : candidates) {
+        const QRect pushed(inside(candidate, area), candidate.size());
+        const long long cover = covered(pushed, open);
+        if (least < 0 || cover < least) {
+            least = cover;
+            best = pushed.topLeft();
+        }
+    }
+    return best;
 }
 
 }  // namespace skerrowin

@@ -37,4 +37,13 @@ QPoint centred(const QSize& size, const QRect& area);
 // the one it overlaps; where neither fits, below them, pushed inside `area`.
 QPoint stacked(const QRect& wanted, const std::vector<QRect>& standing, const QRect& area);
 
+// The top-left corner of a single window that would first open at `wanted`
+// while the windows of frames `open` stand: there when it comes no closer
+// than `paletteGap` to any of them; else right of the one it would cover,
+// `paletteGap` apart, else left of it, else below it, each past every window
+// it meets on the way and only when the whole frame stays inside `area`.
+// Where none does, the one of these three pushed inside `area` that covers
+// the least of the others, in that order on a tie.
+QPoint beside(const QRect& wanted, const std::vector<QRect>& open, const QRect& area);
+
 }  // namespace skerrowin::WindowPlacement

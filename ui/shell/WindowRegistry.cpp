@@ -1,9 +1,11 @@
 #include "ui/shell/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <algorithm>
 
 #include "app/Titles.h"
 #include "ui/shell/AuxWindowChrome.h"
@@ -35,6 +37,34 @@ protected:
 private:
     std::optional<QPoint>& place_;
 };
+
+// Gives the focus back, when its window hides (closing hides it first), to
+// the window that was active when it last opened, if that one still shows.
+class FocusReturn final : public QObject {
+public:
+    explicit FocusReturn(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    void opened(QWidget* active) {
+        if (active != parent()) previous_ = active;
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && previous_ && previous_->isVisible()) {
+            previous_->activateWindow();
+            previous_->raise();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> previous_;
+};
+
+// The windows that hand the focus back when they close: those that take it
+// and stand for no document (the new-tune window stays until it is done).
+bool returnsFocus(Scene scene) {
+    return scene == Scene::help || scene == Scene::news || scene == Scene::about;
+}
 
 void closeOnEscape(QWidget& window) {
     auto* action = new QAction(&window);
@@ -91,7 +121,10 @@ void WindowRegistry::showFloating(Scene scene) {
 
 QWidget& WindowRegistry::open(Scene scene) {
     QPointer<QWidget>& window = windows_[static_cast<std::size_t>(scene)];
+    QWidget* active = QApplication::activeWindow();
     if (window.isNull()) window = make(scene);
+    for (QObject* child : window->children())
+        if (auto* focus = dynamic_cast<FocusReturn*>(child)) focus->opened(active);
     host_.present(*window);
     return *window;
 }
@@ -102,6 +135,7 @@ QWidget* WindowRegistry::make(Scene scene) {
     if (contents_) contents_(scene, *window);
     place(scene, *window);
     new PlaceKeeper(*window, places_[index]);
+    if (returnsFocus(scene)) new FocusReturn(*window);
     return window;
 }
 
@@ -112,7 +146,9 @@ void WindowRegistry::place(Scene scene, QWidget& window) const {
     if (screen == nullptr) return;
     const std::optional<QPoint>& left = places_[static_cast<std::size_t>(scene)];
     if (!left) {
-        window.move(WindowPlacement::centred(window.size(), screen->availableGeometry()));
+        const QRect area = screen->availableGeometry();
+        const QRect wanted(WindowPlacement::centred(window.size(), area), window.size());
+        window.move(WindowPlacement::beside(wanted, openFrames(window), area));
         return;
     }
     window.move(*left);
@@ -121,6 +157,18 @@ void WindowRegistry::place(Scene scene, QWidget& window) const {
     const QScreen* was = QGuiApplication::screenAt(*left);
     if (active != nullptr && was != nullptr && was != screen && isAuxiliary(Scenes::row(scene).kind))
         AuxWindows::move(window, *was, *screen);
+}
+
+std::vector<QRect> WindowRegistry::openFrames(const QWidget& placed) const {
+    // The auxiliary list holds the floating palettes and some of the single windows.
+    std::vector<const QWidget*> open(windows_.begin(), windows_.end());
+    for (const QWidget* window : AuxWindows::all())
+        if (std::find(open.begin(), open.end(), window) == open.end()) open.push_back(window);
+    std::vector<QRect> frames;
+    for (const QWidget* window : open)
+        if (window != nullptr && window != &placed && window->isVisible())
+            frames.push_back(window->frameGeometry());
+    return frames;
 }
 
 void WindowRegistry::dismiss(Scene scene) {

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "app/SceneWindows.h"
 #include "app/Scenes.h"
@@ -21,12 +22,14 @@ namespace skerrowin {
 // deleted when closed; showing it again makes a fresh one. Each carries its
 // identifier as objectName. The auxiliary ones (new-tune, playback, keys)
 // are borderless with their own chrome and follow the active document window
-// to its screen; the others close on Escape. A window first opens centred on
-// the available area of the active document window's screen (the primary
-// screen without one), and from then on where the user left it, for the rest
-// of the process. What a window shows comes from the contents that the
-// windowed start installs (the windows live above this folder, which knows
-// none of them). Main thread only.
+// to its screen; the others close on Escape, and the help, what's-new and
+// about windows give the focus back, when they close, to the window that had
+// it when they opened. A window first opens centred on the available area of
+// the active document window's screen (the primary screen without one), or
+// beside the single windows and floating palettes it would cover there; from
+// then on where the user left it, for the rest of the process. What a window shows comes from the contents
+// that the windowed start installs (the windows live above this folder, which knows none of them). Main
+// thread only.
 class WindowRegistry final : public SceneWindows {
 public:
     // Fills a window just made for `scene` (its title, size and manner set)
@@ -66,6 +69,8 @@ private:
     QWidget* make(Scene scene);
     // Puts a window just made where it opens.
     void place(Scene scene, QWidget& window) const;
+    // The frames of the single windows and floating palettes shown, but `placed`.
+    std::vector<QRect> openFrames(const QWidget& placed) const;
 
     WindowHost& host_;
     std::function<void()> quit_;

@@ -1,16 +1,22 @@
 // The single windows on the desktop: the auxiliary ones (new-tune, playback,
 // keys) with their own borderless chrome, moved by their background; where
 // every single window first opens and opens again; Escape in the windows
-// without a document.
+// without a document; tooltips in the windows that never take focus; the
+// focus given back when a window without a document closes.
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include "tests/ui/dialogs/DialogFixtures.h"
 #include "ui/common/Theme.h"
+#include "ui/document/KeyboardPalette.h"
+#include "ui/document/PlaybackView.h"
+#include "ui/palettes/PaletteView.h"
 #include "ui/shell/AuxWindowChrome.h"
+#include "ui/shell/FloatingPalettes.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -79,8 +85,9 @@ TEST(AuxiliaryWindows, AreBorderlessAndDrawTheirTitleCloseButtonAndRoundedSheet)
         }
         for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0)})
             EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << corner.x();
-        // The title: ink in the band below its top edge only, centred.
-        EXPECT_EQ(inkColumns(image.copy(40, 0, image.width() - 80, 26), 0, 5, sheet), std::nullopt);
+        // The title: ink in the band below its top edge only, centred (the
+        // top row is the window's outline).
+        EXPECT_EQ(inkColumns(image.copy(40, 0, image.width() - 80, 26), 1, 5, sheet), std::nullopt);
         const auto title = inkColumns(image.copy(40, 0, image.width() - 80, 26), 5, 26, sheet);
         ASSERT_TRUE(title.has_value());
         EXPECT_NEAR(40 + (title->first + title->second) / 2.0, image.width() / 2.0, 2.0);
@@ -92,6 +99,99 @@ TEST(AuxiliaryWindows, AreBorderlessAndDrawTheirTitleCloseButtonAndRoundedSheet)
         EXPECT_FALSE(w.windows().isShown(c.scene));
     }
     w.settle();
+}
+
+TEST(AuxiliaryWindows, StrokeTheirRoundedShapeInTheSeparatorColourInsideTheMask) {
+    SingleWindowFixture w;
+    for (const Scene scene : {Scene::setup, Scene::playback, Scene::keys}) {
+        SCOPED_TRACE(Scenes::row(scene).identifier);
+        QWidget& window = w.windows().open(scene);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QImage image = window.grab().toImage();
+        // As the window's pixels hold it, 8 bits a channel.
+        const QColor edge = QColor(Theme::separator(window.palette()).rgb());
+        EXPECT_NE(edge, Theme::textBackground(window.palette()));
+        const int right = image.width() - 1;
+        const int bottom = image.height() - 1;
+        // Over the content too: the edges of the straight sides.
+        for (const QPoint point : {QPoint(image.width() / 2, 0), QPoint(0, image.height() / 2),
+                                   QPoint(right, image.height() / 2), QPoint(image.width() / 2, bottom)})
+            EXPECT_EQ(image.pixelColor(point), edge) << point.x() << "," << point.y();
+        // In the rounded corners, on the rows 2 from the top and the bottom,
+        // the first pixel that the mask keeps from either side: the outline
+        // follows the cut, so it shows without a compositor.
+        for (const int y : {2, bottom - 2}) {
+            int left = 0;
+            while (!window.mask().contains(QPoint(left, y))) ++left;
+            int last = right;
+            while (!window.mask().contains(QPoint(last, y))) --last;
+            EXPECT_GT(left, 0);
+            EXPECT_EQ(image.pixelColor(left, y), edge) << y;
+            EXPECT_EQ(image.pixelColor(last, y), edge) << y;
+        }
+        if (scene != Scene::setup) {
+            EXPECT_EQ(image.pixelColor(image.width() / 2, 2), Theme::textBackground(window.palette()))
+                << "inside the edge, the sheet";
+        }
+        window.close();
+        w.settle();
+    }
+}
+
+// Moves the pointer onto `control` (no button held) and waits for its
+// tooltip; true when it showed with the control's text.
+bool showsToolTip(QWidget& control) {
+    // A tooltip hidden lingers a moment; the next one must not be taken for it.
+    QToolTip::hideText();
+    if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000)) return false;
+    // Through the window, as the platform reports a move; QTest's move of a
+    // widget only sets the cursor, which the offscreen platform ignores.
+    QWidget* window = control.window();
+    QTest::mouseMove(window->windowHandle(), control.mapTo(window, control.rect().center()));
+    return QTest::qWaitFor([&] { return QToolTip::isVisible() && QToolTip::text() == control.toolTip(); },
+                           3000);
+}
+
+TEST(AuxiliaryWindows, ShowTheirToolTipsWithoutEverBeingActive) {
+    SingleWindowFixture w;
+    FakeDocumentWindow& document = w.f.openWindow(w.f.tune());
+    w.f.app->setActiveStore(document.tabs->current());
+    FloatingPalettes palettes(*w.f.app);
+    w.f.app->setPaletteVisible(true);
+    QWidget& keys = w.windows().open(Scene::keys);
+    QWidget& playback = w.windows().open(Scene::playback);
+    document.window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&document.window));
+
+    PaletteView* cells = palettes.window(PaletteKind::tools)->findChild<PaletteView*>();
+    ASSERT_NE(cells, nullptr);
+    KeyCap* cap = keys.findChild<KeyboardPalette*>()->cap('q');
+    ASSERT_NE(cap, nullptr);
+    PlaybackView* controls = playback.findChild<PlaybackHost*>()->view();
+    ASSERT_NE(controls, nullptr);
+    QWidget* control = nullptr;
+    for (QWidget* child : controls->findChildren<QWidget*>())
+        if (child->isVisibleTo(controls) && !child->toolTip().isEmpty() && control == nullptr)
+            control = child;
+    struct Case {
+        const char* what;
+        QWidget* control;
+    };
+    const Case cases[]{
+        {"a palette cell", cells->buttons().front()},
+        {"a key cap", cap},
+        {"a playback control", control},
+        {"the keys window's close button", &dynamic_cast<AuxWindowChrome&>(keys).closeButton()},
+        {"the playback window's close button", &dynamic_cast<AuxWindowChrome&>(playback).closeButton()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_NE(c.control, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(c.control->window()));
+        ASSERT_FALSE(c.control->toolTip().isEmpty());
+        EXPECT_FALSE(c.control->isActiveWindow());
+        EXPECT_TRUE(showsToolTip(*c.control));
+    }
 }
 
 TEST(AuxiliaryWindows, DraggingTheBackgroundMovesTheWindow) {
@@ -144,6 +244,31 @@ TEST(SingleWindows, EscapeClosesTheHelpWhatsNewAndAboutWindows) {
         EXPECT_FALSE(w.windows().isShown(scene));
         w.settle();
     }
+}
+
+TEST(SingleWindows, ClosingHelpWhatsNewOrAboutGivesTheFocusBackToTheWindowThatHadIt) {
+    SingleWindowFixture w;
+    QWidget& setup = w.windows().open(Scene::setup);
+    for (const Scene scene : {Scene::help, Scene::news, Scene::about}) {
+        SCOPED_TRACE(Scenes::row(scene).identifier);
+        setup.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+        QWidget& window = w.windows().open(scene);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.close();
+        w.settle();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &setup; }, 2000));
+    }
+    // A window that went meanwhile is left alone.
+    auto* gone = new QWidget;
+    gone->show();
+    gone->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(gone));
+    QWidget& help = w.windows().open(Scene::help);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&help));
+    delete gone;
+    help.close();
+    w.settle();
 }
 
 }  // namespace

@@ -3,45 +3,19 @@
 // floating palettes with them.
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QFile>
 #include <QScreen>
-#include <QStyleFactory>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include "tests/ui/dialogs/DialogFixtures.h"
+#include "tests/ui/shell/OffscreenScreens.h"
 #include "ui/shell/FloatingPalettes.h"
 
 namespace skerrowin::app_test {
 namespace {
 
-// The offscreen platform given two screens before the application starts.
-class TwoScreensEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override {
-        Translations::setLanguageSource([] { return LanguageInputs{"it", {}}; });
-        QFile config(folder_.filePath(QStringLiteral("screens.json")));
-        if (config.open(QIODevice::WriteOnly))
-            config.write(R"({"screens": [
-                {"name": "left", "x": 0, "y": 0, "width": 1000, "height": 800, "dpi": 96, "dpr": 1},
-                {"name": "right", "x": 1000, "y": 0, "width": 1200, "height": 900, "dpi": 96, "dpr": 1}]})");
-        config.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
-        static int argc = 1;
-        static char name[] = "skerrowin-screen-tests";
-        static char* argv[] = {name, nullptr};
-        app_ = std::make_unique<QApplication>(argc, argv);
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    }
-    void TearDown() override { app_.reset(); }
-
-private:
-    QTemporaryDir folder_;
-    std::unique_ptr<QApplication> app_;
-};
-
-const auto* const environment = ::testing::AddGlobalTestEnvironment(new TwoScreensEnvironment);
+const auto* const environment = ::testing::AddGlobalTestEnvironment(new OffscreenScreens(R"({"screens": [
+    {"name": "left", "x": 0, "y": 0, "width": 1000, "height": 800, "dpi": 96, "dpr": 1},
+    {"name": "right", "x": 1000, "y": 0, "width": 1200, "height": 900, "dpi": 96, "dpr": 1}]})"));
 
 QScreen* screenNamed(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens())

@@ -1,5 +1,6 @@
-// Where windows go: moved to another screen, centred, and the floating
-// palettes placed clear of one another.
+// Where windows go: moved to another screen, centred, the floating palettes
+// placed clear of one another, and a single window beside the windows it
+// would first open over.
 #include <gtest/gtest.h>
 
 #include "ui/shell/WindowPlacement.h"
@@ -97,6 +98,45 @@ TEST(WindowPlacement, PalettesStandBelowOrBesideTheOnesTheyWouldOverlap) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(WindowPlacement::stacked(c.wanted, c.standing, c.area), c.expected) << c.what;
+}
+
+TEST(WindowPlacement, ASingleWindowOpensBesideTheWindowsItWouldCover) {
+    struct Case {
+        const char* what;
+        QRect wanted;
+        std::vector<QRect> open;
+        QRect area;
+        QPoint expected;
+    };
+    const QRect wide(0, 0, 1920, 1080);
+    const QRect small(0, 0, 1280, 800);
+    const QRect keys(708, 371, 504, 338);
+    const std::vector<Case> cases{
+        {"alone: where it would open", keys, {}, wide, {708, 371}},
+        {"clear of the others: stays", {100, 100, 300, 300}, {{500, 100, 300, 300}}, wide, {100, 100}},
+        {"over another: right of it, 8 apart", {770, 360, 380, 360}, {keys}, wide, {1220, 360}},
+        {"no room right: left of it", {450, 220, 380, 360}, {{700, 231, 504, 338}}, small, {312, 220}},
+        {"no room either side: below it", {450, 90, 400, 300}, {{388, 100, 504, 338}}, small, {450, 446}},
+        {"right of each it meets in turn",
+         {650, 320, 300, 200},
+         {{600, 300, 200, 200}, {808, 300, 200, 200}},
+         wide,
+         {1016, 320}},
+        {"right is taken up to the edge: left of the first",
+         {720, 220, 480, 640},
+         {keys, {1220, 360, 380, 360}},
+         wide,
+         {220, 220}},
+        {"closer than 8 counts as over it", {1215, 371, 300, 300}, {keys}, wide, {1220, 371}},
+        {"nowhere clear: the side it covers least, inside the area",
+         {330, 80, 620, 640},
+         {{388, 231, 504, 338}},
+         small,
+         {660, 80}},
+        {"outside the area: pulled in", {-50, 10, 300, 200}, {}, {0, 25, 800, 600}, {0, 25}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WindowPlacement::beside(c.wanted, c.open, c.area), c.expected) << c.what;
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+#include "platform/desktop/X11ToolWindows.h"
+
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QWindow>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace skerrowin::platform {
+
+namespace {
+
+template <typename T>
+using Reply = std::unique_ptr<T, decltype(&std::free)>;
+
+xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(
+            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+            nullptr),
+        &std::free);
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a property of type `type`; empty when unset.
+std::vector<std::uint32_t> values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                                  xcb_atom_t type) {
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024),
+                               nullptr),
+        &std::free);
+    if (!reply || reply->format != 32 || reply->type != type) return {};
+    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
+}
+
+void replace(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+             const std::vector<std::uint32_t>& values) {
+    if (values.empty())
+        xcb_delete_property(connection, window, property);
+    else
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, type, 32,
+                            static_cast<std::uint32_t>(values.size()), values.data());
+}
+
+xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
+    const Reply<xcb_query_tree_reply_t> reply(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+    return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
+}
+
+// What a mapped window is transient for: its transient parent, else the
+// client leader, as Qt writes it for a tool window that has none.
+std::uint32_t transientFor(xcb_connection_t* connection, const QWindow& window) {
+    if (const QWindow* parent = window.transientParent(); parent != nullptr && parent->handle() != nullptr)
+        return static_cast<std::uint32_t>(parent->winId());
+    const std::vector<std::uint32_t> leader = values(connection, static_cast<xcb_window_t>(window.winId()),
+                                                     atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
+    return leader.empty() ? std::uint32_t{XCB_WINDOW_NONE} : leader.front();
+}
+
+}  // namespace
+
+void markToolWindow(QWindow& window, bool offTaskbar) {
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr || window.handle() == nullptr) return;
+    xcb_connection_t* connection = x11->connection();
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    std::vector<std::uint32_t> states = values(connection, id, state, XCB_ATOM_ATOM);
+    const bool skips = std::find(states.begin(), states.end(), skip) != states.end();
+    if (offTaskbar && !skips) states.push_back(skip);
+    if (!offTaskbar) std::erase(states, skip);
+
+    if (!window.isVisible()) {
+        // Not mapped yet: Qt writes WM_TRANSIENT_FOR from the transient
+        // parent when it maps the window, and merges its own states into the
+        // _NET_WM_STATE found there.
+        if (skips != offTaskbar) replace(connection, id, state, XCB_ATOM_ATOM, states);
+        xcb_flush(connection);
+        return;
+    }
+    const std::uint32_t owner = transientFor(connection, window);
+    const std::vector<std::uint32_t> was = values(connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+    if (was.empty() || was.front() != owner)
+        replace(connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+                owner == XCB_WINDOW_NONE ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{owner});
+    if (skips != offTaskbar) {
+        // A window manager owns the state of a mapped window and takes
+        // changes as a message to the root window; the property is written
+        // too, for a window it has not taken over yet and for a display
+        // without one, where nobody else writes it.
+        replace(connection, id, state, XCB_ATOM_ATOM, states);
+        const xcb_window_t root = rootOf(connection, id);
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = id;
+        message.type = state;
+        message.data.data32[0] = offTaskbar ? 1 : 0;  // _NET_WM_STATE_ADD, _REMOVE
+        message.data.data32[1] = skip;
+        message.data.data32[3] = 1;  // from an application
+        xcb_send_event(connection, 0, root,
+                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&message));
+    }
+    xcb_flush(connection);
+}
+
+}  // namespace skerrowin::platform

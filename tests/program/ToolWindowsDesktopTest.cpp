@@ -1,0 +1,118 @@
+// The floating windows of the program as a taskbar sees them on a virtual X
+// display without a window manager: the keys, playback and new-tune windows
+// and the floating palettes are transient for the active document window and
+// skip the taskbar; the new-tune window keeps its entry while it is the only
+// window of the program.
+#include <gtest/gtest.h>
+
+#include <QDeadlineTimer>
+#include <QRegularExpression>
+#include <QThread>
+
+#include "tests/program/DesktopSession.h"
+
+namespace skerrowin::testing {
+namespace {
+
+const QString skipTaskbar = QStringLiteral("_NET_WM_STATE_SKIP_TASKBAR");
+
+class ToolWindowsDesktop : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const auto why = DesktopSession::missing()) GTEST_SKIP() << *why;
+    }
+
+    // The window `window` is transient for, as xdotool names windows
+    // (decimal); nothing when it is transient for none.
+    std::optional<QString> transientFor(const QString& window) const {
+        const std::optional<QString> value = session.property(window, QStringLiteral("WM_TRANSIENT_FOR"));
+        const QRegularExpressionMatch id =
+            QRegularExpression(QStringLiteral("0x([0-9a-f]+)")).match(value.value_or(QString()));
+        if (!id.hasMatch()) return std::nullopt;
+        return QString::number(id.captured(1).toULongLong(nullptr, 16));
+    }
+    bool skipsTaskbar(const QString& window) const {
+        return session.property(window, QStringLiteral("_NET_WM_STATE"))
+            .value_or(QString())
+            .contains(skipTaskbar);
+    }
+    // Whether `done` holds within the session's patience, looking again
+    // every 100 ms.
+    template <typename Check>
+    static bool eventually(Check done) {
+        QDeadlineTimer deadline(DesktopSession::patience.count());
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+    // Opens the menu `right` places right of File in `window` with the
+    // mouse, and picks its item at `position` (1 for the first).
+    bool menuItem(const QString& window, int right, int position) {
+        if (!session.click(window, {18, 10})) return false;
+        for (int i = 0; i < right; ++i)
+            if (!session.press(window, QStringLiteral("Right"))) return false;
+        // Reached with the keyboard, a menu has its first item chosen already.
+        for (int i = 1; i < position; ++i)
+            if (!session.press(window, QStringLiteral("Down"))) return false;
+        return session.press(window, QStringLiteral("Return"));
+    }
+
+    DesktopSession session{QStringLiteral(SKERROWIN_PROGRAM)};
+};
+
+TEST_F(ToolWindowsDesktop, FloatingWindowsStandByTheDocumentWindowOffTheTaskbar) {
+    ASSERT_TRUE(session.start({session.copyOfAppData(QStringLiteral("march.skwin"))}));
+    const auto document = session.waitForWindow(QStringLiteral("Marcia di prova"));
+    ASSERT_TRUE(document) << session.errors();
+    EXPECT_FALSE(skipsTaskbar(*document));
+
+    // Tools: the keys window (first item) and the playback window (third);
+    // View: the three palettes.
+    struct Opened {
+        int menu;
+        int item;
+        QString title;
+    };
+    const std::vector<Opened> windows{
+        {3, 1, QStringLiteral("Scegli valori e abbellimenti")},
+        {3, 3, QStringLiteral("Playback")},
+        {2, 1, QStringLiteral("Strumenti")},
+        {2, 2, QStringLiteral("Valori")},
+        {2, 3, QStringLiteral("Stanghette")},
+    };
+    for (const Opened& opened : windows) {
+        SCOPED_TRACE(opened.title.toStdString());
+        ASSERT_TRUE(menuItem(*document, opened.menu, opened.item));
+        const auto window = session.waitForWindow(opened.title);
+        ASSERT_TRUE(window) << session.errors();
+        EXPECT_EQ(transientFor(*window), document);
+        EXPECT_TRUE(skipsTaskbar(*window));
+    }
+    ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+q")));
+    EXPECT_EQ(session.waitForExit(), 0) << session.errors();
+}
+
+TEST_F(ToolWindowsDesktop, TheNewTuneWindowKeepsItsTaskbarEntryOnlyWhileNoDocumentWindowIsOpen) {
+    ASSERT_TRUE(session.start({session.copyOfAppData(QStringLiteral("march.skwin"))}));
+    const auto document = session.waitForWindow(QStringLiteral("Marcia di prova"));
+    ASSERT_TRUE(document) << session.errors();
+    ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+n")));
+    const auto setup = session.waitForWindow(QStringLiteral("Nuovo brano"));
+    ASSERT_TRUE(setup) << session.errors();
+    EXPECT_EQ(transientFor(*setup), document);
+    EXPECT_TRUE(skipsTaskbar(*setup));
+
+    // The document window closes: the new-tune window is the program's only
+    // window, and the taskbar lists it again.
+    ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+w")));
+    ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("Marcia di prova"))) << session.errors();
+    EXPECT_TRUE(eventually([&] { return !skipsTaskbar(*setup); }));
+    EXPECT_NE(transientFor(*setup), document);
+    ASSERT_TRUE(session.press(*setup, QStringLiteral("ctrl+q")));
+    EXPECT_EQ(session.waitForExit(), 0) << session.errors();
+}
+
+}  // namespace
+}  // namespace skerrowin::testing
