@@ -5,22 +5,25 @@
 
 namespace skerrowin {
 
-// The custom template's measure count: a number field that takes any whole
-// number typed into it, in the user's locale, so that a count above
-// NewTuneSetup::maxMeasures can be shown as refused rather than silently
-// changed (one below 1 makes a tune of one measure); its arrows keep to
-// 1 ... NewTuneSetup::maxMeasures.
+// The custom template's measure count: a number field in the user's locale
+// whose arrows keep to 1 ... NewTuneSetup::maxMeasures. A count typed above
+// that is taken as the largest as it is typed, and shows so once the field
+// is done with (Return, leaving it), as a spin box corrects a value beyond
+// its range; one below 1 is kept as typed (the tune is built with one
+// measure). As wide as the largest count with its arrows.
 class MeasureCountBox final : public QSpinBox {
 public:
     explicit MeasureCountBox(QWidget* parent = nullptr);
 
     void stepBy(int steps) override;
+    QSize sizeHint() const override;
     // The text field itself: its text may hold no number at all (emptied,
     // a lone sign), which changes no value and so is told only here.
     QLineEdit& editor() const { return *lineEdit(); }
 
 protected:
     StepEnabled stepEnabled() const override;
+    int valueFromText(const QString& text) const override;
 };
 
 }  // namespace skerrowin

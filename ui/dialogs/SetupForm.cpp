@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Titles.h"
 #include "ui/common/Theme.h"
@@ -132,7 +133,9 @@ QWidget* SetupForm::timeRow() {
 
 QWidget* SetupForm::countRow() {
     count_ = new MeasureCountBox;
-    count_->setFixedWidth(countFieldWidth);
+    // Never narrower than the largest count: a digit scrolled out of sight
+    // would show another number.
+    count_->setFixedWidth(std::max(countFieldWidth, count_->sizeHint().width()));
     // Typed digits and the arrows alike; a refresh writes under a blocker.
     connect(count_, &QSpinBox::valueChanged, this,
             [this](int count) { edit([count](NewTuneSetup& values) { values.measures = count; }); });

@@ -37,6 +37,11 @@ EditorPlacement freeText(const FreeText& text, const PageColumn& column, double 
     return {frame, handleLeftOf(frame)};
 }
 
+QRect pixelFrame(const QRectF& frame) {
+    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    return {whole(frame.x()), whole(frame.y()), whole(frame.width()), whole(frame.height())};
+}
+
 QFont widgetFont(QFont drawing) {
     const double points = drawing.pointSizeF();
     drawing.setPixelSize(std::max(1, static_cast<int>(std::lround(points))));

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPointF>
+#include <QRect>
 #include <QRectF>
 
 #include "engraving/PageTexts.h"
@@ -33,6 +34,10 @@ EditorPlacement pageText(PageTextField field, const Score& score, const PageColu
 // A free text's field: its left edge at the text's x, centred on its y, at
 // least 120 wide (the text's box plus 40).
 EditorPlacement freeText(const FreeText& text, const PageColumn& column, double fieldHeight);
+
+// `frame` on whole pixels: its corner and its size each rounded, so that a
+// field keeps the height it was given wherever it stands.
+QRect pixelFrame(const QRectF& frame);
 
 // A drawing font (sized in points at 72 dpi) as a widget font of the same
 // height in pixels.

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -43,14 +46,26 @@ bool pressed(char key, const ScoreStore* store);
 // free gracenote, the tie or the triplet of its key. Nothing for a letter.
 std::optional<PaletteCell> icon(char key);
 
-// A letter cap's name on one line `width` wide in `font`: at full size when
-// it fits, else shrunk (`scale`, down to 80 %) until it fits, else at 80 %
-// and cut at the end with an ellipsis.
+// A letter cap: its letter at the top, 10.5 pixels high (the 11-pixel
+// font, scaled), and under it, 2 pixels apart, the name in the 11-pixel
+// medium font; 5 pixels of padding inside the cap's face all round.
+inline constexpr double letterScale = 10.5 / 11;
+inline constexpr double capPadding = 5;
+inline constexpr double nameSpacing = 2;
+QFont letterFont();
+QFont nameFont();
+// The box under the letter that the name may fill, in a cap's `face`.
+QRectF nameBox(const QRectF& face);
+
+// A letter cap's name in a box of `room` in `font`: broken at spaces onto as
+// many lines as the box holds, at full size when they hold it, else shrunk
+// (`scale`, down to 80 %) until they do, else at 80 % with its last line cut
+// by an ellipsis. A line is `font`'s height (times `scale`) high.
 struct FittedName {
-    QString text;
+    QStringList lines;
     double scale = 1;
 };
-FittedName fitName(const QString& name, const QFont& font, double width);
+FittedName fitName(const QString& name, const QFont& font, QSizeF room);
 inline constexpr double smallestNameScale = 0.8;
 
 }  // namespace KeyCaps

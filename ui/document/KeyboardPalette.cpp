@@ -63,12 +63,11 @@ PaintedButton::Look KeyCap::paintedLook() const {
 }
 
 void KeyCap::paintContent(QPainter& painter, const QRectF& face) {
-    // Inside the outline.
-    const QRectF inner = face.adjusted(0.5, 0.5, -0.5, -0.5);
     if (isDigit(key_))
-        paintDigit(painter, inner);
+        // Inside the outline.
+        paintDigit(painter, face.adjusted(0.5, 0.5, -0.5, -0.5));
     else
-        paintLetter(painter, inner);
+        paintLetter(painter, face);
 }
 
 void KeyCap::paintDigit(QPainter& painter, const QRectF& face) {
@@ -87,22 +86,29 @@ void KeyCap::paintDigit(QPainter& painter, const QRectF& face) {
 }
 
 void KeyCap::paintLetter(QPainter& painter, const QRectF& face) {
-    const QRectF inside = face.adjusted(5, 5, -5, -5);
-    painter.setFont(Theme::font(11, QFont::DemiBold));
-    painter.setPen(pressed_ ? withAlpha(Qt::white, 0.8) : Theme::secondary());
-    painter.drawText(inside, Qt::AlignLeft | Qt::AlignTop, QString(QChar::fromLatin1(key_)).toUpper());
-    // The name on one line along the bottom, shrunk to fit as far as 80 %,
-    // then cut.
-    const QFont font = Theme::font(11, QFont::Medium);
-    const KeyCaps::FittedName name = KeyCaps::fitName(KeyCaps::label(key_), font, inside.width());
     painter.save();
-    painter.translate(inside.bottomLeft());
+    painter.translate(face.topLeft() + QPointF(KeyCaps::capPadding, KeyCaps::capPadding));
+    painter.scale(KeyCaps::letterScale, KeyCaps::letterScale);
+    painter.setFont(KeyCaps::letterFont());
+    painter.setPen(pressed_ ? withAlpha(Qt::white, 0.8) : Theme::secondary());
+    painter.drawText(QPointF(0, QFontMetricsF(KeyCaps::letterFont()).ascent()),
+                     QString(QChar::fromLatin1(key_)).toUpper());
+    painter.restore();
+    // The name's lines stand on the bottom of the box under the letter.
+    const QRectF box = KeyCaps::nameBox(face);
+    const QFont font = KeyCaps::nameFont();
+    const QFontMetricsF metrics(font);
+    const KeyCaps::FittedName name = KeyCaps::fitName(KeyCaps::label(key_), font, box.size());
+    painter.save();
+    painter.translate(box.bottomLeft());
     painter.scale(name.scale, name.scale);
     painter.setFont(font);
     painter.setPen(pressed_ ? QColor(Qt::white) : Theme::label());
-    const double height = inside.height() / name.scale;
-    painter.drawText(QRectF(0, -height, inside.width() / name.scale, height),
-                     Qt::AlignLeft | Qt::AlignBottom | Qt::TextSingleLine, name.text);
+    double baseline = metrics.ascent() - static_cast<double>(name.lines.size()) * metrics.height();
+    for (const QString& line : name.lines) {
+        painter.drawText(QPointF(0, baseline), line);
+        baseline += metrics.height();
+    }
     painter.restore();
 }
 

@@ -15,8 +15,9 @@ class ScoreStore;
 
 // One key cap of the keyboard palette: a digit cap shows the value palette's
 // icon of what its key chooses, a letter cap its letter and the
-// embellishment's name on one line. A pressed cap sits 2 pixels lower, a
-// digit cap tinted with the accent colour, a letter cap dark with white text.
+// embellishment's name, on two lines where it needs them. A pressed cap sits
+// 2 pixels lower, a digit cap tinted with the accent colour, a letter cap
+// dark with white text.
 // A display only: it takes neither clicks nor the keyboard focus (a click
 // goes on to the window behind it).
 class KeyCap final : public PaintedButton {

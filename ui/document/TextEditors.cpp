@@ -148,28 +148,33 @@ std::optional<std::int64_t> OnPageEditor::page() const {
 void OnPageEditor::sync(const PageColumn& column, QPointF pageOrigin) {
     unitScale_ = column.unitScale();
     const Score& score = store_.score();
-    std::string text;
-    QFont font;
-    EditorPlacement placement;
-    const double height = field_->sizeHint().height();
-    bool fieldShown = true;
-    if (pageText_) {
-        text = PageTextFields::text(pageText_->field, score);
-        const double size = PageTextFields::size(pageText_->field, score) * unitScale_;
-        font = EditorGeometry::widgetFont(PageTextFields::font(pageText_->field, score, size));
-        field_->setAlignment(alignmentOf(PageTextFields::anchor(pageText_->field, column.frame.layoutWidth(),
-                                                                column.frame.pageHeightUnits(), score)
-                                             .align));
-        placement = EditorGeometry::pageText(pageText_->field, score, column, height);
-    } else {
-        const std::optional<FreeText> free = freeTextNow();
+    std::optional<FreeText> free;
+    if (freeText_) {
+        free = freeTextNow();
         if (!free) {
             field_->hide();
             handle_->hide();
             return;
         }
+    }
+    // The font first: the field's natural height is that of its own font.
+    const QFont font =
+        pageText_ ? EditorGeometry::widgetFont(PageTextFields::font(
+                        pageText_->field, score, PageTextFields::size(pageText_->field, score) * unitScale_))
+                  : EditorGeometry::widgetFont(FreeTexts::font(*free, unitScale_));
+    if (field_->font() != font) field_->setFont(font);
+    const double height = field_->sizeHint().height();
+    std::string text;
+    EditorPlacement placement;
+    bool fieldShown = true;
+    if (pageText_) {
+        text = PageTextFields::text(pageText_->field, score);
+        field_->setAlignment(alignmentOf(PageTextFields::anchor(pageText_->field, column.frame.layoutWidth(),
+                                                                column.frame.pageHeightUnits(), score)
+                                             .align));
+        placement = EditorGeometry::pageText(pageText_->field, score, column, height);
+    } else {
         text = free->text;
-        font = EditorGeometry::widgetFont(FreeTexts::font(*free, unitScale_));
         placement = EditorGeometry::freeText(*free, column, height);
         fieldShown = store_.input.editingFree() == freeText_;
     }
@@ -178,9 +183,8 @@ void OnPageEditor::sync(const PageColumn& column, QPointF pageOrigin) {
         const QSignalBlocker quiet(field_);
         field_->setText(shown);
     }
-    if (field_->font() != font) field_->setFont(font);
     const QRectF frame = placement.field.translated(pageOrigin);
-    field_->setGeometry(frame.toAlignedRect());
+    field_->setGeometry(EditorGeometry::pixelFrame(frame));
     handle_->centreOn(placement.handle + pageOrigin);
     handle_->show();
     handle_->raise();

@@ -179,27 +179,32 @@ TEST_F(SetupWindow, ACountBelowOneMakesOneMeasure) {
 }
 
 // A count or time that Create refuses keeps the window open with the field
-// shown in red and given the keyboard; nothing is made.
+// shown in red and given the keyboard; nothing is made. The field itself
+// never hands the model a count above the largest (a count typed above it
+// is taken as the largest): such a count comes only from the model.
 TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
     struct Case {
         const char* what;
         QString typed;                      // into the count field; empty: nothing typed
+        std::optional<std::int64_t> count;  // set in the model, as the field gives none such
         std::optional<TimeSignature> time;  // set in the model, as no menu offers it
         bool countRefused;
     };
     const std::vector<Case> cases{
-        {"one past the largest count", QStringLiteral("100001"), std::nullopt, true},
-        {"an emptied field", QStringLiteral(""), std::nullopt, true},
-        {"a time no menu offers", QStringLiteral("16"), TimeSignature{5, 4}, false},
+        {"one past the largest count", QStringLiteral("16"), NewTuneSetup::maxMeasures + 1, std::nullopt,
+         true},
+        {"an emptied field", QStringLiteral(""), std::nullopt, std::nullopt, true},
+        {"a time no menu offers", QStringLiteral("16"), std::nullopt, TimeSignature{5, 4}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         view();
         chooseCustom();
         typeCount(c.typed);
-        if (c.time) {
+        if (c.count || c.time) {
             NewTuneSetup values = w.f.app->setup.values();
-            values.time = *c.time;
+            values.measures = c.count.value_or(values.measures);
+            values.time = c.time.value_or(values.time);
             w.f.app->setup.assign(values);
         }
         QWidget& refused = c.countRefused ? static_cast<QWidget&>(form().countBox()) : form().timeMenu();
@@ -235,9 +240,83 @@ TEST_F(SetupWindow, TheCountArrowsKeepToOneToAHundredThousand) {
     count.stepBy(5);
     EXPECT_EQ(count.value(), 100'000);
     EXPECT_EQ(w.f.app->setup.values().measures, 100'000);
-    typeCount(QStringLiteral("250000"));
+    // A count above the range, which only the model can hold.
+    NewTuneSetup values = w.f.app->setup.values();
+    values.measures = 250'000;
+    w.f.app->setup.assign(values);
+    EXPECT_EQ(count.value(), 250'000);
     count.stepBy(-1);
     EXPECT_EQ(count.value(), 100'000) << "a count out of range steps back into it";
+}
+
+// A count typed above the largest tune is taken as the largest, as a spin
+// box corrects a value beyond its range: Return in the field makes a tune of
+// 100 000 measures, and the field then shows that count.
+TEST_F(SetupWindow, ACountTypedAboveTheLargestMakesTheLargestTune) {
+    chooseCustom();
+    MeasureCountBox& count = form().countBox();
+    count.setFocus(Qt::OtherFocusReason);
+    typeCount(QStringLiteral("250000"));
+    EXPECT_EQ(count.editor().text(), QStringLiteral("250000")) << "every digit typed is shown";
+    EXPECT_NE(count.palette().color(QPalette::Text), Theme::red());
+    QTest::keyClick(&count, Qt::Key_Return);
+    EXPECT_EQ(count.editor().text(), QStringLiteral("100000"));
+    w.settle();
+    EXPECT_FALSE(setupShown());
+    ASSERT_EQ(w.documents(), 1u);
+    EXPECT_EQ(lastDocument()->score().measures.size(), std::size_t{NewTuneSetup::maxMeasures});
+}
+
+// "Crea" goes ahead while the field still shows a count above the largest
+// as typed, with the largest. (A form of its own, so that no tune of
+// 100 000 measures is built a second time.)
+TEST(SetupFormTest, CreateTakesACountTypedAboveTheLargestAsTheLargest) {
+    SetupModel model("it");
+    int created = 0;
+    std::int64_t handed = 0;
+    SetupForm form(model, {{}, {}, {}, [&] {
+                               ++created;
+                               handed = model.values().measures;
+                           }});
+    form.show();
+    form.templateMenu().setCurrentIndex(static_cast<int>(TuneTemplate::custom));
+    emit form.templateMenu().activated(static_cast<int>(TuneTemplate::custom));
+    MeasureCountBox& count = form.countBox();
+    count.selectAll();
+    QTest::keyClick(&count, Qt::Key_Backspace);
+    QTest::keyClicks(&count, QStringLiteral("100001"));
+    EXPECT_EQ(count.editor().text(), QStringLiteral("100001"));
+    QAbstractButton* create = buttonNamed(form, QStringLiteral("Crea"));
+    ASSERT_NE(create, nullptr);
+    QTest::mouseClick(create, Qt::LeftButton);
+    EXPECT_EQ(created, 1);
+    EXPECT_EQ(handed, NewTuneSetup::maxMeasures);
+    // Nothing that the window's Create checks refuses it.
+    EXPECT_EQ(refusalOf(model.values()), SetupRefusal::none);
+    EXPECT_TRUE(form.countIsWhole());
+}
+
+// The count field is wide enough for the largest count: every digit of
+// "100000" is drawn inside its text field, none scrolled out of sight.
+TEST_F(SetupWindow, TheCountFieldShowsSixDigits) {
+    chooseCustom();
+    typeCount(QStringLiteral("100000"));
+    QLineEdit& edit = form().countBox().editor();
+    const int digits = QFontMetrics(edit.font()).horizontalAdvance(QStringLiteral("100000"));
+    // QLineEdit keeps 2 pixels free on each side of its text and 1 for the cursor.
+    EXPECT_GE(edit.contentsRect().width() - edit.textMargins().left() - edit.textMargins().right(),
+              digits + 2 * 2 + 1);
+    const QImage shown = edit.grab().toImage();
+    QRect ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (shown.pixelColor(x, y).lightness() < 128) ink |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(ink.isEmpty());
+    EXPECT_GT(ink.left(), 0);
+    EXPECT_LT(ink.right(), shown.width() - 1);
+    // The ink of the digits is their advance less the side bearings of the
+    // first and the last; one digit scrolled away would take 8 pixels.
+    EXPECT_GE(ink.width(), digits - 4) << "a digit scrolled out of the field";
 }
 
 TEST_F(SetupWindow, OpenKeepsTheWindowUnlessTheChosenFileIsADocument) {

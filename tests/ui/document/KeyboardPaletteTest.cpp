@@ -141,62 +141,140 @@ TEST(KeyboardPaletteTest, DigitCapsDrawTheValuePalettesIconsAt95PerCent) {
     }
 }
 
-TEST(KeyCapsTest, ANameShrinksToEightyPerCentThenIsCut) {
-    const QFont font = Theme::font(11, QFont::Medium);
+// The face of an unpressed letter cap: the cap less the 2 pixels it drops
+// into when pressed.
+const QRectF letterFace(0, 0, 67, 51);
+
+TEST(KeyCapsTest, ANameWrapsThenShrinksToEightyPerCentThenIsCut) {
+    const QFont font = KeyCaps::nameFont();
     const QFontMetricsF metrics(font);
     const QString name = QStringLiteral("Close throw on D");
     const double full = metrics.horizontalAdvance(name);
+    const double line = metrics.height();
+    const double closeThrow = metrics.horizontalAdvance(QStringLiteral("Close throw"));
     struct Case {
         const char* what;
-        double width;
-        bool whole;
+        QSizeF room;
+        QStringList lines;  // empty: cut
         double lowest;
         double highest;
     };
     const std::vector<Case> cases{
-        {"room to spare", full + 10, true, 1, 1},
-        {"just enough", full, true, 1, 1},
-        {"a tenth too narrow", full * 0.9, true, 0.899, 0.901},
-        {"at the limit", full * 0.8, true, 0.799, 0.801},
-        {"too narrow even at 80 %", full * 0.6, false, 0.8, 0.8},
+        {"one line with room to spare", {full + 10, line}, {name}, 1, 1},
+        {"one line just wide enough", {full, line}, {name}, 1, 1},
+        {"too narrow for one line: two at full size",
+         {closeThrow, 2 * line},
+         {QStringLiteral("Close throw"), QStringLiteral("on D")},
+         1,
+         1},
+        {"one line high and a tenth too narrow: shrunk", {full * 0.9, line}, {name}, 0.89, 0.9},
+        {"one line high, at the limit", {full * 0.8, line}, {name}, 0.8, 0.8},
+        {"two lines a tenth too low: shrunk",
+         {closeThrow, 2 * line * 0.9},
+         {QStringLiteral("Close throw"), QStringLiteral("on D")},
+         0.89,
+         0.9},
+        {"one line high, too narrow even at 80 %", {full * 0.6, line}, {}, 0.8, 0.8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const KeyCaps::FittedName fitted = KeyCaps::fitName(name, font, c.width);
-        EXPECT_EQ(fitted.text == name, c.whole) << fitted.text.toStdString();
+        const KeyCaps::FittedName fitted = KeyCaps::fitName(name, font, c.room);
+        if (c.lines.isEmpty()) {
+            ASSERT_EQ(fitted.lines.size(), 1);
+            EXPECT_TRUE(fitted.lines.front().endsWith(QChar(0x2026))) << fitted.lines.front().toStdString();
+        } else {
+            EXPECT_EQ(fitted.lines, c.lines);
+        }
         EXPECT_GE(fitted.scale, c.lowest);
         EXPECT_LE(fitted.scale, c.highest);
-        EXPECT_LE(metrics.horizontalAdvance(fitted.text) * fitted.scale, c.width + 0.01);
-        if (!c.whole) {
-            EXPECT_TRUE(fitted.text.endsWith(QChar(0x2026)));
+        for (const QString& shown : fitted.lines)
+            EXPECT_LE(metrics.horizontalAdvance(shown) * fitted.scale, c.room.width() + 0.01);
+        EXPECT_LE(static_cast<double>(fitted.lines.size()) * line * fitted.scale, c.room.height() + 0.01);
+    }
+    // Cut on its second line when it needs three even at 80 %: "Close",
+    // "throw", "on D".
+    const double throwOn = metrics.horizontalAdvance(QStringLiteral("throw on"));
+    const QSizeF twoNarrowLines((throwOn - 0.5) * 0.8, 2 * line * 0.8);
+    const KeyCaps::FittedName cut = KeyCaps::fitName(name, font, twoNarrowLines);
+    EXPECT_EQ(cut.scale, 0.8);
+    ASSERT_EQ(cut.lines.size(), 2);
+    EXPECT_EQ(cut.lines[0], QStringLiteral("Close"));
+    EXPECT_TRUE(cut.lines[1].startsWith(QStringLiteral("throw"))) << cut.lines[1].toStdString();
+    EXPECT_TRUE(cut.lines[1].endsWith(QChar(0x2026))) << cut.lines[1].toStdString();
+    EXPECT_LE(metrics.horizontalAdvance(cut.lines[1]) * 0.8, twoNarrowLines.width() + 0.01);
+}
+
+// Every embellishment's name, in both languages, in the box a cap has for it.
+TEST(KeyCapsTest, EveryNameFitsItsCapWhole) {
+    const QFont font = KeyCaps::nameFont();
+    const QFontMetricsF metrics(font);
+    const QRectF box = KeyCaps::nameBox(letterFace);
+    // Two lines of the name's font fit under the letter.
+    EXPECT_GE(box.height(), 2 * metrics.height());
+    for (const char* language : {"it", "en"}) {
+        for (Ornament ornament : Ornaments::menuOrder) {
+            const QString name =
+                QString::fromStdString(Translations::translate(Ornaments::italianTitle(ornament), language));
+            SCOPED_TRACE(language + std::string(" ") + name.toStdString());
+            const KeyCaps::FittedName fitted = KeyCaps::fitName(name, font, box.size());
+            EXPECT_EQ(fitted.lines.join(u' '), name) << "cut";
+            EXPECT_LE(static_cast<double>(fitted.lines.size()) * metrics.height() * fitted.scale,
+                      box.height() + 1e-9);
+            for (const QString& line : fitted.lines)
+                EXPECT_LE(metrics.horizontalAdvance(line) * fitted.scale, box.width() + 1e-9)
+                    << line.toStdString();
+            if (metrics.horizontalAdvance(name) <= box.width()) {
+                EXPECT_EQ(fitted.lines.size(), 1);
+                EXPECT_EQ(fitted.scale, 1);
+            }
         }
     }
 }
 
-TEST(KeyboardPaletteTest, ALetterCapsNameStaysOnOneLineAlongTheBottom) {
+// The runs of rows of `image` between `top` and `bottom` that hold dark ink,
+// as (first row, last row).
+std::vector<std::pair<int, int>> inkBands(const QImage& image, int top, int bottom) {
+    std::vector<std::pair<int, int>> bands;
+    for (int y = top; y < bottom; ++y) {
+        bool inked = false;
+        for (int x = 0; x < image.width() && !inked; ++x) inked = image.pixelColor(x, y).lightness() < 128;
+        if (!inked) continue;
+        if (!bands.empty() && bands.back().second == y - 1)
+            bands.back().second = y;
+        else
+            bands.emplace_back(y, y);
+    }
+    return bands;
+}
+
+TEST(KeyboardPaletteTest, ALongNameWrapsOntoASecondLineUnderTheLetter) {
     KeyboardPalette palette;
     palette.show();
-    // The cap with the widest name.
+    // Inside the unpressed face (67 x 51) and its padding of 5; the name
+    // below the letter (10.5 high) and the 2 between them.
+    const QRect inside(5, 5, 57, 41);
+    const int nameTop = inside.top() + 13;
     const QFontMetricsF metrics(Theme::font(11, QFont::Medium));
-    char widest = 'n';
+    int wrapped = 0;
     for (const KeyCaps::LetterRow& row : KeyCaps::letterRows)
-        for (char key : row.keys)
-            if (metrics.horizontalAdvance(KeyCaps::label(key)) >
-                metrics.horizontalAdvance(KeyCaps::label(widest)))
-                widest = key;
-    ASSERT_GT(metrics.horizontalAdvance(KeyCaps::label(widest)), 67) << "no name needs more than a cap";
-    const QImage cap = palette.cap(widest)->grab().toImage();
-    // The letter at the top, the name's one line at the bottom (5 inside the
-    // face, which leaves 2 for the drop), nothing between them.
-    const int letterBottom = 6 + QFontMetrics(Theme::font(11, QFont::DemiBold)).height();
-    const int nameTop = cap.height() - 2 - 6 - QFontMetrics(Theme::font(11, QFont::Medium)).height();
-    const auto ink = [&](int top, int bottom) {
-        return !inkBox(cap.copy(8, top, cap.width() - 16, bottom - top), [](QColor c) {
-                    return c.lightness() < 128;
-                }).isEmpty();
-    };
-    EXPECT_FALSE(ink(letterBottom, nameTop)) << KeyCaps::label(widest).toStdString();
-    EXPECT_TRUE(ink(nameTop, cap.height() - 2 - 5));
+        for (char key : row.keys) {
+            const QString name = KeyCaps::label(key);
+            SCOPED_TRACE(name.toStdString());
+            const QImage cap = palette.cap(key)->grab().toImage();
+            const bool wide = metrics.horizontalAdvance(name) > inside.width();
+            wrapped += wide ? 1 : 0;
+            const QImage below =
+                cap.copy(inside.left(), nameTop, inside.width(), inside.bottom() + 1 - nameTop);
+            const std::vector<std::pair<int, int>> bands = inkBands(below, 0, below.height());
+            EXPECT_EQ(bands.size(), wide ? 2u : 1u);
+            // The last line stands on the bottom of the padding; nothing of
+            // the name goes past its right edge.
+            ASSERT_FALSE(bands.empty());
+            EXPECT_GE(bands.back().second, below.height() - 5);
+            const QImage right = cap.copy(inside.right() + 1, nameTop, 3, inside.bottom() - nameTop);
+            EXPECT_TRUE(inkBands(right, 0, right.height()).empty());
+        }
+    EXPECT_GE(wrapped, 5) << "the test needs names wider than a cap";
 }
 
 TEST(KeyboardPaletteTest, ACapClickChangesNothing) {

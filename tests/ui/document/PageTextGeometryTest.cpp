@@ -95,5 +95,24 @@ TEST(PageTextGeometryTest, AFreeTextEditorStartsAtTheTextAndIsAtLeast120Wide) {
     EXPECT_GT(EditorGeometry::freeText(text, columnAt(0.75, 1), 20).field.width(), 120);
 }
 
+// Wherever a field stands, its frame on whole pixels keeps its height (the
+// box around a frame at a half pixel would be a pixel higher).
+TEST(PageTextGeometryTest, AFieldsPixelFrameKeepsItsSize) {
+    struct Case {
+        QRectF frame;
+        QRect pixels;
+    };
+    const std::vector<Case> cases{
+        {{10, 20, 80, 34}, {10, 20, 80, 34}},
+        {{10.5, 20.5, 80, 34}, {11, 21, 80, 34}},
+        {{10.4, 20.6, 80.2, 34}, {10, 21, 80, 34}},
+        {{-3.7, 0.2, 120.5, 23}, {-4, 0, 121, 23}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame.y());
+        EXPECT_EQ(EditorGeometry::pixelFrame(c.frame), c.pixels);
+    }
+}
+
 }  // namespace
 }  // namespace skerrowin::ui_test

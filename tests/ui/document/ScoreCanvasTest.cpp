@@ -121,6 +121,29 @@ TEST_F(ScoreCanvasTest, ADoubleClickOnTheTitleEditsItAndReturnEndsTheEditing) {
     EXPECT_EQ(f.store->score().title, "Reel 6");
 }
 
+// Before any key is typed, a page text's editor is as high as its own text
+// needs: the field's font at the text's size on the page, its padding of 2
+// above and below and its outline.
+TEST_F(ScoreCanvasTest, APageTextEditorOpensAsHighAsItsText) {
+    show();
+    for (PageTextField field : {PageTextField::title, PageTextField::footerLeft}) {
+        SCOPED_TRACE(std::string(PageTextFields::key(field)));
+        const PageTextTarget target{field, 0};
+        f.store->input.editingText = target;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return canvas().editors().size() == std::size_t{1} && canvas().editors().front()->edits(target) &&
+                   canvas().editors().front()->field()->isVisible();
+        }));
+        QLineEdit& edit = *canvas().editors().front()->field();
+        const double size = PageTextFields::size(field, f.store->score()) * canvas().column().unitScale();
+        EXPECT_EQ(edit.font().pixelSize(), std::lround(size));
+        EXPECT_GE(edit.height(), QFontMetrics(edit.font()).height() + 2 * 2 + 2);
+        EXPECT_EQ(edit.height(), edit.sizeHint().height());
+        f.store->input.editingText = std::nullopt;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return canvas().editors().empty(); }));
+    }
+}
+
 TEST_F(ScoreCanvasTest, AFreeTextIsWrittenOnThePageAndMovedByItsHandle) {
     show();
     f.store->input.tool = Tool::text;
