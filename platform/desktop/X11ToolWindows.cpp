@@ -56,11 +56,10 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
     return reply ? reply->root : xcb_window_t{XCB_WINDOW_NONE};
 }
 
-// What a mapped window is transient for: its transient parent, else the
-// client leader, as Qt writes it for a tool window that has none.
-std::uint32_t transientFor(xcb_connection_t* connection, const QWindow& window) {
-    if (const QWindow* parent = window.transientParent(); parent != nullptr && parent->handle() != nullptr)
-        return static_cast<std::uint32_t>(parent->winId());
+// What a mapped window is transient for: its owner, else the client
+// leader, as Qt writes it for a tool window that has none.
+std::uint32_t transientFor(xcb_connection_t* connection, const QWindow& window, const QWindow* owner) {
+    if (owner != nullptr && owner->handle() != nullptr) return static_cast<std::uint32_t>(owner->winId());
     const std::vector<std::uint32_t> leader = values(connection, static_cast<xcb_window_t>(window.winId()),
                                                      atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
     return leader.empty() ? std::uint32_t{XCB_WINDOW_NONE} : leader.front();
@@ -68,7 +67,7 @@ std::uint32_t transientFor(xcb_connection_t* connection, const QWindow& window) 
 
 }  // namespace
 
-void markToolWindow(QWindow& window, bool offTaskbar) {
+void markToolWindow(QWindow& window, const QWindow* owner, bool offTaskbar) {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (x11 == nullptr || window.handle() == nullptr) return;
     xcb_connection_t* connection = x11->connection();
@@ -88,11 +87,12 @@ void markToolWindow(QWindow& window, bool offTaskbar) {
         xcb_flush(connection);
         return;
     }
-    const std::uint32_t owner = transientFor(connection, window);
+    const std::uint32_t ownerId = transientFor(connection, window, owner);
     const std::vector<std::uint32_t> was = values(connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
-    if (was.empty() || was.front() != owner)
-        replace(connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
-                owner == XCB_WINDOW_NONE ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{owner});
+    if (was.empty() || was.front() != ownerId)
+        replace(
+            connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
+            ownerId == XCB_WINDOW_NONE ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{ownerId});
     if (skips != offTaskbar) {
         // A window manager owns the state of a mapped window and takes
         // changes as a message to the root window; the property is written

@@ -17,12 +17,21 @@ std::vector<QPointer<QWidget>>& entries() {
     return windows;
 }
 
+std::function<void(QWidget&)>& listener() {
+    static std::function<void(QWidget&)> heard;
+    return heard;
+}
+
 }  // namespace
 
 void AuxWindows::add(QWidget& window) {
     std::vector<QPointer<QWidget>>& windows = entries();
-    if (std::find(windows.begin(), windows.end(), &window) == windows.end()) windows.emplace_back(&window);
+    if (std::find(windows.begin(), windows.end(), &window) != windows.end()) return;
+    windows.emplace_back(&window);
+    if (listener()) listener()(window);
 }
+
+void AuxWindows::setListener(std::function<void(QWidget&)> heard) { listener() = std::move(heard); }
 
 std::vector<QWidget*> AuxWindows::all() {
     std::vector<QWidget*> windows;

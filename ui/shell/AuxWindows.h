@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 class QScreen;
@@ -13,6 +14,9 @@ namespace skerrowin::AuxWindows {
 // Enters `window`; entering it twice keeps one entry. A window leaves the
 // list by itself when it is deleted.
 void add(QWidget& window);
+// From now on `listener` hears of each window entered for the first time,
+// before it first shows; one listener at a time, none when it is empty.
+void setListener(std::function<void(QWidget&)> listener);
 // The windows entered that still exist, in the order entered.
 std::vector<QWidget*> all();
 

@@ -1,10 +1,9 @@
 #include "ui/shell/ToolWindows.h"
 
-#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
-#include <algorithm>
 
 #include "ui/shell/AuxWindows.h"
 
@@ -17,20 +16,19 @@ ToolWindows::ToolWindows(AppModel& app, Mark mark)
       // before it stops counting as open.
       subscription_(
           app_.subscribe({AppModel::Field::activeStore}, Delivery::coalesced, [this] { refresh(); })) {
-    qApp->installEventFilter(this);
+    for (QWidget* window : AuxWindows::all()) window->installEventFilter(this);
+    AuxWindows::setListener([this](QWidget& window) { window.installEventFilter(this); });
 }
 
-ToolWindows::~ToolWindows() { qApp->removeEventFilter(this); }
+ToolWindows::~ToolWindows() {
+    AuxWindows::setListener({});
+    for (QWidget* window : AuxWindows::all()) window->removeEventFilter(this);
+}
 
 bool ToolWindows::eventFilter(QObject* watched, QEvent* event) {
     // The show event comes before the window is mapped: what is set now is
     // what the window manager and the taskbar first see.
-    if (event->type() == QEvent::Show && watched->isWidgetType()) {
-        auto* widget = static_cast<QWidget*>(watched);
-        const std::vector<QWidget*> windows = AuxWindows::all();
-        if (widget->isWindow() && std::find(windows.begin(), windows.end(), widget) != windows.end())
-            standBy(*widget);
-    }
+    if (event->type() == QEvent::Show && watched->isWidgetType()) standBy(*static_cast<QWidget*>(watched));
     return false;
 }
 
@@ -42,8 +40,15 @@ void ToolWindows::standBy(QWidget& window) {
     DocumentWindowLink* active = app_.activeWindow();
     QWidget* document = tool && active != nullptr ? active->widget() : nullptr;
     QWindow* owner = document != nullptr ? document->windowHandle() : nullptr;
-    if (handle->transientParent() != owner) handle->setTransientParent(owner);
-    if (mark_) mark_(*handle, tool);
+    if (!handle->isVisible() && owner != nullptr) {
+        // Qt writes the window's transient parent for the desktop as it maps
+        // the window, but also lets a dialog of that parent block the window
+        // (a palette would then take no click while a dialog of the document
+        // is open): the parent is taken back once the window is mapped.
+        handle->setTransientParent(owner);
+        QTimer::singleShot(0, handle, [handle] { handle->setTransientParent(nullptr); });
+    }
+    if (mark_) mark_(*handle, owner, tool);
 }
 
 void ToolWindows::refresh() {

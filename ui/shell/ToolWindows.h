@@ -21,11 +21,12 @@ namespace skerrowin {
 // `app` must outlive it.
 class ToolWindows final : public QObject {
 public:
-    // Tells the desktop what Qt does not: that `window`, whose transient
-    // parent is set already (none: it stands alone), is such a tool window,
-    // off the taskbar when `offTaskbar`. Called on a window about to be
-    // mapped and on one shown already; nothing to do on most platforms.
-    using Mark = std::function<void(QWindow& window, bool offTaskbar)>;
+    // Tells the desktop what Qt does not: that `window` is a tool window of
+    // `owner` (null: it stands alone), off the taskbar when `offTaskbar`.
+    // Called on a window about to be mapped, whose transient parent is
+    // `owner` until then, and on one shown already; nothing to do on most
+    // platforms.
+    using Mark = std::function<void(QWindow& window, const QWindow* owner, bool offTaskbar)>;
 
     ToolWindows(AppModel& app, Mark mark);
     ~ToolWindows() override;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
 
@@ -14,6 +15,7 @@
 #include "ui/palettes/PaletteView.h"
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/FloatingPalettes.h"
+#include "ui/shell/ToolWindows.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -112,6 +114,28 @@ TEST_F(FloatingPalettesTest, ActsOnTheActiveDocumentAndLeavesTheKeyboardToThePag
     EXPECT_EQ(QApplication::focusWidget(), canvas);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_4);
     EXPECT_EQ(second->input.inputValue(), Value::eighth);
+}
+
+TEST_F(FloatingPalettesTest, ADialogOfTheDocumentWindowLeavesThePalettesAtWork) {
+    // The palettes stand by the document window as its tool windows, yet a
+    // dialog over that window must not block them as it blocks the window.
+    const ToolWindows toolWindows(*f.app, {});
+    const auto store = f.tune();
+    DocumentWindow* document = window(store);
+    f.app->setValuesVisible(true);
+    QWidget* values = palettes.window(PaletteKind::values);
+    ASSERT_NE(values, nullptr);
+    QTest::qWait(50);
+    QDialog dialog(document);
+    dialog.setWindowModality(Qt::WindowModal);
+    dialog.open();
+    QTest::qWait(50);
+    // Through the window, as the desktop delivers it: a blocked window drops it.
+    QWidget* eighth = palette(PaletteKind::values).button("Croma");
+    QTest::mouseClick(values->windowHandle(), Qt::LeftButton, {},
+                      eighth->mapTo(values, eighth->rect().center()));
+    EXPECT_EQ(store->input.inputValue(), Value::eighth);
+    dialog.reject();
 }
 
 }  // namespace
