@@ -6,6 +6,9 @@
 
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
@@ -56,6 +59,42 @@ TEST_F(DocumentToolbarTest, ButtonsRunTheirCommandsAndFollowTheStore) {
     click(Command::addPickup);
     EXPECT_TRUE(store->dialogs.showPickup());
     EXPECT_EQ(document->toolbar().shownIcon(Command::addPickup).colour, CommandIcon::Colour::red);
+}
+
+// The columns of `image` that hold a pixel clearly apart from its top left
+// corner, the button's background: first and last.
+std::pair<int, int> inkedColumns(const QImage& image) {
+    const QColor background = image.pixelColor(0, 0);
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.alpha() - background.alpha()) +
+                    std::abs(pixel.lightness() - background.lightness()) <
+                60)
+                continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    return {first, last};
+}
+
+TEST_F(DocumentToolbarTest, MeasureButtonsDrawTheirImageAtItsOwnSize) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(document));
+    QCoreApplication::processEvents();
+    // The staff and its plus sign span x 1 to 32 of the 34 × 24 drawing.
+    for (const Command command : {Command::addMeasure, Command::addSystem, Command::addPickup}) {
+        SCOPED_TRACE(Commands::row(command).label);
+        EXPECT_EQ(button(command).iconSize(), QSize(34, 24));
+        const auto [first, last] = inkedColumns(button(command).grab().toImage());
+        EXPECT_GE(last - first + 1, 30);
+        EXPECT_LE(last - first + 1, 34);
+    }
+    // The symbols keep the toolbar's 20 × 20.
+    const auto [first, last] = inkedColumns(button(Command::undo).grab().toImage());
+    EXPECT_LE(last - first + 1, 20);
+    EXPECT_GE(last - first + 1, 12);
 }
 
 TEST_F(DocumentToolbarTest, WindowTogglesOpenAndCloseTheirWindowAndTurnTheIconRed) {
