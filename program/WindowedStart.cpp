@@ -34,7 +34,6 @@
 #include "ui/dialogs/AppIcon.h"
 #include "ui/dialogs/EditSheets.h"
 #include "ui/shell/AppDelegate.h"
-#include "ui/shell/DocumentMenus.h"
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/FloatingPalettes.h"
 #include "ui/shell/SingleWindows.h"
@@ -151,9 +150,7 @@ int startWindowed(int& argc, char** argv) {
             };
         AppDelegate delegate(model, application,
                              [&model, sheets, commands](std::shared_ptr<ScoreStore> store) {
-                                 auto* window = new DocumentWindow(model, std::move(store), sheets, commands);
-                                 DocumentMenus::install(*window, model, commands);
-                                 model.services().host->present(*window);
+                                 DocumentWindow::open(model, std::move(store), sheets, commands);
                              });
         delegate.launch(launchFiles());
         exitCode = QApplication::exec();

@@ -1,7 +1,5 @@
 #include "ui/shell/DocumentToolbar.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QMenu>
 #include <QStyleOptionToolButton>
 
@@ -65,19 +63,15 @@ DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidge
         addWidget(button);
         buttons_[command] = {button, {}};
     }
-    // The windows the toolbar toggles tell of their opening and closing only
-    // by showing and hiding.
-    qApp->installEventFilter(this);
     refresh();
 }
 
-DocumentToolbar::~DocumentToolbar() { qApp->removeEventFilter(this); }
+DocumentToolbar::~DocumentToolbar() = default;
 
 void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) {
-    subscription_ = {};
     store_ = std::move(store);
-    if (store_)
-        subscription_ = store_->subscribe(Commands::readFields(), Delivery::immediate, [this] { refresh(); });
+    // Without a store the toolbar is disabled and nothing needs following.
+    sources_ = store_ ? Commands::observe(app_, store_.get(), [this] { refresh(); }) : CommandSources{};
     refresh();
 }
 
@@ -106,14 +100,6 @@ void DocumentToolbar::refresh() {
         shown.widget->setIcon(CommandWidgets::toolbarIcon(icon));
         shown.icon = std::move(icon);
     }
-}
-
-bool DocumentToolbar::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
-        refreshLater_.request();
-    return QToolBar::eventFilter(watched, event);
 }
 
 }  // namespace skerrowin

@@ -10,12 +10,14 @@
 #include <cstdlib>
 #include <utility>
 
+#include "store/Clipboard.h"
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "ui/document/DocumentView.h"
 #include "ui/shell/CommandWidgets.h"
 #include "ui/shell/DocumentWindow.h"
+#include "ui/shell/SingleWindows.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -24,11 +26,19 @@ enum Button { save = 0, dontSave = 1, cancel = 2 };
 
 struct DocumentToolbarTest : ::testing::Test {
     ShellFixture f;
+    // The clipboard of the window's store alone, so that no other test's
+    // copy counts.
+    std::shared_ptr<InMemoryClipboard> clipboard = std::make_shared<InMemoryClipboard>();
     QPointer<DocumentWindow> document;
 
     DocumentToolbarTest() {
-        document = new DocumentWindow(*f.app, f.tune());
-        f.host->present(*document);
+        // The real single windows, which keep the model's flags of them.
+        f.registry->setContents(SingleWindows::contents(*f.app, {}));
+        StoreServices own = f.app->services().store;
+        own.clipboard = clipboard;
+        auto store = std::make_shared<ScoreStore>(own);
+        store->startNewScore(NewTuneSetup{});
+        document = DocumentWindow::open(*f.app, store);
     }
     ~DocumentToolbarTest() override {
         delete document.data();
@@ -36,6 +46,8 @@ struct DocumentToolbarTest : ::testing::Test {
     }
     QToolButton& button(Command command) { return *document->toolbar().button(command); }
     void click(Command command) { QTest::mouseClick(&button(command), Qt::LeftButton); }
+    // The toolbar shows a change on the next turn of the event loop.
+    static void turn() { QCoreApplication::processEvents(); }
 };
 
 TEST_F(DocumentToolbarTest, ButtonsRunTheirCommandsAndFollowTheStore) {
@@ -52,13 +64,30 @@ TEST_F(DocumentToolbarTest, ButtonsRunTheirCommandsAndFollowTheStore) {
     EXPECT_FALSE(button(Command::copy).isEnabled());
     click(Command::orientation);
     EXPECT_TRUE(store->score().landscape);
+    turn();
     EXPECT_EQ(button(Command::orientation).toolTip(), "Pagina in orizzontale: passa a verticale");
     EXPECT_EQ(document->toolbar().shownIcon(Command::save).colour, CommandIcon::Colour::red);
     store->input.selectedMeasures = {store->score().measures.front().id};
+    turn();
     EXPECT_TRUE(button(Command::copy).isEnabled());
     click(Command::addPickup);
     EXPECT_TRUE(store->dialogs.showPickup());
+    turn();
     EXPECT_EQ(document->toolbar().shownIcon(Command::addPickup).colour, CommandIcon::Colour::red);
+}
+
+TEST_F(DocumentToolbarTest, PasteFollowsTheClipboardOnceTheEventLoopTurns) {
+    const std::shared_ptr<ScoreStore> store = document->view().store();
+    store->input.selectedMeasures = {store->score().measures.front().id};
+    turn();
+    EXPECT_FALSE(button(Command::paste).isEnabled());
+    click(Command::copy);
+    turn();
+    EXPECT_TRUE(button(Command::paste).isEnabled());
+    // Another program takes the clipboard: nothing to paste.
+    clipboard->setData(QStringLiteral("text/plain"), "Reel");
+    turn();
+    EXPECT_FALSE(button(Command::paste).isEnabled());
 }
 
 // The columns of `image` that hold a pixel clearly apart from its top left
