@@ -104,7 +104,7 @@ TEST_F(MenuToolbarAgreement, AfterEveryCommandClipboardChangeAndWindowToggle) {
         run(row.id);
         expectAgreement(std::string(row.label));
         ASSERT_TRUE(windows[0]) << "the tune stays";
-        // The window toggles leave their window as they found it.
+        // Each command starts with the toggled windows closed and the measure selected.
         for (const Scene scene : {Scene::keys, Scene::setup, Scene::playback}) f.registry->dismiss(scene);
         store->input.selectedMeasures = {store->score().measures.front().id};
         expectAgreement(std::string(row.label) + ", its windows closed");
