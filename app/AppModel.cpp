@@ -40,20 +40,17 @@ void AppModel::setActiveStore(const std::shared_ptr<ScoreStore>& store) {
     publish(Field::activeStore);
 }
 
-void AppModel::setPaletteVisible(bool visible) {
-    paletteVisible_ = visible;
-    publish(Field::paletteVisible);
-}
+void AppModel::setPaletteVisible(bool visible) { assign(paletteVisible_, visible, Field::paletteVisible); }
 
-void AppModel::setValuesVisible(bool visible) {
-    valuesVisible_ = visible;
-    publish(Field::valuesVisible);
-}
+void AppModel::setValuesVisible(bool visible) { assign(valuesVisible_, visible, Field::valuesVisible); }
 
-void AppModel::setBarlinesVisible(bool visible) {
-    barlinesVisible_ = visible;
-    publish(Field::barlinesVisible);
-}
+void AppModel::setBarlinesVisible(bool visible) { assign(barlinesVisible_, visible, Field::barlinesVisible); }
+
+void AppModel::setKeysOpen(bool open) { assign(keysOpen_, open, Field::keysOpen); }
+
+void AppModel::setPlaybackOpen(bool open) { assign(playbackOpen_, open, Field::playbackOpen); }
+
+void AppModel::setSetupOpen(bool open) { assign(setupOpen_, open, Field::setupOpen); }
 
 Subscription AppModel::subscribe(FieldSet fields, std::function<void(Field)> observer) {
     return observers_.subscribe(fields, [observer = std::move(observer)](FieldId field) {
@@ -62,6 +59,11 @@ Subscription AppModel::subscribe(FieldSet fields, std::function<void(Field)> obs
 }
 
 void AppModel::publish(Field field) { observers_.tell(field); }
+
+void AppModel::assign(bool& flag, bool value, Field field) {
+    flag = value;
+    publish(field);
+}
 
 void AppModel::track(const std::shared_ptr<ScoreStore>& store) {
     pruneGone(liveStores_);

@@ -37,7 +37,15 @@ public:
     using OpenWindowAction = std::function<void(std::shared_ptr<ScoreStore> store)>;
 
     // The published values; subscribers hear which one was assigned.
-    enum class Field : std::uint8_t { activeStore, paletteVisible, valuesVisible, barlinesVisible };
+    enum class Field : std::uint8_t {
+        activeStore,
+        paletteVisible,
+        valuesVisible,
+        barlinesVisible,
+        keysOpen,
+        playbackOpen,
+        setupOpen,
+    };
     friend constexpr FieldGroup fieldGroup(Field) { return 0; }
 
     // Every service must be given.
@@ -80,6 +88,15 @@ public:
     void setPaletteVisible(bool visible);
     void setValuesVisible(bool visible);
     void setBarlinesVisible(bool visible);
+    // Whether the keys, playback and new-tune windows are open. Only the
+    // windows write them, as they show, hide or go; the commands that
+    // toggle the windows read them. Each assignment is published.
+    bool keysOpen() const { return keysOpen_; }
+    bool playbackOpen() const { return playbackOpen_; }
+    bool setupOpen() const { return setupOpen_; }
+    void setKeysOpen(bool open);
+    void setPlaybackOpen(bool open);
+    void setSetupOpen(bool open);
     // The subscriber hears of every publication of a field in `fields`
     // until the subscription is destroyed (Observation.h).
     Subscription subscribe(FieldSet fields, std::function<void(Field)> observer);
@@ -145,6 +162,7 @@ public:
 
 private:
     void publish(Field field);
+    void assign(bool& flag, bool value, Field field);
 
     ShellServices services_;
     ShownDocuments shown_;
@@ -152,6 +170,9 @@ private:
     bool paletteVisible_ = false;
     bool valuesVisible_ = false;
     bool barlinesVisible_ = false;
+    bool keysOpen_ = false;
+    bool playbackOpen_ = false;
+    bool setupOpen_ = false;
     std::vector<std::weak_ptr<DocTabs>> hosts_;
     std::vector<std::weak_ptr<ScoreStore>> liveStores_;
     Observers observers_;

@@ -7,12 +7,14 @@
 
 namespace skerrowin::CommandActions {
 
-void openFile(const CommandContext& context) {
+bool openFile(const CommandContext& context) {
     AppModel& app = context.app;
     const std::optional<QString> path = app.services().panels->chooseDocument(context.parent);
-    if (!path) return;
+    if (!path) return false;
     std::shared_ptr<ScoreStore> store = app.makeStore();
-    if (store->load(*path)) app.open(std::move(store));
+    if (!store->load(*path)) return false;
+    app.open(std::move(store));
+    return true;
 }
 
 void closeFile(const CommandContext& context) {
@@ -23,11 +25,11 @@ void closeFile(const CommandContext& context) {
     store->discardScore();
 }
 
-void importBWW(const CommandContext& context) {
-    if (!context.services.bwwDialogs) return;
+bool importBWW(const CommandContext& context) {
+    if (!context.services.bwwDialogs) return false;
     AppModel& app = context.app;
     const std::unique_ptr<BWWImportDialogs> dialogs = context.services.bwwDialogs(context.parent);
-    BWWImporter::chooseAndImport(
+    return BWWImporter::chooseAndImport(
         *dialogs, [&app](std::unique_ptr<ScoreStore> store) { app.open(std::move(store)); },
         app.services().store);
 }

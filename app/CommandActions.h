@@ -5,17 +5,19 @@
 namespace skerrowin::CommandActions {
 
 // The commands that take more than one store call. Each does nothing without
-// what it needs (a store, a tune, its service).
+// what it needs (a store, a tune, its service). The new-tune window opens
+// and imports through these too.
 
 // The open panel; a chosen document that loads goes to the application
 // model, which decides its window and tab. One that cannot be read opens
-// nothing and says nothing.
-void openFile(const CommandContext& context);
+// nothing and says nothing. True when a document opened.
+bool openFile(const CommandContext& context);
 // Discards the tune after the save prompt when it has changes; the window
 // that shows the store then removes the tab or closes.
 void closeFile(const CommandContext& context);
-// Every tune of the chosen BWW file, each in a new store.
-void importBWW(const CommandContext& context);
+// Every tune of the chosen BWW file, each in a new store, in file order.
+// True when at least one was imported.
+bool importBWW(const CommandContext& context);
 // Writes to the document's own file, else (no file yet, or the write
 // failed) through the save panel.
 void save(const CommandContext& context);

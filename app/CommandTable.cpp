@@ -37,9 +37,17 @@ constexpr ToggleTexts toggleTexts(Scene scene) {
     }
 }
 
+// Whether the window is open, as the window itself last told the model.
 template <Scene scene>
 bool windowShown(const CommandContext& context) {
-    return context.app.windows().isShown(scene);
+    switch (scene) {
+        case Scene::keys:
+            return context.app.keysOpen();
+        case Scene::setup:
+            return context.app.setupOpen();
+        default:  // the playback window, the only other one toggled
+            return context.app.playbackOpen();
+    }
 }
 
 template <Scene scene>
@@ -107,7 +115,7 @@ const std::vector<CommandRow>& rows() {
          .tooltip = "Apri un brano salvato",
          .icon = symbol("folder.arrow.up"),
          .enabled = always,
-         .perform = CommandActions::openFile},
+         .perform = [](const CommandContext& c) { CommandActions::openFile(c); }},
         {.id = C::closeFile,
          .label = "Chiudi file…",
          .title = "Chiudi brano",
@@ -120,7 +128,7 @@ const std::vector<CommandRow>& rows() {
         {.id = C::importBWW,
          .label = "Importa BWW…",
          .enabled = always,
-         .perform = CommandActions::importBWW},
+         .perform = [](const CommandContext& c) { CommandActions::importBWW(c); }},
         {.id = C::exportPDF,
          .label = "Esporta PDF…",
          .title = "Esporta PDF",

@@ -112,6 +112,15 @@ FieldSet readFields() {
             DialogField::showTopMargin};
 }
 
+CommandSources observe(AppModel& app, ScoreStore* store, const std::function<void()>& refresh) {
+    CommandSources sources;
+    sources.app = app.subscribe(FieldSet::all(), Delivery::coalesced, refresh);
+    if (store == nullptr) return sources;
+    sources.store = store->subscribe(readFields(), Delivery::coalesced, refresh);
+    sources.clipboard = store->subscribeClipboard(Delivery::coalesced, refresh);
+    return sources;
+}
+
 }  // namespace Commands
 
 }  // namespace skerrowin

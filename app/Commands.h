@@ -138,6 +138,18 @@ bool hasSelectedIndices(const CommandContext& context);
 bool hasTextStyle(const CommandContext& context);
 }  // namespace CommandRules
 
+// What a menu bar or a toolbar refreshes from, each source with the
+// coalesced delivery (one refresh on the next turn of the event loop, however
+// much it changed meanwhile): the store's fields that the commands read
+// (Commands::readFields), the clipboard the store pastes from, and every
+// field of the application model (the panel flags, the open windows).
+// Destroying it ends all three.
+struct CommandSources {
+    Subscription store;
+    Subscription clipboard;
+    Subscription app;
+};
+
 enum class MenuName : std::uint8_t { file, edit, view, tools, help };
 
 // A command's place in a menu or on the toolbar.
@@ -189,6 +201,9 @@ bool needsNoDocument(Command command);
 // marks and enabled states are read from: the menus and the toolbar refresh
 // on these (never on the playing note, which moves every 33 ms).
 FieldSet readFields();
+// Calls `refresh` after each change of a source above; the store's and
+// the clipboard's only with a store.
+CommandSources observe(AppModel& app, ScoreStore* store, const std::function<void()>& refresh);
 
 }  // namespace Commands
 

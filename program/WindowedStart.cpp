@@ -35,7 +35,6 @@
 #include "ui/dialogs/AppIcon.h"
 #include "ui/dialogs/EditSheets.h"
 #include "ui/shell/AppDelegate.h"
-#include "ui/shell/DocumentMenus.h"
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/FloatingPalettes.h"
 #include "ui/shell/SingleWindows.h"
@@ -71,11 +70,14 @@ void installQtTranslation(QApplication& application) {
         QCoreApplication::installTranslator(qtTexts);
 }
 
-ShellServices desktopServices(const std::shared_ptr<platform::ProcessRelauncher>& relauncher,
-                              std::function<void()> quit) {
+// The desktop's services; the single windows are `registry`'s, which shows
+// them through `host`.
+ShellServices desktopServices(const std::shared_ptr<WindowHost>& host,
+                              const std::shared_ptr<WindowRegistry>& registry,
+                              const std::shared_ptr<platform::ProcessRelauncher>& relauncher) {
     ShellServices services;
-    services.host = std::make_shared<platform::DesktopWindowHost>();
-    services.windows = std::make_shared<WindowRegistry>(*services.host, std::move(quit));
+    services.host = host;
+    services.windows = registry;
     services.alerts = std::make_shared<platform::MessageBoxAlerts>();
     services.panels = std::make_shared<platform::DialogFilePanels>();
     services.settings = std::make_shared<platform::UserShellSettings>();
@@ -125,14 +127,16 @@ int startWindowed(int& argc, char** argv) {
     int exitCode = 0;
     {
         // The registry's windows offer the model's quit command, and the model
-        // opens windows through the registry.
+        // opens windows through the registry, which it knows only as its
+        // single windows (SceneWindows); the start keeps the registry itself.
         AppModel* quitting = nullptr;
-        AppModel model(desktopServices(relauncher, [&quitting] {
+        const auto host = std::make_shared<platform::DesktopWindowHost>();
+        const auto registry = std::make_shared<WindowRegistry>(*host, [&quitting] {
             if (quitting != nullptr) quitting->requestQuit();
-        }));
+        });
+        AppModel model(desktopServices(host, registry, relauncher));
         quitting = &model;
         model.makeShared();
-        auto& registry = static_cast<WindowRegistry&>(model.windows());
         const FloatingPalettes palettes(model);
         const ToolWindows toolWindows(model, platform::markToolWindow);
         // One set of print margins for every document: they are the user's.
@@ -146,17 +150,15 @@ int startWindowed(int& argc, char** argv) {
             return std::make_unique<platform::WidgetExportDialogs>(parent);
         };
         commands.printMargins = printMargins;
-        registry.setActiveWindow(SingleWindows::activeWindow(model));
-        registry.setContents(SingleWindows::contents(model, commands));
+        registry->setActiveWindow(SingleWindows::activeWindow(model));
+        registry->setContents(SingleWindows::contents(model, commands));
         const SheetHost::Factory sheets =
             [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
                 return EditSheets::make(flag, store, printMargins, parent);
             };
         AppDelegate delegate(model, application,
                              [&model, sheets, commands](std::shared_ptr<ScoreStore> store) {
-                                 auto* window = new DocumentWindow(model, std::move(store), sheets, commands);
-                                 DocumentMenus::install(*window, model, commands);
-                                 model.services().host->present(*window);
+                                 DocumentWindow::open(model, std::move(store), sheets, commands);
                              });
         delegate.launch(launchFiles());
         exitCode = QApplication::exec();

@@ -11,6 +11,7 @@ std::optional<QByteArray> InMemoryClipboard::data(const QString& mimeType) const
 void InMemoryClipboard::setData(const QString& mimeType, const QByteArray& bytes) {
     entries_.clear();
     entries_[mimeType] = bytes;
+    tellChanged();
 }
 
 std::shared_ptr<InMemoryClipboard> InMemoryClipboard::processClipboard() {

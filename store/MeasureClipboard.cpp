@@ -94,4 +94,8 @@ bool ScoreStore::canPaste() const {
     return hasScore() && !selectedIndices().empty() && services_.clipboard->hasData(measuresType());
 }
 
+Subscription ScoreStore::subscribeClipboard(Delivery delivery, std::function<void()> observer) {
+    return services_.clipboard->subscribe(delivery, std::move(observer));
+}
+
 }  // namespace skerrowin

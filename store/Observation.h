@@ -14,10 +14,11 @@
 namespace skerrowin {
 
 // Observing a model: the models (a store, the application model, a tab list,
-// the new-tune values, the key watcher) tell which of their fields changed,
-// and whoever wants to hear of it holds a Subscription for the fields it
-// shows. The subscription ends when it is destroyed, so an owner keeps it as
-// a member and never has to remember to stop. Main thread only.
+// the new-tune values, the key watcher, the clipboard) tell which of their
+// fields changed, and whoever wants to hear of it holds a Subscription for
+// the fields it shows. The subscription ends when it is destroyed, so an
+// owner keeps it as a member and never has to remember to stop. Main thread
+// only.
 
 // A model's fields come in groups, one enum per group (a store has its
 // document, input, dialog and playback fields). An enum E is a group of
@@ -106,16 +107,16 @@ enum class Delivery : std::uint8_t {
     // At once, inside the change, once per changed field.
     immediate,
     // Once, on the next turn of the Qt event loop, however many of its
-    // fields changed before it (the windows' refresh of whole menus and
-    // toolbars). Without a QCoreApplication nothing would ever run later, so
-    // it is then delivered at once.
+    // fields changed before it: the menus' and the toolbars' refresh of all
+    // their items (Commands::observe). Without a QCoreApplication nothing
+    // would ever run later, so it is then delivered at once.
     coalesced,
 };
 
 // A call made once on the next turn of the Qt event loop, however often it
 // was requested before that turn (without a QCoreApplication, at once). A
-// call still queued when this is destroyed is dropped. What coalesced
-// subscriptions use; a window also requests it for its own events.
+// call still queued when this is destroyed is dropped. What each coalesced
+// subscription holds.
 class CoalescedCall {
 public:
     explicit CoalescedCall(std::function<void()> call);

@@ -410,6 +410,10 @@ public:
     // A tune, a selected measure and clipboard data of measuresType (not
     // decoded here).
     bool canPaste() const;
+    // The subscriber hears, as `delivery` says, of each change of the
+    // clipboard this store copies to and pastes from, whoever made it: what
+    // canPaste() answers may change with it.
+    Subscription subscribeClipboard(Delivery delivery, std::function<void()> observer);
     // The private MIME type of copied measures.
     static QString measuresType();
 

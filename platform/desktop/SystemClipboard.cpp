@@ -6,6 +6,12 @@
 
 namespace skerrowin::platform {
 
+SystemClipboard::SystemClipboard()
+    : changes_(QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged,
+                                [this] { tellChanged(); })) {}
+
+SystemClipboard::~SystemClipboard() { QObject::disconnect(changes_); }
+
 bool SystemClipboard::hasData(const QString& mimeType) const {
     const QMimeData* mime = QGuiApplication::clipboard()->mimeData();
     return mime && mime->hasFormat(mimeType);

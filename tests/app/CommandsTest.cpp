@@ -57,6 +57,17 @@ struct CommandTable : ::testing::Test {
         }
         return store;
     }
+    // The model's flag of a toggled window, as the window itself writes it.
+    void setOpen(Scene scene, bool open) {
+        switch (scene) {
+            case Scene::keys:
+                return f.app->setKeysOpen(open);
+            case Scene::setup:
+                return f.app->setSetupOpen(open);
+            default:
+                return f.app->setPlaybackOpen(open);
+        }
+    }
     static void selectFirst(ScoreStore& store) {
         store.input.selectedMeasures = {store.score().measures.front().id};
     }
@@ -182,8 +193,7 @@ TEST_F(CommandTable, MenuLabelsInItalianAndEnglish) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.italian);
-        for (const Scene scene : {Scene::keys, Scene::setup, Scene::playback})
-            c.windowsOpen ? f.app->windows().show(scene) : f.app->windows().dismiss(scene);
+        for (const Scene scene : {Scene::keys, Scene::setup, Scene::playback}) setOpen(scene, c.windowsOpen);
         EXPECT_EQ(Commands::label(c.entry, c.context, "it"), c.italian);
         EXPECT_EQ(Commands::label(c.entry, c.context, "en"), c.english);
     }
@@ -223,9 +233,9 @@ TEST_F(CommandTable, ToolbarTitlesAndTooltipsInBothLanguages) {
         SCOPED_TRACE(c.expected);
         const std::shared_ptr<ScoreStore> store = storeIn(tune);
         c.arrange(*store);
-        if (c.open) f.app->windows().show(*c.open);
+        if (c.open) setOpen(*c.open, true);
         EXPECT_EQ(Commands::tooltip(c.command, context(store), c.language), c.expected);
-        if (c.open) f.app->windows().dismiss(*c.open);
+        if (c.open) setOpen(*c.open, false);
     }
     const std::pair<C, const char*> titles[] = {
         {C::setupWindow, "New"},
@@ -260,9 +270,9 @@ TEST_F(CommandTable, ToolbarTitlesAndTooltipsInBothLanguages) {
 TEST_F(CommandTable, ImagesShowOpenWindowsDialogsTheSavedStateAndThePage) {
     const std::shared_ptr<ScoreStore> store = storeIn(tune);
     const CommandContext current = context(store);
-    f.app->windows().show(Scene::setup);
+    setOpen(Scene::setup, true);
     EXPECT_EQ(Commands::icon(C::setupWindow, current).colour, Colour::red);
-    f.app->windows().dismiss(Scene::setup);
+    setOpen(Scene::setup, false);
     EXPECT_EQ(Commands::icon(C::setupWindow, current).colour, Colour::label);
     EXPECT_EQ(Commands::icon(C::save, current).colour, Colour::green);
     EXPECT_EQ(Commands::icon(C::orientation, current).symbol, "rectangle.landscape.rotate");
@@ -479,9 +489,14 @@ TEST_F(CommandTable, StoreCommandsCallTheirOperationsOnlyWhileEnabled) {
     for (const CommandRow& row : Commands::rows())
         if (!Commands::needsNoDocument(row.id)) Commands::perform(row.id, context(nullptr));
 
-    // The window toggles open a closed window and close an open one.
+    // The window toggles open a window the model holds closed and close one
+    // it holds open (here the registry's windows are empty: the test writes
+    // the flag in the keys window's place).
     Commands::perform(C::keysWindow, current);
     EXPECT_TRUE(f.app->windows().isShown(Scene::keys));
+    Commands::perform(C::keysWindow, current);
+    EXPECT_TRUE(f.app->windows().isShown(Scene::keys)) << "still closed for the model";
+    setOpen(Scene::keys, true);
     Commands::perform(C::keysWindow, current);
     EXPECT_FALSE(f.app->windows().isShown(Scene::keys));
     // New tune opens the new-tune window and never closes it.

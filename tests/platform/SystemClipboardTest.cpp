@@ -13,7 +13,7 @@
 namespace skerrowin::platform {
 namespace {
 
-TEST(SystemClipboard, HoldsOneTypeAtATimeAndSharesItWithTheStores) {
+TEST(SystemClipboard, HoldsOneTypeAtATimeTellsOfEveryChangeAndSharesItWithTheStores) {
     int argc = 1;
     char name[] = "platform-tests";
     char* argv[] = {name, nullptr};
@@ -22,10 +22,14 @@ TEST(SystemClipboard, HoldsOneTypeAtATimeAndSharesItWithTheStores) {
     const QString other = QStringLiteral("application/x-other");
 
     auto clipboard = std::make_shared<SystemClipboard>();
+    int changes = 0;
+    Subscription heard = clipboard->subscribe(Delivery::immediate, [&changes] { ++changes; });
     QGuiApplication::clipboard()->setText(QStringLiteral("text"));
+    EXPECT_EQ(changes, 1) << "another program's text";
     EXPECT_FALSE(clipboard->hasData(type));
     EXPECT_FALSE(clipboard->data(type));
     clipboard->setData(type, "[[]]");
+    EXPECT_EQ(changes, 2) << "our own data";
     EXPECT_TRUE(clipboard->hasData(type));
     EXPECT_EQ(clipboard->data(type), QByteArray("[[]]"));
     EXPECT_TRUE(QGuiApplication::clipboard()->text().isEmpty());  // the text went
@@ -33,8 +37,12 @@ TEST(SystemClipboard, HoldsOneTypeAtATimeAndSharesItWithTheStores) {
     auto* mime = new QMimeData;
     mime->setData(other, "x");
     QGuiApplication::clipboard()->setMimeData(mime);
+    EXPECT_EQ(changes, 3) << "another program's data";
     EXPECT_FALSE(clipboard->hasData(type));
     EXPECT_EQ(clipboard->data(other), QByteArray("x"));
+    heard.reset();
+    QGuiApplication::clipboard()->setText(QStringLiteral("more"));
+    EXPECT_EQ(changes, 3) << "nothing after the subscription ended";
 
     StoreServices services;
     services.clipboard = clipboard;

@@ -47,6 +47,25 @@ Note eighth(Pitch pitch) { return Note(pitch, Value::eighth); }
 // In 2/4 (16 units a measure): C D (quarters), E (quarter), then an empty measure.
 Score threeMeasures() { return scoreOf({{Pitch::c, Pitch::d}, {Pitch::e}, {}}); }
 
+TEST(CopyMeasures, TheStoreTellsOfEveryChangeOfItsClipboard) {
+    ClipboardFixture f;
+    ScoreStore& s = *f.store;
+    openTune(s, threeMeasures());
+    int changes = 0;
+    Subscription heard = s.subscribeClipboard(Delivery::immediate, [&changes] { ++changes; });
+    s.copyMeasures();  // nothing selected: nothing written
+    EXPECT_EQ(changes, 0);
+    selectMeasures(s, {0});
+    s.copyMeasures();
+    EXPECT_EQ(changes, 1);
+    f.clipboard->setData(QStringLiteral("text/plain"), "another program's");
+    EXPECT_EQ(changes, 2);
+    EXPECT_FALSE(s.canPaste());
+    heard.reset();
+    s.copyMeasures();
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(CopyMeasures, PutsTheNoteListsOnTheClipboardAndChangesNothing) {
     ClipboardFixture f;
     ScoreStore& s = *f.store;

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "app/CommandActions.h"
 #include "store/ScoreStore.h"
 #include "ui/dialogs/SetupForm.h"
 #include "ui/dialogs/SetupSidebar.h"
@@ -21,6 +22,7 @@ constexpr int previewWidth = 350;
 
 SetupView::SetupView(AppModel& app, CommandServices services, QWidget* parent)
     : QWidget(parent), app_(app), services_(std::move(services)), deferred_(app.services().scheduler) {
+    shown_.tell = [&app](bool open) { app.setSetupOpen(open); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -59,22 +61,12 @@ void SetupView::create() {
 
 void SetupView::openFile() {
     if (closing_) return;
-    const std::optional<QString> path = app_.services().panels->chooseDocument(window());
-    if (!path) return;
-    std::shared_ptr<ScoreStore> store = app_.makeStore();
-    if (!store->load(*path)) return;
-    app_.open(std::move(store));
-    closeSetup();
+    if (CommandActions::openFile(commandContext())) closeSetup();
 }
 
 void SetupView::importBWW() {
     if (closing_) return;
-    if (!services_.bwwDialogs) return;
-    const std::unique_ptr<BWWImportDialogs> dialogs = services_.bwwDialogs(window());
-    const bool imported = BWWImporter::chooseAndImport(
-        *dialogs, [this](std::unique_ptr<ScoreStore> store) { app_.open(std::move(store)); },
-        app_.services().store);
-    if (imported) closeSetup();
+    if (CommandActions::importBWW(commandContext())) closeSetup();
 }
 
 void SetupView::cancel() { closeSetup(); }
@@ -84,6 +76,8 @@ void SetupView::closeSetup() {
     closing_ = true;
     deferred_.later(std::chrono::milliseconds(0), [this] { app_.windows().dismiss(Scene::setup); });
 }
+
+CommandContext SetupView::commandContext() { return {app_, nullptr, services_, window()}; }
 
 void SetupView::keyPressEvent(QKeyEvent* event) {
     switch (event->key()) {
@@ -101,10 +95,16 @@ void SetupView::keyPressEvent(QKeyEvent* event) {
 
 void SetupView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    shown_.set(true);
     // The title field takes the keys once the window is active.
     form_->titleField().setFocus(Qt::OtherFocusReason);
     // Files handed over meanwhile open as documents, and this window goes.
     if (app_.flushPendingFiles()) closeSetup();
+}
+
+void SetupView::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    shown_.set(false);
 }
 
 }  // namespace skerrowin

@@ -5,6 +5,7 @@
 #include "app/AppModel.h"
 #include "app/Commands.h"
 #include "app/DeferredSteps.h"
+#include "ui/common/ShownFlag.h"
 
 namespace skerrowin {
 
@@ -13,11 +14,12 @@ class SetupSidebar;
 class SetupThumbnail;
 
 // The new-tune window's content: sidebar, form and preview side by side.
-// Create, Open and Import hand their tune to the application model (which
-// shows it in a document window) and then close the new-tune window, found
-// by its identity in the registry, never by title: a document whose tune is
-// titled "Nuovo brano" stays open. Return creates, Escape cancels. `app`
-// must outlive the view.
+// Create hands its tune to the application model (which shows it in a
+// document window); Open and Import are the menu's commands. Each then
+// closes the new-tune window, found by its identity in the registry, never
+// by title: a document whose tune is titled "Nuovo brano" stays open. Return
+// creates, Escape cancels. While shown it keeps the model's setupOpen true.
+// `app` must outlive the view.
 class SetupView final : public QWidget {
 public:
     SetupView(AppModel& app, CommandServices services, QWidget* parent = nullptr);
@@ -41,10 +43,14 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     // Closes the new-tune window once the current work is done.
     void closeSetup();
+    // What the open and import commands act with: no store, this window's
+    // panels.
+    CommandContext commandContext();
 
     AppModel& app_;
     CommandServices services_;
@@ -52,6 +58,7 @@ private:
     SetupForm* form_ = nullptr;
     SetupThumbnail* thumbnail_ = nullptr;
     DeferredSteps deferred_;
+    ShownFlag shown_;
     // Set once the window is to close: a second Return pressed before it
     // has gone makes no second tune.
     bool closing_ = false;

@@ -6,6 +6,7 @@
 
 #include "store/Observation.h"
 #include "store/PlaybackSettings.h"
+#include "ui/common/ShownFlag.h"
 #include "ui/document/PlaybackControls.h"
 
 class QCheckBox;
@@ -79,9 +80,13 @@ private:
 // "Nessun documento attivo" without one. Another store replaces the controls
 // at once and leaves the previous store's playback alone. When the window
 // hides, a paused playback of its store is stopped; a sounding one goes on.
+// It tells, through `shown`, whether the playback window is open.
 class PlaybackHost final : public QWidget {
 public:
     explicit PlaybackHost(QWidget* parent = nullptr);
+
+    // True while the controls are on screen.
+    ShownFlag shown;
 
     void setStore(std::shared_ptr<ScoreStore> store);
     // The controls; null while there is no store.
@@ -89,6 +94,7 @@ public:
     QLabel& placeholder() const { return *placeholder_; }
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -21,8 +21,6 @@ namespace skerrowin::CommandWidgets {
 
 namespace {
 
-constexpr QSize measureSize{34, 24};
-
 QColor colourOf(CommandIcon::Colour colour) {
     switch (colour) {
         case CommandIcon::Colour::red:

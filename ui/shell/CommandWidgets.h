@@ -24,6 +24,9 @@ class ScoreStore;
 // notation-size submenus.
 namespace CommandWidgets {
 
+// The drawn measure's own size, at which the toolbar shows it.
+inline constexpr QSize measureSize{34, 24};
+
 // The drawn measure in its 34 × 24 point frame: a staff, its two barlines,
 // the inner barlines at `innerBars` (x in points) and a plus sign, stroked
 // in `colour`.

@@ -1,8 +1,6 @@
 #include "ui/shell/DocumentMenus.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -27,20 +25,11 @@ QString text(std::string_view utf8) {
 
 }  // namespace
 
-DocumentMenus& DocumentMenus::install(DocumentWindow& window, AppModel& app, CommandServices services) {
-    return *new DocumentMenus(window, app, std::move(services));
-}
-
 DocumentMenus::DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services)
     : QObject(&window), window_(window), app_(app), services_(std::move(services)) {
     build();
-    appSubscription_ = app_.subscribe(FieldSet::all(), Delivery::immediate, [this] { scheduleRefresh(); });
     tabsSubscription_ = window_.tabs().subscribe([this] { follow(); });
-    // What another program puts on the clipboard may allow a paste.
-    if (QClipboard* clipboard = QGuiApplication::clipboard())
-        connect(clipboard, &QClipboard::dataChanged, this, [this] { scheduleRefresh(); });
     follow();
-    refresh();
 }
 
 DocumentMenus::~DocumentMenus() = default;
@@ -54,9 +43,6 @@ void DocumentMenus::build() {
                                        ? QString::fromStdString(Translations::translate(row.title))
                                        : text(row.title));
         if (row.icons) CommandWidgets::makeRoomForIcons(*menu);
-        // The window toggles' labels follow windows that say nothing when
-        // they open or close.
-        connect(menu, &QMenu::aboutToShow, this, [this] { refresh(); });
         for (const CommandEntry& entry : row.entries) {
             if (entry.separatorBefore) menu->addSeparator();
             QAction* action = addItem(*menu, entry);
@@ -83,11 +69,7 @@ QAction* DocumentMenus::addItem(QMenu& menu, const CommandEntry& entry) {
     }
     QAction* action = menu.addAction(QString());
     action->setCheckable(Commands::row(command).checked != nullptr);
-    connect(action, &QAction::triggered, this, [this, command] {
-        Commands::perform(command, context());
-        // Not every effect is published: a copy fills the clipboard.
-        scheduleRefresh();
-    });
+    connect(action, &QAction::triggered, this, [this, command] { Commands::perform(command, context()); });
     return action;
 }
 
@@ -125,20 +107,12 @@ void DocumentMenus::refresh() {
     }
 }
 
-void DocumentMenus::scheduleRefresh() {
-    // One refresh per turn of the event loop, however many fields changed.
-    refreshLater_.request();
-}
-
 void DocumentMenus::follow() {
     const std::shared_ptr<ScoreStore> current = store();
-    if (current == followed_) return;
-    storeSubscription_.reset();
+    if (current == followed_ && sources_.app) return;
     followed_ = current;
-    if (followed_)
-        storeSubscription_ =
-            followed_->subscribe(Commands::readFields(), Delivery::immediate, [this] { scheduleRefresh(); });
-    scheduleRefresh();
+    sources_ = Commands::observe(app_, followed_.get(), [this] { refresh(); });
+    refresh();
 }
 
 std::shared_ptr<ScoreStore> DocumentMenus::store() const { return window_.tabs().current(); }

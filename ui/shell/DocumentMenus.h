@@ -19,16 +19,17 @@ class ScoreStore;
 
 // The menu bar of a document window, built from the command table: File,
 // Edit, View, Tools and Help, acting on the store of the window's current
-// tab. Labels, images, check marks and enabled states are recomputed
-// whenever that store or the application model publishes a change, when the
-// tab changes and when a menu is about to show; the text and notation-size
-// submenus are filled as they open. Owned by the window; `app` must outlive
-// it.
+// tab. Labels, images, check marks and enabled states are recomputed on the
+// turn of the event loop after that store, its clipboard or the application
+// model published a change (Commands::observe), and at once when the tab
+// changes; the text and notation-size submenus are filled as they open.
+// Made and owned by its window; `app` must outlive it.
 class DocumentMenus final : public QObject {
 public:
     // Builds `window`'s menu bar and keeps it in step. Its items take over
     // the keys of the window's own actions on the same keys.
-    static DocumentMenus& install(DocumentWindow& window, AppModel& app, CommandServices services);
+    DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services);
+    ~DocumentMenus() override;
 
     // The item of a command that carries its keys (its first in the menu
     // bar); null for a command no menu lists.
@@ -37,8 +38,6 @@ public:
     QList<QAction*> items(Command command) const;
     // Recomputes every label, image, check mark and enabled state.
     void refresh();
-
-    ~DocumentMenus() override;
 
 private:
     struct Item {
@@ -49,14 +48,10 @@ private:
         CommandIcon icon;
     };
 
-    DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services);
-
-    // Refreshes once the current work is done; repeated calls meanwhile
-    // add nothing.
-    void scheduleRefresh();
     void build();
     QAction* addItem(QMenu& menu, const CommandEntry& entry);
-    // Observes the store of the current tab (and lets the previous one go).
+    // Observes the store of the current tab (and lets the previous one go),
+    // and shows its state.
     void follow();
     std::shared_ptr<ScoreStore> store() const;
     CommandContext context() const;
@@ -66,9 +61,7 @@ private:
     CommandServices services_;
     std::vector<Item> items_;
     std::shared_ptr<ScoreStore> followed_;
-    CoalescedCall refreshLater_{[this] { refresh(); }};
-    Subscription storeSubscription_;
-    Subscription appSubscription_;
+    CommandSources sources_;
     Subscription tabsSubscription_;
 };
 

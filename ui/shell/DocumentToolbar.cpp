@@ -1,14 +1,30 @@
 #include "ui/shell/DocumentToolbar.h"
 
-#include <QApplication>
-#include <QEvent>
 #include <QMenu>
+#include <QStyleOptionToolButton>
 
 #include "model/Translations.h"
 #include "store/ScoreStore.h"
 #include "ui/shell/CommandWidgets.h"
 
 namespace skerrowin {
+
+namespace {
+
+// A button that draws its icon at its own icon size: a QToolButton in a
+// QToolBar draws at the toolbar's, whatever its own.
+class OwnIconSizeButton final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void initStyleOption(QStyleOptionToolButton* option) const override {
+        QToolButton::initStyleOption(option);
+        option->iconSize = iconSize();
+    }
+};
+
+}  // namespace
 
 DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidget* parent)
     : QToolBar(parent), app_(app), services_(std::move(services)) {
@@ -21,7 +37,15 @@ DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidge
     for (const CommandEntry& entry : Commands::toolbar()) {
         const Command command = entry.command;
         if (entry.separatorBefore) addSeparator();
-        auto* button = new QToolButton(this);
+        // The drawn measures are wider than the symbols; each button only as
+        // wide as its icon, so that all twenty fit the narrowest window.
+        QToolButton* button = nullptr;
+        if (Commands::row(command).icon.measure) {
+            button = new OwnIconSizeButton(this);
+            button->setIconSize(CommandWidgets::measureSize);
+        } else {
+            button = new QToolButton(this);
+        }
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
         button->setText(QString::fromStdString(Commands::title(command, Translations::language())));
@@ -40,29 +64,15 @@ DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidge
         addWidget(button);
         buttons_[command] = {button, {}};
     }
-    // The drawn measures are wider than the symbols; each button only as
-    // wide as its icon, so that all twenty fit the narrowest window. The
-    // window hands its icon size to every button again when it takes the
-    // toolbar, after which the measures get theirs back.
-    const auto widenMeasures = [this] {
-        for (const auto& [command, shown] : buttons_)
-            if (Commands::row(command).icon.measure) shown.widget->setIconSize(QSize(34, 24));
-    };
-    widenMeasures();
-    connect(this, &QToolBar::iconSizeChanged, this, widenMeasures);
-    // The windows the toolbar toggles tell of their opening and closing only
-    // by showing and hiding.
-    qApp->installEventFilter(this);
     refresh();
 }
 
-DocumentToolbar::~DocumentToolbar() { qApp->removeEventFilter(this); }
+DocumentToolbar::~DocumentToolbar() = default;
 
 void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) {
-    subscription_ = {};
     store_ = std::move(store);
-    if (store_)
-        subscription_ = store_->subscribe(Commands::readFields(), Delivery::immediate, [this] { refresh(); });
+    // Without a store the toolbar is disabled and nothing needs following.
+    sources_ = store_ ? Commands::observe(app_, store_.get(), [this] { refresh(); }) : CommandSources{};
     refresh();
 }
 
@@ -91,14 +101,6 @@ void DocumentToolbar::refresh() {
         shown.widget->setIcon(CommandWidgets::toolbarIcon(icon));
         shown.icon = std::move(icon);
     }
-}
-
-bool DocumentToolbar::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    if ((type == QEvent::Show || type == QEvent::Hide) && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow())
-        refreshLater_.request();
-    return QToolBar::eventFilter(watched, event);
 }
 
 }  // namespace skerrowin

@@ -15,10 +15,12 @@ class ScoreStore;
 
 // The document window's toolbar: the commands of the toolbar list with their
 // images, tooltips and enabled states read from the store of the tab shown
-// and from the open windows, refreshed whenever the store publishes a
-// change or a window shows or hides. A button runs its command on that
-// store, with modal panels over the toolbar's window. No button takes the
-// keyboard. `app` must outlive it.
+// and from the application model, refreshed on the turn of the event loop
+// after that store, its clipboard or the model published a change
+// (Commands::observe), and at once when the store is replaced. A button
+// runs its command on that store, with modal panels over the toolbar's
+// window. No button takes the keyboard. The symbols show at the toolbar's
+// 20 × 20, the drawn measures at their own 34 × 24. `app` must outlive it.
 class DocumentToolbar final : public QToolBar {
 public:
     DocumentToolbar(AppModel& app, CommandServices services, QWidget* parent = nullptr);
@@ -31,9 +33,6 @@ public:
     CommandIcon shownIcon(Command command) const;
     void refresh();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     struct Button {
         QToolButton* widget;
@@ -45,10 +44,8 @@ private:
     AppModel& app_;
     CommandServices services_;
     std::shared_ptr<ScoreStore> store_;
-    Subscription subscription_;
+    CommandSources sources_;
     std::map<Command, Button> buttons_;
-    // The windows' shows and hides come in bursts: one refresh after them.
-    CoalescedCall refreshLater_{[this] { refresh(); }};
 };
 
 }  // namespace skerrowin

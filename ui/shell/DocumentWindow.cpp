@@ -8,8 +8,8 @@
 #include "app/Titles.h"
 #include "store/ScoreStore.h"
 #include "ui/document/DocumentView.h"
+#include "ui/shell/DocumentMenus.h"
 #include "ui/shell/FloatingPalettes.h"
-#include "ui/shell/QuitShortcut.h"
 #include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
@@ -25,7 +25,6 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
     resize(unsizedSize);
     frameWatch_.setInterval(50);
     connect(&frameWatch_, &QTimer::timeout, this, [this] { fitFrame(); });
-    addQuitShortcut(*this, [&app] { app.requestQuit(); });
     toolbar_ = new DocumentToolbar(app, services_, this);
     addToolBar(toolbar_);
     linkPalettes();
@@ -36,16 +35,18 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
             refreshTabs();
     });
     showCurrent();
+    menus_ = new DocumentMenus(*this, app, services_);
 }
 
 DocumentWindow::~DocumentWindow() { letGo(); }
 
 void DocumentWindow::bringToFront() { app_.services().host->present(*this); }
 
-void DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets,
-                          CommandServices services) {
+DocumentWindow* DocumentWindow::open(AppModel& app, std::shared_ptr<ScoreStore> store,
+                                     SheetHost::Factory sheets, CommandServices services) {
     auto* window = new DocumentWindow(app, std::move(store), std::move(sheets), std::move(services));
     app.services().host->present(*window);
+    return window;
 }
 
 int DocumentWindow::barsBottom() const {

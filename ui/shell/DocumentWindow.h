@@ -17,11 +17,13 @@ class QScreen;
 namespace skerrowin {
 
 class AppModel;
+class DocumentMenus;
 class DocumentView;
 class ScoreStore;
 
-// A document window: its tab list and the view of the current tab (made anew
-// for each tab shown: the score pages, the tabs, the rows). It keeps
+// A document window: its menu bar, its toolbar, its tab list and the view of
+// the current tab (made anew for each tab shown: the score pages, the tabs,
+// the rows). It keeps
 // the application model told which store is active and how many documents are
 // shown, fills the available area of its screen the first time it is shown,
 // lets its close button discard the current tune after the save prompt, and
@@ -35,15 +37,16 @@ public:
     static constexpr QSize unsizedSize{1000, 820};
 
     // `sheets` makes the edit dialogs that the views show as sheets; without
-    // it no sheet shows. The toolbar's commands take `services`.
+    // it no sheet shows. The commands of the menus and the toolbar take
+    // `services`.
     DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first, SheetHost::Factory sheets = {},
                    CommandServices services = {});
     ~DocumentWindow() override;
 
-    // Opens a new document window for `store` and presents it: the model's
+    // Makes a new document window for `store` and presents it: the model's
     // open-window action.
-    static void open(AppModel& app, std::shared_ptr<ScoreStore> store, SheetHost::Factory sheets = {},
-                     CommandServices services = {});
+    static DocumentWindow* open(AppModel& app, std::shared_ptr<ScoreStore> store,
+                                SheetHost::Factory sheets = {}, CommandServices services = {});
 
     // How the application model reaches the window.
     bool isOnScreen() const override { return isVisible(); }
@@ -57,6 +60,7 @@ public:
     DocTabs& tabs() { return *tabs_; }
     DocumentView& view() { return *view_; }
     DocumentToolbar& toolbar() { return *toolbar_; }
+    DocumentMenus& menus() { return *menus_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -111,6 +115,7 @@ private:
     SheetHost::Factory sheets_;
     CommandServices services_;
     DocumentToolbar* toolbar_ = nullptr;
+    DocumentMenus* menus_ = nullptr;
     DocumentView* view_ = nullptr;
     // The name in the title and on the tab of the store shown.
     QString shownName_;

@@ -1,17 +1,15 @@
 #include "ui/shell/QuitShortcut.h"
 
 #include <QAction>
-#include <QKeySequence>
 #include <QWidget>
+
+#include "ui/shell/CommandWidgets.h"
 
 namespace skerrowin {
 
 void addQuitShortcut(QWidget& window, std::function<void()> quit) {
-    auto* action = new QAction(&window);
-    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    action->setShortcutContext(Qt::WindowShortcut);
+    QAction* action = CommandWidgets::addShortcut(window, Command::quit);
     QObject::connect(action, &QAction::triggered, &window, [quit = std::move(quit)] { quit(); });
-    window.addAction(action);
 }
 
 }  // namespace skerrowin

@@ -56,10 +56,16 @@ QWidget* contentOf(Scene scene, QWidget& window, AppModel& app, const CommandSer
             return GuideViews::makeWhatsNew();
         case Scene::about:
             return new AboutView;
-        case Scene::playback:
-            return followingActiveStore<PlaybackHost>(app);
-        case Scene::keys:
-            return followingActiveStore<KeyboardPalette>(app);
+        case Scene::playback: {
+            auto* view = followingActiveStore<PlaybackHost>(app);
+            view->shown.tell = [&app](bool open) { app.setPlaybackOpen(open); };
+            return view;
+        }
+        case Scene::keys: {
+            auto* view = followingActiveStore<KeyboardPalette>(app);
+            view->shown.tell = [&app](bool open) { app.setKeysOpen(open); };
+            return view;
+        }
     }
     return nullptr;
 }

@@ -21,6 +21,7 @@
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/DocumentlessCommands.h"
 #include "ui/shell/QuitShortcut.h"
+#include "ui/shell/SingleWindows.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -44,9 +45,10 @@ protected:
     std::optional<QString> bwwPath;
     int bwwAlerts = 0;
     TestWindows windows;
-    std::map<const DocumentWindow*, DocumentMenus*> installed;
 
     DocumentMenusTest() {
+        // The real single windows, which keep the model's flags of them.
+        f.registry->setContents(SingleWindows::contents(*f.app, services()));
         f.app->openAction = [this](std::shared_ptr<ScoreStore> store) {
             windows.keep(open(std::move(store)));
         };
@@ -64,10 +66,7 @@ protected:
         return s;
     }
     DocumentWindow* open(std::shared_ptr<ScoreStore> store) {
-        auto* window = new DocumentWindow(*f.app, std::move(store));
-        installed[window] = &DocumentMenus::install(*window, *f.app, services());
-        f.host->present(*window);
-        return window;
+        return DocumentWindow::open(*f.app, std::move(store), {}, services());
     }
     // A shown, active document window of its own with its menu bar.
     DocumentWindow* window(const std::shared_ptr<ScoreStore>& store) {
@@ -77,8 +76,8 @@ protected:
         EXPECT_TRUE(QTest::qWaitForWindowActive(made));
         return made;
     }
-    DocumentMenus& menus(const DocumentWindow* window) { return *installed.at(window); }
-    QAction* item(const DocumentWindow* window, C command) {
+    static DocumentMenus& menus(DocumentWindow* window) { return window->menus(); }
+    static QAction* item(DocumentWindow* window, C command) {
         QCoreApplication::processEvents();
         return menus(window).action(command);
     }
@@ -176,7 +175,6 @@ TEST_F(DocumentMenusTest, ItemsFollowTheSelectionAndTheWindows) {
     EXPECT_TRUE(item(shown, C::valuesPanel)->isChecked());
     item(shown, C::setupWindow)->trigger();
     EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
-    menus(shown).refresh();
     EXPECT_EQ(item(shown, C::setupWindow)->text(), QStringLiteral("Chiudi Nuovo brano"));
     item(shown, C::setupWindow)->trigger();
     EXPECT_FALSE(f.app->windows().isShown(Scene::setup));

@@ -6,13 +6,18 @@
 
 #include <QPointer>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
 
+#include "store/Clipboard.h"
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "ui/document/DocumentView.h"
 #include "ui/shell/CommandWidgets.h"
 #include "ui/shell/DocumentWindow.h"
+#include "ui/shell/SingleWindows.h"
 
 namespace skerrowin::app_test {
 namespace {
@@ -21,11 +26,19 @@ enum Button { save = 0, dontSave = 1, cancel = 2 };
 
 struct DocumentToolbarTest : ::testing::Test {
     ShellFixture f;
+    // The clipboard of the window's store alone, so that no other test's
+    // copy counts.
+    std::shared_ptr<InMemoryClipboard> clipboard = std::make_shared<InMemoryClipboard>();
     QPointer<DocumentWindow> document;
 
     DocumentToolbarTest() {
-        document = new DocumentWindow(*f.app, f.tune());
-        f.host->present(*document);
+        // The real single windows, which keep the model's flags of them.
+        f.registry->setContents(SingleWindows::contents(*f.app, {}));
+        StoreServices own = f.app->services().store;
+        own.clipboard = clipboard;
+        auto store = std::make_shared<ScoreStore>(own);
+        store->startNewScore(NewTuneSetup{});
+        document = DocumentWindow::open(*f.app, store);
     }
     ~DocumentToolbarTest() override {
         delete document.data();
@@ -33,6 +46,8 @@ struct DocumentToolbarTest : ::testing::Test {
     }
     QToolButton& button(Command command) { return *document->toolbar().button(command); }
     void click(Command command) { QTest::mouseClick(&button(command), Qt::LeftButton); }
+    // The toolbar shows a change on the next turn of the event loop.
+    static void turn() { QCoreApplication::processEvents(); }
 };
 
 TEST_F(DocumentToolbarTest, ButtonsRunTheirCommandsAndFollowTheStore) {
@@ -49,13 +64,66 @@ TEST_F(DocumentToolbarTest, ButtonsRunTheirCommandsAndFollowTheStore) {
     EXPECT_FALSE(button(Command::copy).isEnabled());
     click(Command::orientation);
     EXPECT_TRUE(store->score().landscape);
+    turn();
     EXPECT_EQ(button(Command::orientation).toolTip(), "Pagina in orizzontale: passa a verticale");
     EXPECT_EQ(document->toolbar().shownIcon(Command::save).colour, CommandIcon::Colour::red);
     store->input.selectedMeasures = {store->score().measures.front().id};
+    turn();
     EXPECT_TRUE(button(Command::copy).isEnabled());
     click(Command::addPickup);
     EXPECT_TRUE(store->dialogs.showPickup());
+    turn();
     EXPECT_EQ(document->toolbar().shownIcon(Command::addPickup).colour, CommandIcon::Colour::red);
+}
+
+TEST_F(DocumentToolbarTest, PasteFollowsTheClipboardOnceTheEventLoopTurns) {
+    const std::shared_ptr<ScoreStore> store = document->view().store();
+    store->input.selectedMeasures = {store->score().measures.front().id};
+    turn();
+    EXPECT_FALSE(button(Command::paste).isEnabled());
+    click(Command::copy);
+    turn();
+    EXPECT_TRUE(button(Command::paste).isEnabled());
+    // Another program takes the clipboard: nothing to paste.
+    clipboard->setData(QStringLiteral("text/plain"), "Reel");
+    turn();
+    EXPECT_FALSE(button(Command::paste).isEnabled());
+}
+
+// The columns of `image` that hold a pixel clearly apart from its top left
+// corner, the button's background: first and last.
+std::pair<int, int> inkedColumns(const QImage& image) {
+    const QColor background = image.pixelColor(0, 0);
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (std::abs(pixel.alpha() - background.alpha()) +
+                    std::abs(pixel.lightness() - background.lightness()) <
+                60)
+                continue;
+            first = std::min(first, x);
+            last = std::max(last, x);
+        }
+    return {first, last};
+}
+
+TEST_F(DocumentToolbarTest, MeasureButtonsDrawTheirImageAtItsOwnSize) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(document));
+    QCoreApplication::processEvents();
+    // The staff and its plus sign span x 1 to 32 of the 34 × 24 drawing.
+    for (const Command command : {Command::addMeasure, Command::addSystem, Command::addPickup}) {
+        SCOPED_TRACE(Commands::row(command).label);
+        EXPECT_EQ(button(command).iconSize(), QSize(34, 24));
+        const auto [first, last] = inkedColumns(button(command).grab().toImage());
+        EXPECT_GE(last - first + 1, 30);
+        EXPECT_LE(last - first + 1, 34);
+    }
+    // The symbols keep the toolbar's 20 × 20.
+    const auto [first, last] = inkedColumns(button(Command::undo).grab().toImage());
+    EXPECT_LE(last - first + 1, 20);
+    EXPECT_GE(last - first + 1, 12);
 }
 
 TEST_F(DocumentToolbarTest, WindowTogglesOpenAndCloseTheirWindowAndTurnTheIconRed) {
