@@ -158,8 +158,8 @@ public:
     // there is no file and nothing recorded as saved.
     void adoptScore(Score score);
     // adoptScore() with an imported tune, taking its tempo when that is a
-    // positive finite number.
-    void loadImported(const BWWTune& tune);
+    // positive finite number. A tune moved in is adopted without a copy.
+    void loadImported(BWWTune tune);
     // Creates the tune of the new-tune window as a new, unchanged document.
     void startNewScore(const NewTuneSetup& setup);
     // Returns to holding no tune; tools, dialogs and playback settings stay.
