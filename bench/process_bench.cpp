@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QTemporaryDir>
@@ -22,8 +23,10 @@ extern char** environ;
 namespace {
 
 // Runs `program` with `arguments` to its end; false when it cannot start or
-// ends otherwise than with exit code 0.
-bool runProgram(const char* program, const std::vector<std::string>& arguments) {
+// ends otherwise than with exit code 0. `peakKilobytes`, when given, receives
+// the most resident memory the process held (its ru_maxrss).
+bool runProgram(const char* program, const std::vector<std::string>& arguments,
+                long* peakKilobytes = nullptr) {
     std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -35,7 +38,10 @@ bool runProgram(const char* program, const std::vector<std::string>& arguments) 
     const int spawned = posix_spawn(&pid, program, &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     int status = 0;
-    return spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    rusage usage{};
+    const bool ended = spawned == 0 && wait4(pid, &status, 0, &usage) == pid;
+    if (peakKilobytes != nullptr) *peakKilobytes = usage.ru_maxrss;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void runMode(benchmark::State& state, const std::vector<std::string>& arguments) {
@@ -128,9 +134,31 @@ void BM_BwwPdfDenseMarch(benchmark::State& state) {
     runBwwPdf(state, bwwPath, pages);
 }
 
+// The peak resident memory of "--bww-pdf" on one long tune, the dense march
+// `state.range(0)` times over (about 3.5 kB a copy), in megabytes: the mode
+// should hold the tune once while it lays it out, not a copy beside the one
+// it read.
+void BM_BwwPdfPeakMemory(benchmark::State& state) {
+    if (!std::filesystem::exists(realBww + "/k-cabar.bww")) {
+        state.SkipWithError("the collection of real BWW files is not beside the project");
+        return;
+    }
+    QTemporaryDir folder;
+    const std::string bwwPath = folder.filePath("long.bww").toStdString();
+    std::ofstream(bwwPath, std::ios::binary) << denseMarch(static_cast<int>(state.range(0)));
+    const std::string pdfPath = folder.filePath("long.pdf").toStdString();
+    long peak = 0;
+    for (auto _ : state)
+        if (!runProgram(SKERROWIN_PROGRAM, {"--bww-pdf", bwwPath, pdfPath}, &peak))
+            state.SkipWithError("the program failed");
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1024;
+    state.counters["file_MB"] = static_cast<double>(std::filesystem::file_size(bwwPath)) / (1024 * 1024);
+}
+
 BENCHMARK(BM_PdfFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BwwPdfShortMarch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BwwPdfDenseMarch)->Arg(2)->Arg(15)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BwwPdfPeakMemory)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DemoOrder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BwwTest)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ScorePdf)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engraving/MeasureSpacing.h"
+#include "engraving/Pagination.h"
 
 namespace skerrowin {
 
@@ -91,7 +92,7 @@ void addTails(std::vector<LayoutBracket>& brackets, const Measure& m, const Layo
 
 }  // namespace
 
-double liftOf(const std::optional<double>& lift) { return lift && std::isfinite(*lift) ? *lift : 0.0; }
+double liftOf(const std::optional<double>& lift) { return lift ? PageFrame::usableDistance(*lift) : 0.0; }
 
 std::vector<std::int64_t> bracketStarts(const Score& score) {
     std::vector<std::int64_t> starts(score.measures.size());

@@ -24,7 +24,9 @@ std::vector<LayoutBracket> of(const Score& score, const LayoutSystem& system,
                               const std::vector<std::int64_t>& starts);
 std::vector<LayoutBracket> of(const Score& score, const LayoutSystem& system);
 
-// A bracket's lift from a document in layout units: absent or not finite counts as 0.
+// A bracket's lift from a document in layout units: absent or not finite
+// counts as 0, and one beyond any page as a page's distance
+// (PageFrame::usableDistance).
 double liftOf(const std::optional<double>& lift);
 
 }  // namespace skerrowin::BracketLayout

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engraving/Pagination.h"
+
 namespace skerrowin::MeasureSpacing {
 
 namespace {
@@ -123,11 +125,11 @@ double slotScale(const Measure& m, const MeasureContent& c, double w) {
 
 // Places a note into `ln`; its gracenote list moves into the laid-out note.
 void placeNote(LayoutNote& ln, SpacedNote& n, double head, double top) {
-    const double dx = n.note->dx.value_or(0);
     ln.note = *n.note;
     // A nudge from a document that is not a number would carry NaN into
-    // every position drawn and hit-tested; it counts as no nudge.
-    ln.x = head + (std::isfinite(dx) ? dx : 0);
+    // every position drawn and hit-tested; it counts as no nudge, and one
+    // beyond any page as a page's distance.
+    ln.x = head + PageFrame::usableDistance(n.note->dx.value_or(0));
     ln.y = Staff::pitchY(top, n.note->pitch);
     ln.graceXs.reserve(n.graces.size());
     for (std::size_t k = 0; k < n.graces.size(); ++k)

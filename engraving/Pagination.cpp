@@ -8,7 +8,11 @@
 namespace skerrowin {
 
 double PageFrame::usableZoom(double zoom) {
-    return std::isfinite(zoom) && zoom > 0 ? zoom : Score::standardZoom;
+    return std::isfinite(zoom) && zoom > 0 ? std::clamp(zoom, minZoom, maxZoom) : Score::standardZoom;
+}
+
+double PageFrame::usableDistance(double distance) {
+    return std::isfinite(distance) ? std::clamp(distance, -maxDistance, maxDistance) : 0;
 }
 
 PageFrame PageFrame::a4(bool landscape, double zoom) {

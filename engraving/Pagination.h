@@ -17,12 +17,29 @@ struct PageFrame {
 
     static constexpr double footerBand = 24;  // layout units kept free for the footers
 
-    // The frame of a score's pages; a zoom that is 0 or less or not finite is
-    // taken as the standard zoom, so no caller ever divides by it.
+    // A document may hold any finite number, but a PDF page cannot: its
+    // writer turns coordinates of 2^32 points and more into bytes that no
+    // reader can parse. Layout and drawing therefore take every size and
+    // distance of a document as the nearest one a page can hold, and the
+    // document keeps its own value. The zoom lies between a notation 15 times
+    // smaller and 6.7 times larger than the standard one (0.75).
+    static constexpr double minZoom = 0.05;
+    static constexpr double maxZoom = 5;
+    // The farthest a distance reaches, in layout units: beyond the longest
+    // page side (842 points) at the smallest zoom, so a larger distance would
+    // lie off the page as well.
+    static constexpr double maxDistance = 842 / minZoom;
+
+    // The frame of a score's pages, at usableZoom(score.zoom), so no caller
+    // ever divides by 0.
     static PageFrame of(const Score& score);
     static PageFrame a4(bool landscape, double zoom);
-    // zoom when it is finite and above 0, else the standard zoom.
+    // zoom within minZoom ... maxZoom when it is finite and above 0, else
+    // the standard zoom.
     static double usableZoom(double zoom);
+    // A distance within -maxDistance ... maxDistance; one that is not finite
+    // counts as 0.
+    static double usableDistance(double distance);
 
     double notationWidth() const { return pageWidth - 40; }    // points
     double notationHeight() const { return pageHeight - 20; }  // points

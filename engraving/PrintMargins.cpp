@@ -35,6 +35,13 @@ void PrintMargins::save(PrintMarginSettings& settings) const {
 
 QRectF PrintMargins::contentRect(const QRectF& page) const {
     const double k = pointsPerMillimetre;
+    const auto limited = [](double margin) {
+        return std::isfinite(margin) ? std::clamp(margin, -maximumMargin, maximumMargin) : 0.0;
+    };
+    const double left = limited(this->left);
+    const double right = limited(this->right);
+    const double top = limited(this->top);
+    const double bottom = limited(this->bottom);
     const double boxWidth = std::max(page.width() - (left + right) * k, minimumBox);
     const double boxHeight = std::max(page.height() - (top + bottom) * k, minimumBox);
     const QRectF box(page.left() + left * k, page.top() + bottom * k, boxWidth, boxHeight);

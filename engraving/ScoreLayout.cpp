@@ -9,6 +9,7 @@
 #include "engraving/BeamGroups.h"
 #include "engraving/BracketLayout.h"
 #include "engraving/MeasureSpacing.h"
+#include "engraving/Pagination.h"
 #include "engraving/SystemBreaking.h"
 
 namespace skerrowin {
@@ -57,11 +58,18 @@ LayoutSystem placeSystem(const Score& score, std::vector<MeasureContent>& conten
 
 ScoreLayout ScoreLayout::make(const Score& score, double width, LayoutOptions options) {
     ScoreLayout layout;
-    // Documents may hold anything: a gap or offset that is not a finite
-    // number counts as 0, and so does a width (the usable floor then applies).
+    // Documents may hold anything: a width that is not a finite number takes
+    // the usable floor, a gap or offset that is not one counts as 0. A gap
+    // beyond a page's height places one system a page, as that height does,
+    // and one below -86 one system on another, as -86 does: the gap is taken
+    // between these two, so that the systems' tops stay where a page can
+    // draw them however many there are. The offset is a page's distance
+    // (PageFrame::usableDistance).
     layout.width = finiteOr(width, Staff::leftEdge * 2 + minimumUsable);
-    layout.systemHeight = finiteOr(score.systemGap, 0) + Staff::baseSystemHeight;
-    layout.topOffset = finiteOr(score.topOffset, 0);
+    const double pageHeight = PageFrame::of(score).pageHeightUnits();
+    layout.systemHeight = std::clamp(finiteOr(score.systemGap, 0), -Staff::baseSystemHeight, pageHeight) +
+                          Staff::baseSystemHeight;
+    layout.topOffset = PageFrame::usableDistance(score.topOffset);
     if (score.measures.empty()) return layout;
 
     const double usable = std::max(layout.width - 2 * Staff::leftEdge, minimumUsable);

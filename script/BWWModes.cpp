@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engraving/Exporter.h"
@@ -122,14 +124,20 @@ void bwwTest(const std::string& bwwPath) {
 }
 
 void bwwPdf(const std::string& bwwPath, const std::string& pdfPath, bool tieSame) {
-    const BWWResult result = ModeFiles::readBWW(bwwPath);
-    if (result.tunes.empty()) return;
-    BWWTune tune = result.tunes.front();
+    // The first tune is moved out of the reader's result, and the rest of it
+    // is gone before the layout: a long file's tune is held once, not twice.
+    std::optional<BWWTune> first;
+    {
+        BWWResult result = ModeFiles::readBWW(bwwPath);
+        if (result.tunes.empty()) return;
+        first = std::move(result.tunes.front());
+    }
     // All the pairs tied before the store takes the tune: tying them one by
     // one in the store would refresh the whole tune's context for each.
-    if (tieSame) tune.score = tieSamePitches(std::move(tune.score));
+    if (tieSame) first->score = tieSamePitches(std::move(first->score));
     ScoreStore store;
-    store.loadImported(tune);
+    store.loadImported(std::move(*first));
+    first.reset();
     ModeFiles::write(pdfPath, Exporter::pdfData(store.score()));
 }
 

@@ -20,7 +20,10 @@ void insertMeasures(const ScriptStep& step) {
 }
 
 // The run stops on a time signature whose measure length, numerator * 32 /
-// denominator, has no value.
+// denominator taken as it stands, has no value in 64 bits. The store itself
+// would go on: its measure length (timeUnits) is 0 for a denominator of 0 or
+// below and is computed without the product, so its pickup would only be
+// refused; ending the run is the runner's own rule for unusable values.
 void requireMeasureLength(const Score& score) {
     std::int64_t product = 0;
     if (score.timeDenominator == 0 || __builtin_mul_overflow(score.timeNumerator, 32, &product))
@@ -49,8 +52,9 @@ void barline(const ScriptStep& step) {
     step.store.setBarline(*named);
 }
 
-// A denominator of 0 leaves a measure without a length: every later capacity,
-// layout and pickup would divide by it, so the run stops instead.
+// A denominator of 0 leaves a tune whose measures hold nothing (timeUnits
+// gives 0, so every note and pickup is refused): the store takes it, but the
+// run treats it as the unusable value it is and stops instead.
 void time(const ScriptStep& step) {
     const std::int64_t numerator = step.integer("n");
     const std::int64_t denominator = step.integer("d");

@@ -7,6 +7,7 @@
 #include "script/EditOperations.h"
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
+#include "store/RepeatOffers.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin::EditOperations {
@@ -26,10 +27,7 @@ void selectEnding(const ScriptStep& step) {
     const Measure* measure = measureAt(step, step.integer("m"));
     const bool tail = step.flag("tail");
     if (measure == nullptr) return;
-    step.store.input.selectedEnding = measure->id;
-    step.store.input.selectedEndingIsTail = tail;
-    step.store.input.selection = std::nullopt;
-    step.store.input.selectedMeasures = {};
+    step.store.selectEnding(EndingHit{measure->id, tail});
 }
 
 // The start-repeat button; when it opens its dialog, the dialog is filled
@@ -46,20 +44,10 @@ void openRepeat(const ScriptStep& step) {
     step.store.dialogs.showOpenRepeat = false;
 }
 
-// The kinds the end-repeat dialog offers: 0 end repeat, 1 and 2 endings, 3
-// both endings (two selected measures at least), 4 the in-measure variant
-// (where one can start). A negative kind is refused like one of 5 or more:
-// taken literally it would write an ending -1 labelled "-1.".
-bool acceptsKind(const ScoreStore& store, std::int64_t kind) {
-    if (kind < 0 || kind > 4) return false;
-    if (kind == 3) return store.selectedIndices().size() >= 2;
-    if (kind == 4) return store.canMakeTail();
-    return true;
-}
-
-// The end-repeat button, then its dialog filled in and confirmed; an empty
-// label of an ending becomes its number ("1.", "2."). The dialog is closed
-// again in any case.
+// The end-repeat button, then its dialog filled in and confirmed with a kind
+// the dialog offers now (another, negative ones included, is not chosen); an
+// empty label of an ending becomes the kind's own ("1.", "2."). The dialog is
+// closed again in any case.
 void closeRepeat(const ScriptStep& step) {
     const std::int64_t kind = step.integer("kind");
     std::string text = step.optionalText("text").value_or("");
@@ -67,8 +55,8 @@ void closeRepeat(const ScriptStep& step) {
     step.store.dialogs.showCloseRepeat = false;
     step.store.askCloseRepeat();
     if (!step.store.dialogs.showCloseRepeat()) return;
-    if (acceptsKind(step.store, kind)) {
-        if (text.empty() && (kind == 1 || kind == 2)) text = std::to_string(kind) + ".";
+    if (RepeatOffers::isOffered(kind, step.store.selectedIndices().size(), step.store.canMakeTail())) {
+        if (text.empty()) text = RepeatOffers::textForKind(kind);
         step.store.dialogs.closeKind = kind;
         step.store.dialogs.closeText = std::move(text);
         step.store.dialogs.closeCount = count;

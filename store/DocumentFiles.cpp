@@ -80,8 +80,8 @@ void ScoreStore::adoptScore(Score adopted) {
     savedData = std::nullopt;
 }
 
-void ScoreStore::loadImported(const BWWTune& tune) {
-    adoptScore(tune.score);
+void ScoreStore::loadImported(BWWTune tune) {
+    adoptScore(std::move(tune.score));
     if (const std::optional<double> beats = importedTempo(tune.tempo, score())) playback.tempo = *beats;
 }
 

@@ -38,6 +38,13 @@ std::optional<EndingHit> ScoreStore::endingHitInfo(QPointF point, const ScoreLay
     return EndingHit{measure->id, hit->kind == LayoutBracket::Kind::tail};
 }
 
+void ScoreStore::selectEnding(const EndingHit& hit) {
+    input.selectedEnding = hit.id;
+    input.selectedEndingIsTail = hit.tail;
+    input.selection = std::nullopt;
+    input.selectedMeasures = {};
+}
+
 void ScoreStore::beginEndingDrag(const Uuid& measureID) {
     snapshot();
     input.selectedEnding = measureID;

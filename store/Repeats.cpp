@@ -9,16 +9,16 @@
 #include "store/EditDialogValues.h"
 #include "store/EmptyMeasures.h"
 #include "store/InputState.h"
+#include "store/RepeatOffers.h"
 #include "store/ScoreStore.h"
 
 namespace skerrowin {
 
 using EmptyMeasures::at;
+using RepeatOffers::CloseKind;
+using RepeatOffers::textForKind;
 
 namespace {
-
-// What the end-repeat dialog makes (closeKind).
-enum CloseKind : std::int64_t { endRepeat = 0, firstEnding = 1, secondEnding = 2, bothEndings = 3, tail = 4 };
 
 // The last index of a run of `count` measures (at least one) from `first`,
 // cut at the tune's end. Any count, however large, is safe.
@@ -144,7 +144,7 @@ void ScoreStore::askCloseRepeat() {
         refuse("Seleziona prima una o più battute");
         return;
     }
-    dialogs.closeKind = indices.empty() ? CloseKind::tail : CloseKind::endRepeat;
+    dialogs.closeKind = indices.empty() ? CloseKind::variant : CloseKind::endRepeat;
     dialogs.closeText = std::string();
     dialogs.closeCount = std::max<std::int64_t>(1, static_cast<std::int64_t>(indices.size()));
     dialogs.showCloseRepeat = true;
@@ -152,7 +152,7 @@ void ScoreStore::askCloseRepeat() {
 
 void ScoreStore::closeRepeat() {
     const std::int64_t kind = dialogs.closeKind();
-    if (kind == CloseKind::tail) {
+    if (kind == CloseKind::variant) {
         makeTail();
         return;
     }
@@ -160,7 +160,7 @@ void ScoreStore::closeRepeat() {
     if (indices.empty()) return;
     // The dialog offers only the five kinds; any other number (from a
     // script) would write an ending numbered by it.
-    if (kind < CloseKind::endRepeat || kind > CloseKind::tail) {
+    if (kind < CloseKind::endRepeat || kind > CloseKind::variant) {
         services_.beep->beep();
         return;
     }
@@ -188,9 +188,9 @@ void ScoreStore::splitIntoEndings(const std::vector<std::int64_t>& indices) {
     Score changed = score();
     for (std::size_t k = 0; k < indices.size(); ++k) {
         Measure& measure = at(changed, indices[k]);
-        measure.ending = k < half ? 1 : 2;
-        measure.endingText = k == 0      ? std::optional<std::string>("1.")
-                             : k == half ? std::optional<std::string>("2.")
+        measure.ending = k < half ? CloseKind::firstTime : CloseKind::secondTime;
+        measure.endingText = k == 0      ? std::optional<std::string>(textForKind(CloseKind::firstTime))
+                             : k == half ? std::optional<std::string>(textForKind(CloseKind::secondTime))
                                          : std::nullopt;
         measure.repeatEnd = k + 1 == half;
     }
@@ -207,7 +207,7 @@ void ScoreStore::makeEnding(std::int64_t first) {
         Measure& measure = at(changed, k);
         measure.ending = dialogs.closeKind();
         measure.endingText = k == first ? std::optional<std::string>(dialogs.closeText()) : std::nullopt;
-        measure.repeatEnd = dialogs.closeKind() == CloseKind::firstEnding && k == end;
+        measure.repeatEnd = dialogs.closeKind() == CloseKind::firstTime && k == end;
     }
     score = std::move(changed);
     input.selectedMeasures = idsOfRange(score(), first, end);

@@ -158,8 +158,8 @@ public:
     // there is no file and nothing recorded as saved.
     void adoptScore(Score score);
     // adoptScore() with an imported tune, taking its tempo when that is a
-    // positive finite number.
-    void loadImported(const BWWTune& tune);
+    // positive finite number. A tune moved in is adopted without a copy.
+    void loadImported(BWWTune tune);
     // Creates the tune of the new-tune window as a new, unchanged document.
     void startNewScore(const NewTuneSetup& setup);
     // Returns to holding no tune; tools, dialogs and playback settings stay.
@@ -322,6 +322,10 @@ public:
     // its measure's id and whether it is a tail bracket's; nothing when none
     // is, or when the handle's measure index is not in the score.
     std::optional<EndingHit> endingHitInfo(QPointF point, const ScoreLayout& layout) const;
+    // A click on a bracket handle: that bracket becomes the selected one
+    // (selectedEnding, selectedEndingIsTail) and the note and measure
+    // selections are cleared. No undo snapshot.
+    void selectEnding(const EndingHit& hit);
     // Starts a handle drag: the drag's one undo snapshot; the bracket of
     // measure `measureID` becomes the selected one (selectedEndingIsTail as
     // the caller set it) and the note and measure selections are cleared.

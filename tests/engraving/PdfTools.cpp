@@ -10,11 +10,13 @@ namespace skerrowin::drawing_test {
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments) {
+QString run(const QString& program, const QStringList& arguments,
+            QProcess::ProcessChannel channel = QProcess::StandardOutput) {
     QProcess process;
+    process.setReadChannel(channel);
     process.start(program, arguments);
-    if (!process.waitForFinished(60000)) return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    if (!process.waitForFinished(60000)) return QStringLiteral("%1 did not finish").arg(program);
+    return QString::fromUtf8(process.readAll());
 }
 
 }  // namespace
@@ -56,6 +58,14 @@ QRectF wordBox(const QString& path, const QString& word, int page) {
     const double x0 = match.captured(1).toDouble();
     const double y0 = match.captured(2).toDouble();
     return QRectF(QPointF(x0, y0), QPointF(match.captured(3).toDouble(), match.captured(4).toDouble()));
+}
+
+QString pdfComplaints(const QString& path) {
+    const QString info = run(QStringLiteral("pdfinfo"), {path}, QProcess::StandardError);
+    // One dot per inch: every page is parsed and drawn, and nothing is kept.
+    const QString rendered = run(QStringLiteral("pdftoppm"),
+                                 {QStringLiteral("-r"), QStringLiteral("1"), path}, QProcess::StandardError);
+    return info + rendered;
 }
 
 QImage renderedPage(const QString& path, int dpi) {

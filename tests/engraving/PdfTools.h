@@ -22,6 +22,10 @@ QString pdfText(const QString& path);
 // A word's box from `pdftotext -bbox`, points from the page's top left; the
 // first occurrence on page `page` (1-based); an empty rect when absent.
 QRectF wordBox(const QString& path, const QString& word, int page = 1);
+// What pdfinfo and pdftoppm (every page rendered) print on stderr about the
+// file: "Syntax Error" lines for a content stream they cannot read; empty for a
+// sound file. A file they cannot open at all says so too.
+QString pdfComplaints(const QString& path);
 // The first page rendered by pdftoppm at `dpi`; a null image when it cannot be.
 QImage renderedPage(const QString& path, int dpi);
 

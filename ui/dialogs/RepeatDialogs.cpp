@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <algorithm>
 
 #include "store/EditDialogValues.h"
 #include "store/ScoreStore.h"
@@ -106,10 +105,10 @@ private:
 
     void refresh() override {
         const std::int64_t kind = store().dialogs.closeKind();
-        const auto offered =
-            RepeatOffers::offeredKinds(store().selectedIndices().size(), store().canMakeTail());
+        const std::size_t selected = store().selectedIndices().size();
+        const bool canMakeTail = store().canMakeTail();
         for (std::int64_t k : {RepeatOffers::bothEndings, RepeatOffers::variant})
-            kind_->setOffered(k, std::find(offered.begin(), offered.end(), k) != offered.end());
+            kind_->setOffered(k, RepeatOffers::isOffered(k, selected, canMakeTail));
         kind_->showTag(kind);
         variantNote_->setVisible(kind == RepeatOffers::variant);
         halvesNote_->setVisible(kind == RepeatOffers::bothEndings);

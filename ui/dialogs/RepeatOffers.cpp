@@ -4,13 +4,6 @@
 
 namespace skerrowin::RepeatOffers {
 
-std::vector<std::int64_t> offeredKinds(std::size_t selectedMeasures, bool canMakeTail) {
-    std::vector<std::int64_t> kinds{endRepeat, firstTime, secondTime};
-    if (selectedMeasures >= 2) kinds.push_back(bothEndings);
-    if (canMakeTail) kinds.push_back(variant);
-    return kinds;
-}
-
 std::string kindLabel(std::int64_t kind) {
     switch (kind) {
         case endRepeat:
@@ -40,11 +33,6 @@ std::optional<std::string> kindNote(std::int64_t kind) {
                "ritornello "
                "sull'ultima), la seconda metà la 2ª volta.";
     return std::nullopt;
-}
-
-std::string textForKind(std::int64_t kind) {
-    if (kind == firstTime || kind == secondTime) return std::to_string(kind) + ".";
-    return {};
 }
 
 bool endingFieldsEnabled(std::int64_t kind) { return kind == firstTime || kind == secondTime; }

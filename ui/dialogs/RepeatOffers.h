@@ -5,28 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "store/RepeatOffers.h"
+
 namespace skerrowin::RepeatOffers {
 
-// The kinds of the end-repeat dialog, as the store's closeKind holds them.
-enum CloseKind : std::int64_t {
-    endRepeat = 0,
-    firstTime = 1,
-    secondTime = 2,
-    bothEndings = 3,
-    variant = 4,
-};
+// The dialog's side of the end-repeat kinds; which kinds there are, which
+// are offered and the text each writes are the store's (store/RepeatOffers.h).
 
-// The kinds the end-repeat dialog offers, in order: 0, 1 and 2 always, 3
-// with two or more selected measures, 4 when a variant can be made.
-std::vector<std::int64_t> offeredKinds(std::size_t selectedMeasures, bool canMakeTail);
 // The Italian label of a kind; empty for a kind that does not exist.
 std::string kindLabel(std::int64_t kind);
 // The Italian note shown under the kinds: the variant note for 4, the halves
 // note for 3, nothing for the others.
 std::optional<std::string> kindNote(std::int64_t kind);
-// The text under the line that choosing a kind writes: "1." for 1, "2." for
-// 2, empty for every other kind.
-std::string textForKind(std::int64_t kind);
 // The text field and the count stepper take input only for kinds 1 and 2.
 bool endingFieldsEnabled(std::int64_t kind);
 

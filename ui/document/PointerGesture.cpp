@@ -82,10 +82,7 @@ bool PointerGesture::endedOnTexts(ScoreStore& store, const ScoreLayout& layout, 
     const bool click = !isDrag(location);
     if (click) {
         if (const std::optional<EndingHit> hit = store.endingHitInfo(layoutPoint(column, location), layout)) {
-            store.input.selectedEnding = hit->id;
-            store.input.selectedEndingIsTail = hit->tail;
-            store.input.selection = std::nullopt;
-            store.input.selectedMeasures = std::set<Uuid>{};
+            store.selectEnding(*hit);
             return true;
         }
     }
