@@ -123,19 +123,35 @@ void AuxWindowChrome::childEvent(QChildEvent* event) {
 void AuxWindowChrome::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
     event->accept();
-    if (windowHandle() != nullptr && windowHandle()->startSystemMove()) return;
-    // Offscreen, or X11 without a window manager: the window moves itself.
     grab_ = event->globalPosition().toPoint() - pos();
+    movingItself_ = false;
 }
 
 void AuxWindowChrome::mouseMoveEvent(QMouseEvent* event) {
     if (!grab_ || !event->buttons().testFlag(Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
     event->accept();
-    move(event->globalPosition().toPoint() - *grab_);
+    const QPoint to = event->globalPosition().toPoint() - *grab_;
+    if (!movingItself_) {
+        // The move starts with the first motion of the pointer, not on the
+        // press: a window manager told of a move after a quick click has
+        // already ended carries the window with the pointer until the next
+        // click.
+        if (to == pos()) return;
+        if (windowHandle() != nullptr && windowHandle()->startSystemMove()) {
+            grab_.reset();
+            return;
+        }
+        // Offscreen, or X11 without a window manager: the window moves itself.
+        movingItself_ = true;
+    }
+    move(to);
 }
 
 void AuxWindowChrome::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) grab_.reset();
+    if (event->button() == Qt::LeftButton) {
+        grab_.reset();
+        movingItself_ = false;
+    }
     QWidget::mouseReleaseEvent(event);
 }
 

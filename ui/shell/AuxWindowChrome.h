@@ -44,9 +44,11 @@ private:
     bool fullBleed_;
     QWidget* outline_ = nullptr;
     QAbstractButton* close_ = nullptr;
-    // Where the pointer took the window, from its top-left corner, while the
-    // window moves itself (the platform refused to move it).
+    // Where the pointer took the window, from its top-left corner, from the
+    // press on the background until the release.
     std::optional<QPoint> grab_;
+    // The window moves itself (the platform refused to move it).
+    bool movingItself_ = false;
 };
 
 }  // namespace skerrowin

@@ -204,6 +204,11 @@ TEST(AuxiliaryWindows, DraggingTheBackgroundMovesTheWindow) {
     QTest::mouseMove(&window, QPoint(170, 42));
     QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(170, 42));
     EXPECT_EQ(window.pos(), start + QPoint(50, 30));
+    // A click without a drag moves nothing, neither does the pointer after it.
+    QTest::mousePress(&window, Qt::LeftButton, {}, QPoint(120, 12));
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, QPoint(120, 12));
+    QTest::mouseMove(&window, QPoint(200, 80));
+    EXPECT_EQ(window.pos(), start + QPoint(50, 30));
     // A press on the close button moves nothing.
     auto& chrome = dynamic_cast<AuxWindowChrome&>(window);
     QTest::mousePress(&chrome.closeButton(), Qt::LeftButton, {}, QPoint(5, 5));
