@@ -112,12 +112,17 @@ FieldSet readFields() {
             DialogField::showTopMargin};
 }
 
-CommandSources observe(AppModel& app, ScoreStore* store, const std::function<void()>& refresh) {
+CommandSources observe(AppModel& app, ScoreStore* store, std::function<void()> refresh) {
+    // One call for the three sources: a copy that selects nothing new still
+    // changes both the store and the clipboard in one turn. The subscriptions
+    // hold it, so it goes, with any call still queued, when they end.
+    const auto later = std::make_shared<CoalescedCall>(std::move(refresh));
+    const auto request = [later] { later->request(); };
     CommandSources sources;
-    sources.app = app.subscribe(FieldSet::all(), Delivery::coalesced, refresh);
+    sources.app = app.subscribe(FieldSet::all(), Delivery::immediate, request);
     if (store == nullptr) return sources;
-    sources.store = store->subscribe(readFields(), Delivery::coalesced, refresh);
-    sources.clipboard = store->subscribeClipboard(Delivery::coalesced, refresh);
+    sources.store = store->subscribe(readFields(), Delivery::immediate, request);
+    sources.clipboard = store->subscribeClipboard(Delivery::immediate, request);
     return sources;
 }
 

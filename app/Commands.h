@@ -138,12 +138,12 @@ bool hasSelectedIndices(const CommandContext& context);
 bool hasTextStyle(const CommandContext& context);
 }  // namespace CommandRules
 
-// What a menu bar or a toolbar refreshes from, each source with the
-// coalesced delivery (one refresh on the next turn of the event loop, however
-// much it changed meanwhile): the store's fields that the commands read
+// What a menu bar or a toolbar refreshes from, all three sources together
+// coalesced (one refresh on the next turn of the event loop, however much
+// they changed meanwhile): the store's fields that the commands read
 // (Commands::readFields), the clipboard the store pastes from, and every
 // field of the application model (the panel flags, the open windows).
-// Destroying it ends all three.
+// Destroying it ends all three and drops a refresh still queued.
 struct CommandSources {
     Subscription store;
     Subscription clipboard;
@@ -203,7 +203,7 @@ bool needsNoDocument(Command command);
 FieldSet readFields();
 // Calls `refresh` after each change of a source above; the store's and
 // the clipboard's only with a store.
-CommandSources observe(AppModel& app, ScoreStore* store, const std::function<void()>& refresh);
+CommandSources observe(AppModel& app, ScoreStore* store, std::function<void()> refresh);
 
 }  // namespace Commands
 

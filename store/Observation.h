@@ -107,16 +107,18 @@ enum class Delivery : std::uint8_t {
     // At once, inside the change, once per changed field.
     immediate,
     // Once, on the next turn of the Qt event loop, however many of its
-    // fields changed before it: the menus' and the toolbars' refresh of all
-    // their items (Commands::observe). Without a QCoreApplication nothing
-    // would ever run later, so it is then delivered at once.
+    // fields changed before it: a view that redoes all it shows from one
+    // model (the floating windows' owner, ToolWindows). Without a
+    // QCoreApplication nothing would ever run later, so it is then
+    // delivered at once.
     coalesced,
 };
 
 // A call made once on the next turn of the Qt event loop, however often it
 // was requested before that turn (without a QCoreApplication, at once). A
 // call still queued when this is destroyed is dropped. What each coalesced
-// subscription holds.
+// subscription holds, and the one refresh of the menus and the toolbars for
+// all their sources (Commands::observe).
 class CoalescedCall {
 public:
     explicit CoalescedCall(std::function<void()> call);

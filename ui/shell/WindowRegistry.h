@@ -27,9 +27,10 @@ namespace skerrowin {
 // it when they opened. A window first opens centred on the available area of
 // the active document window's screen (the primary screen without one), or
 // beside the single windows and floating palettes it would cover there; from
-// then on where the user left it, for the rest of the process. What a window shows comes from the contents
-// that the windowed start installs (the windows live above this folder, which knows none of them). Main
-// thread only.
+// then on where the user left it, for the rest of the process. What a window
+// shows comes from the contents that the windowed start installs (the
+// windows live above this folder, which knows none of them). Main thread
+// only.
 class WindowRegistry final : public SceneWindows {
 public:
     // Fills a window just made for `scene` (its title, size and manner set)
