@@ -4,6 +4,7 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdint>
@@ -65,53 +66,92 @@ std::uint32_t transientFor(xcb_connection_t* connection, const QWindow& window, 
     return leader.empty() ? std::uint32_t{XCB_WINDOW_NONE} : leader.front();
 }
 
-}  // namespace
-
-void markToolWindow(QWindow& window, const QWindow* owner, bool offTaskbar) {
+// Qt's connection to the X server; null on every other platform, and on the
+// offscreen one, which offers the X11 interface without a connection.
+xcb_connection_t* liveConnection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || window.handle() == nullptr) return;
-    xcb_connection_t* connection = x11->connection();
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// A window manager that follows the EWMH runs: the root names a check
+// window that names itself.
+bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
+    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const std::vector<std::uint32_t> named = values(connection, root, check, XCB_ATOM_WINDOW);
+    if (named.empty()) return false;
+    const std::vector<std::uint32_t> itself = values(connection, named.front(), check, XCB_ATOM_WINDOW);
+    return !itself.empty() && itself.front() == named.front();
+}
+
+// Before Qt maps the window: the owner as its transient parent until then,
+// the taskbar state as the property Qt merges its own states into.
+void markUnmapped(xcb_connection_t* connection, QWindow& window, const QWindow* owner, bool offTaskbar) {
+    if (owner != nullptr) {
+        window.setTransientParent(const_cast<QWindow*>(owner));
+        QTimer::singleShot(0, &window, [&window] { window.setTransientParent(nullptr); });
+    }
     const auto id = static_cast<xcb_window_t>(window.winId());
     const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     std::vector<std::uint32_t> states = values(connection, id, state, XCB_ATOM_ATOM);
     const bool skips = std::find(states.begin(), states.end(), skip) != states.end();
-    if (offTaskbar && !skips) states.push_back(skip);
-    if (!offTaskbar) std::erase(states, skip);
+    if (skips == offTaskbar) return;
+    if (offTaskbar)
+        states.push_back(skip);
+    else
+        std::erase(states, skip);
+    replace(connection, id, state, XCB_ATOM_ATOM, states);
+}
 
-    if (!window.isVisible()) {
-        // Not mapped yet: Qt writes WM_TRANSIENT_FOR from the transient
-        // parent when it maps the window, and merges its own states into the
-        // _NET_WM_STATE found there.
-        if (skips != offTaskbar) replace(connection, id, state, XCB_ATOM_ATOM, states);
-        xcb_flush(connection);
-        return;
-    }
+// A mapped window: its owner as a property, its taskbar state through the
+// window manager, which owns the state of the windows it manages; without
+// one nobody else writes the property.
+void markMapped(xcb_connection_t* connection, const QWindow& window, const QWindow* owner, bool offTaskbar) {
+    const auto id = static_cast<xcb_window_t>(window.winId());
     const std::uint32_t ownerId = transientFor(connection, window, owner);
     const std::vector<std::uint32_t> was = values(connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
     if (was.empty() || was.front() != ownerId)
         replace(
             connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
             ownerId == XCB_WINDOW_NONE ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{ownerId});
-    if (skips != offTaskbar) {
-        // A window manager owns the state of a mapped window and takes
-        // changes as a message to the root window; the property is written
-        // too, for a window it has not taken over yet and for a display
-        // without one, where nobody else writes it.
+
+    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    std::vector<std::uint32_t> states = values(connection, id, state, XCB_ATOM_ATOM);
+    const bool skips = std::find(states.begin(), states.end(), skip) != states.end();
+    if (skips == offTaskbar) return;
+    const xcb_window_t root = rootOf(connection, id);
+    if (!windowManagerRuns(connection, root)) {
+        if (offTaskbar)
+            states.push_back(skip);
+        else
+            std::erase(states, skip);
         replace(connection, id, state, XCB_ATOM_ATOM, states);
-        const xcb_window_t root = rootOf(connection, id);
-        xcb_client_message_event_t message{};
-        message.response_type = XCB_CLIENT_MESSAGE;
-        message.format = 32;
-        message.window = id;
-        message.type = state;
-        message.data.data32[0] = offTaskbar ? 1 : 0;  // _NET_WM_STATE_ADD, _REMOVE
-        message.data.data32[1] = skip;
-        message.data.data32[3] = 1;  // from an application
-        xcb_send_event(connection, 0, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                       reinterpret_cast<const char*>(&message));
+        return;
     }
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = id;
+    message.type = state;
+    message.data.data32[0] = offTaskbar ? 1 : 0;  // _NET_WM_STATE_ADD, _REMOVE
+    message.data.data32[1] = skip;
+    message.data.data32[3] = 1;  // from an application
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&message));
+}
+
+}  // namespace
+
+void markToolWindow(QWindow& window, const QWindow* owner, bool offTaskbar) {
+    xcb_connection_t* connection = liveConnection();
+    if (connection == nullptr || window.handle() == nullptr) return;
+    if (window.isVisible())
+        markMapped(connection, window, owner, offTaskbar);
+    else
+        markUnmapped(connection, window, owner, offTaskbar);
     xcb_flush(connection);
 }
 

@@ -11,9 +11,11 @@
 
 #include "app/AppModel.h"
 #include "app/DocTabs.h"
+#include "platform/desktop/X11ToolWindows.h"
 #include "store/HeadlessPrompts.h"
 #include "store/ManualScheduler.h"
 #include "store/ScoreStore.h"
+#include "ui/shell/ToolWindows.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace skerrowin::app_test {
@@ -116,6 +118,9 @@ struct ShellFixture {
         if (app) app->requestQuit();
     });
     std::unique_ptr<AppModel> app = std::make_unique<AppModel>(services());
+    // The floating windows' owner, telling the desktop through the program's
+    // own platform layer (which has no desktop to tell offscreen).
+    std::unique_ptr<ToolWindows> toolWindows = std::make_unique<ToolWindows>(*app, platform::markToolWindow);
     std::vector<std::unique_ptr<FakeDocumentWindow>> windows;
 
     ShellFixture() {
@@ -125,6 +130,7 @@ struct ShellFixture {
     ~ShellFixture() {
         windows.clear();
         for (const SceneRow& row : Scenes::table()) delete registry->window(row.scene);
+        toolWindows.reset();
         app.reset();
     }
 

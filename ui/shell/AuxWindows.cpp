@@ -17,9 +17,9 @@ std::vector<QPointer<QWidget>>& entries() {
     return windows;
 }
 
-std::function<void(QWidget&)>& listener() {
-    static std::function<void(QWidget&)> heard;
-    return heard;
+Observers& listeners() {
+    static Observers observers;
+    return observers;
 }
 
 }  // namespace
@@ -28,10 +28,12 @@ void AuxWindows::add(QWidget& window) {
     std::vector<QPointer<QWidget>>& windows = entries();
     if (std::find(windows.begin(), windows.end(), &window) != windows.end()) return;
     windows.emplace_back(&window);
-    if (listener()) listener()(window);
+    listeners().tell(FieldId{});
 }
 
-void AuxWindows::setListener(std::function<void(QWidget&)> heard) { listener() = std::move(heard); }
+Subscription AuxWindows::subscribe(std::function<void()> listener) {
+    return listeners().subscribe({FieldId{}}, Delivery::immediate, std::move(listener));
+}
 
 std::vector<QWidget*> AuxWindows::all() {
     std::vector<QWidget*> windows;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <vector>
 
+#include "store/Observation.h"
+
 class QScreen;
 class QWidget;
 
@@ -14,9 +16,9 @@ namespace skerrowin::AuxWindows {
 // Enters `window`; entering it twice keeps one entry. A window leaves the
 // list by itself when it is deleted.
 void add(QWidget& window);
-// From now on `listener` hears of each window entered for the first time,
-// before it first shows; one listener at a time, none when it is empty.
-void setListener(std::function<void(QWidget&)> listener);
+// `listener` hears, until the subscription ends, each time a window is
+// entered for the first time, before that window first shows.
+Subscription subscribe(std::function<void()> listener);
 // The windows entered that still exist, in the order entered.
 std::vector<QWidget*> all();
 

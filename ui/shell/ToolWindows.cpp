@@ -1,7 +1,6 @@
 #include "ui/shell/ToolWindows.h"
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -9,51 +8,56 @@
 
 namespace skerrowin {
 
+namespace {
+
+// The new-tune window, the one floating window that takes the keyboard:
+// with no document window it is the application's window.
+bool standsAloneWithoutDocuments(const QWidget& window) {
+    return !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
+}
+
+}  // namespace
+
 ToolWindows::ToolWindows(AppModel& app, Mark mark)
     : app_(app),
       mark_(std::move(mark)),
       // After the turn: a closing document window publishes the change
       // before it stops counting as open.
-      subscription_(
-          app_.subscribe({AppModel::Field::activeStore}, Delivery::coalesced, [this] { refresh(); })) {
-    for (QWidget* window : AuxWindows::all()) window->installEventFilter(this);
-    AuxWindows::setListener([this](QWidget& window) { window.installEventFilter(this); });
+      activeSubscription_(
+          app_.subscribe({AppModel::Field::activeStore}, Delivery::coalesced, [this] { markAll(); })),
+      listSubscription_(AuxWindows::subscribe([this] { watchFloatingWindows(); })) {
+    watchFloatingWindows();
 }
 
 ToolWindows::~ToolWindows() {
-    AuxWindows::setListener({});
     for (QWidget* window : AuxWindows::all()) window->removeEventFilter(this);
+}
+
+void ToolWindows::watchFloatingWindows() {
+    // Installing a filter twice keeps one.
+    for (QWidget* window : AuxWindows::all()) window->installEventFilter(this);
 }
 
 bool ToolWindows::eventFilter(QObject* watched, QEvent* event) {
     // The show event comes before the window is mapped: what is set now is
     // what the window manager and the taskbar first see.
-    if (event->type() == QEvent::Show && watched->isWidgetType()) standBy(*static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Show && watched->isWidgetType()) markOwner(*static_cast<QWidget*>(watched));
     return false;
 }
 
-void ToolWindows::standBy(QWidget& window) {
+void ToolWindows::markOwner(QWidget& window) {
     QWindow* handle = window.windowHandle();
-    if (handle == nullptr) return;
-    const bool takesKeys = !window.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus);
-    const bool tool = !takesKeys || app_.docCount() > 0;
+    if (handle == nullptr || !mark_) return;
+    const bool tool = !standsAloneWithoutDocuments(window) || app_.docCount() > 0;
     DocumentWindowLink* active = app_.activeWindow();
     QWidget* document = tool && active != nullptr ? active->widget() : nullptr;
-    QWindow* owner = document != nullptr ? document->windowHandle() : nullptr;
-    if (!handle->isVisible() && owner != nullptr) {
-        // Qt writes the window's transient parent for the desktop as it maps
-        // the window, but also lets a dialog of that parent block the window
-        // (a palette would then take no click while a dialog of the document
-        // is open): the parent is taken back once the window is mapped.
-        handle->setTransientParent(owner);
-        QTimer::singleShot(0, handle, [handle] { handle->setTransientParent(nullptr); });
-    }
-    if (mark_) mark_(*handle, owner, tool);
+    const QWindow* owner = document != nullptr ? document->windowHandle() : nullptr;
+    mark_(*handle, owner, tool);
 }
 
-void ToolWindows::refresh() {
+void ToolWindows::markAll() {
     for (QWidget* window : AuxWindows::all())
-        if (window->windowHandle() != nullptr) standBy(*window);
+        if (window->windowHandle() != nullptr) markOwner(*window);
 }
 
 }  // namespace skerrowin

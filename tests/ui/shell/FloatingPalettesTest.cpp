@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "platform/desktop/X11ToolWindows.h"
 #include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
 #include "tests/ui/shell/TestWindows.h"
@@ -119,7 +120,7 @@ TEST_F(FloatingPalettesTest, ActsOnTheActiveDocumentAndLeavesTheKeyboardToThePag
 TEST_F(FloatingPalettesTest, ADialogOfTheDocumentWindowLeavesThePalettesAtWork) {
     // The palettes stand by the document window as its tool windows, yet a
     // dialog over that window must not block them as it blocks the window.
-    const ToolWindows toolWindows(*f.app, {});
+    const ToolWindows toolWindows(*f.app, platform::markToolWindow);
     const auto store = f.tune();
     DocumentWindow* document = window(store);
     f.app->setValuesVisible(true);
