@@ -46,11 +46,11 @@ void AppModel::setValuesVisible(bool visible) { assign(valuesVisible_, visible, 
 
 void AppModel::setBarlinesVisible(bool visible) { assign(barlinesVisible_, visible, Field::barlinesVisible); }
 
-void AppModel::setKeysOpen(bool open) { assign(keysOpen_, open, Field::keysOpen); }
-
-void AppModel::setPlaybackOpen(bool open) { assign(playbackOpen_, open, Field::playbackOpen); }
-
-void AppModel::setSetupOpen(bool open) { assign(setupOpen_, open, Field::setupOpen); }
+void AppModel::setShown(Scene scene, bool shown) {
+    bool& flag = windowsShown_[static_cast<std::size_t>(scene)];
+    if (flag == shown) return;
+    assign(flag, shown, Field::windowShown);
+}
 
 Subscription AppModel::subscribe(FieldSet fields, std::function<void(Field)> observer) {
     return observers_.subscribe(fields, [observer = std::move(observer)](FieldId field) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,9 +43,8 @@ public:
         paletteVisible,
         valuesVisible,
         barlinesVisible,
-        keysOpen,
-        playbackOpen,
-        setupOpen,
+        // A single window showed, hid or went.
+        windowShown,
     };
     friend constexpr FieldGroup fieldGroup(Field) { return 0; }
 
@@ -88,15 +88,12 @@ public:
     void setPaletteVisible(bool visible);
     void setValuesVisible(bool visible);
     void setBarlinesVisible(bool visible);
-    // Whether the keys, playback and new-tune windows are open. Only the
-    // windows write them, as they show, hide or go; the commands that
-    // toggle the windows read them. Each assignment is published.
-    bool keysOpen() const { return keysOpen_; }
-    bool playbackOpen() const { return playbackOpen_; }
-    bool setupOpen() const { return setupOpen_; }
-    void setKeysOpen(bool open);
-    void setPlaybackOpen(bool open);
-    void setSetupOpen(bool open);
+    // Whether the single window of `scene` is open (keysOpen, playbackOpen,
+    // setupOpen and the others'). Only the single windows' registry writes
+    // it, as each window shows, hides or goes; the commands that toggle the
+    // windows and the launch read it. Each change is published.
+    bool isShown(Scene scene) const { return windowsShown_[static_cast<std::size_t>(scene)]; }
+    void setShown(Scene scene, bool shown);
     // The subscriber hears of every publication of a field in `fields`
     // until the subscription is destroyed (Observation.h).
     Subscription subscribe(FieldSet fields, std::function<void(Field)> observer);
@@ -170,9 +167,7 @@ private:
     bool paletteVisible_ = false;
     bool valuesVisible_ = false;
     bool barlinesVisible_ = false;
-    bool keysOpen_ = false;
-    bool playbackOpen_ = false;
-    bool setupOpen_ = false;
+    std::array<bool, Scenes::sceneCount> windowsShown_{};
     std::vector<std::weak_ptr<DocTabs>> hosts_;
     std::vector<std::weak_ptr<ScoreStore>> liveStores_;
     Observers observers_;

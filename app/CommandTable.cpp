@@ -37,17 +37,10 @@ constexpr ToggleTexts toggleTexts(Scene scene) {
     }
 }
 
-// Whether the window is open, as the window itself last told the model.
+// Whether the window is open, as the model last heard it.
 template <Scene scene>
 bool windowShown(const CommandContext& context) {
-    switch (scene) {
-        case Scene::keys:
-            return context.app.keysOpen();
-        case Scene::setup:
-            return context.app.setupOpen();
-        default:  // the playback window, the only other one toggled
-            return context.app.playbackOpen();
-    }
+    return context.app.isShown(scene);
 }
 
 template <Scene scene>

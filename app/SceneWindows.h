@@ -24,8 +24,6 @@ public:
     virtual void showFloating(Scene scene) = 0;
     // Closes the window when it exists; nothing otherwise.
     virtual void dismiss(Scene scene) = 0;
-    // The window exists and is visible.
-    virtual bool isShown(Scene scene) const = 0;
     // The window as the parent of a modal alert; null when it does not exist.
     virtual QWidget* alertParent(Scene scene) const = 0;
     // Moves every visible floating window that stands on another screen onto

@@ -40,6 +40,10 @@ struct SceneRow {
     // An auxiliary window whose content reaches its top edge: no title is
     // drawn above it.
     bool fullBleed = false;
+    // When it closes, the window gives the focus back to the window that had
+    // it when it opened: the windows that take the focus and stand for no
+    // document (the new-tune window stays until it is done).
+    bool returnsFocus = false;
 };
 
 namespace Scenes {

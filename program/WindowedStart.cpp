@@ -36,7 +36,9 @@
 #include "ui/dialogs/EditSheets.h"
 #include "ui/shell/AppDelegate.h"
 #include "ui/shell/DocumentWindow.h"
+#include "ui/shell/FloatingOnTopHost.h"
 #include "ui/shell/FloatingPalettes.h"
+#include "ui/shell/ModalWindowsAbove.h"
 #include "ui/shell/SingleWindows.h"
 #include "ui/shell/ToolWindows.h"
 #include "ui/shell/WindowRegistry.h"
@@ -126,19 +128,18 @@ int startWindowed(int& argc, char** argv) {
     const auto relauncher = std::make_shared<platform::ProcessRelauncher>(restartProgram());
     int exitCode = 0;
     {
-        // The registry's windows offer the model's quit command, and the model
-        // opens windows through the registry, which it knows only as its
-        // single windows (SceneWindows); the start keeps the registry itself.
-        AppModel* quitting = nullptr;
-        const auto host = std::make_shared<platform::DesktopWindowHost>();
-        const auto registry = std::make_shared<WindowRegistry>(*host, [&quitting] {
-            if (quitting != nullptr) quitting->requestQuit();
-        });
+        // The model opens windows through the registry, which it knows only
+        // as its single windows (SceneWindows), and the registry serves the
+        // model; the start keeps the registry itself.
+        const auto host =
+            std::make_shared<FloatingOnTopHost>(std::make_shared<platform::DesktopWindowHost>());
+        const auto registry = std::make_shared<WindowRegistry>(*host);
         AppModel model(desktopServices(host, registry, relauncher));
-        quitting = &model;
         model.makeShared();
+        registry->serve(model);
         const FloatingPalettes palettes(model);
         const ToolWindows toolWindows(model, platform::markToolWindow);
+        const ModalWindowsAbove modalWindows(application);
         // One set of print margins for every document: they are the user's.
         const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
         // The panels of the menus, the toolbars and the new-tune window.
@@ -150,7 +151,6 @@ int startWindowed(int& argc, char** argv) {
             return std::make_unique<platform::WidgetExportDialogs>(parent);
         };
         commands.printMargins = printMargins;
-        registry->setActiveWindow(SingleWindows::activeWindow(model));
         registry->setContents(SingleWindows::contents(model, commands));
         const SheetHost::Factory sheets =
             [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {

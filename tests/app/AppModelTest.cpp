@@ -147,10 +147,10 @@ TEST_F(FlushFiles, ClosesTheNewTuneWindowByIdentityNeverADocumentOfThatTitle) {
     ASSERT_EQ(setup.windowTitle(), QStringLiteral("Nuovo brano"));
     f.app->pendingFiles = {scratch.document(QStringLiteral("nuovo.skwin"), "Nuovo brano")};
     ASSERT_TRUE(f.app->flushPendingFiles());
-    EXPECT_TRUE(f.app->windows().isShown(Scene::setup)) << "closed after the current work, not at once";
+    EXPECT_TRUE(f.app->isShown(Scene::setup)) << "closed after the current work, not at once";
     f.clock->advance(std::chrono::milliseconds(0));
     QApplication::processEvents();
-    EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
+    EXPECT_FALSE(f.app->isShown(Scene::setup));
     ASSERT_EQ(f.windows.size(), 1u);
     EXPECT_TRUE(f.windows[0]->window.isVisible());
     EXPECT_EQ(f.windows[0]->tabs->current()->score().title, "Nuovo brano");
@@ -163,7 +163,7 @@ TEST_F(FlushFiles, AFileOpenedBesideAShownDocumentLeavesTheLaunchAlone) {
     EXPECT_TRUE(f.app->flushPendingFiles());
     EXPECT_FALSE(f.app->fileOpenedAtLaunch);
     f.clock->advance(std::chrono::milliseconds(0));
-    EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
     EXPECT_EQ(titles(*f.windows[0]->tabs), (std::vector<std::string>{"A", "Reel"}));
 }
 

@@ -57,17 +57,8 @@ struct CommandTable : ::testing::Test {
         }
         return store;
     }
-    // The model's flag of a toggled window, as the window itself writes it.
-    void setOpen(Scene scene, bool open) {
-        switch (scene) {
-            case Scene::keys:
-                return f.app->setKeysOpen(open);
-            case Scene::setup:
-                return f.app->setSetupOpen(open);
-            default:
-                return f.app->setPlaybackOpen(open);
-        }
-    }
+    // The model's flag of a toggled window, as the registry writes it.
+    void setOpen(Scene scene, bool open) { f.app->setShown(scene, open); }
     static void selectFirst(ScoreStore& store) {
         store.input.selectedMeasures = {store.score().measures.front().id};
     }
@@ -490,19 +481,18 @@ TEST_F(CommandTable, StoreCommandsCallTheirOperationsOnlyWhileEnabled) {
         if (!Commands::needsNoDocument(row.id)) Commands::perform(row.id, context(nullptr));
 
     // The window toggles open a window the model holds closed and close one
-    // it holds open (here the registry's windows are empty: the test writes
-    // the flag in the keys window's place).
+    // it holds open.
     Commands::perform(C::keysWindow, current);
-    EXPECT_TRUE(f.app->windows().isShown(Scene::keys));
+    EXPECT_TRUE(f.app->isShown(Scene::keys));
     Commands::perform(C::keysWindow, current);
-    EXPECT_TRUE(f.app->windows().isShown(Scene::keys)) << "still closed for the model";
-    setOpen(Scene::keys, true);
-    Commands::perform(C::keysWindow, current);
-    EXPECT_FALSE(f.app->windows().isShown(Scene::keys));
+    EXPECT_FALSE(f.app->isShown(Scene::keys));
+    setOpen(Scene::playback, true);
+    Commands::perform(C::playbackWindow, current);
+    EXPECT_TRUE(f.app->isShown(Scene::playback)) << "open for the model, yet no window to close";
     // New tune opens the new-tune window and never closes it.
     Commands::perform(C::newTune, current);
     Commands::perform(C::newTune, current);
-    EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -15,6 +16,8 @@
 #include "store/HeadlessPrompts.h"
 #include "store/ManualScheduler.h"
 #include "store/ScoreStore.h"
+#include "ui/shell/FloatingOnTopHost.h"
+#include "ui/shell/ModalWindowsAbove.h"
 #include "ui/shell/ToolWindows.h"
 #include "ui/shell/WindowRegistry.h"
 
@@ -113,17 +116,20 @@ struct ShellFixture {
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
     // The save panel of every store: answers setSavePath(...), else cancels.
     std::shared_ptr<HeadlessDocumentDialogs> savePanel = std::make_shared<HeadlessDocumentDialogs>();
-    // The single windows, offering the model's quit command.
-    std::shared_ptr<WindowRegistry> registry = std::make_shared<WindowRegistry>(*host, [this] {
-        if (app) app->requestQuit();
-    });
+    // Every window presented through the fake, as the application presents
+    // them: the floating windows raised over the others after.
+    std::shared_ptr<FloatingOnTopHost> onTop = std::make_shared<FloatingOnTopHost>(host);
+    // The single windows, serving the model as in the application.
+    std::shared_ptr<WindowRegistry> registry = std::make_shared<WindowRegistry>(*onTop);
     std::unique_ptr<AppModel> app = std::make_unique<AppModel>(services());
     // The floating windows' owner, telling the desktop through the program's
     // own platform layer (which has no desktop to tell offscreen).
     std::unique_ptr<ToolWindows> toolWindows = std::make_unique<ToolWindows>(*app, platform::markToolWindow);
+    ModalWindowsAbove modalWindows{*QCoreApplication::instance()};
     std::vector<std::unique_ptr<FakeDocumentWindow>> windows;
 
     ShellFixture() {
+        registry->serve(*app);
         app->openAction = [this](std::shared_ptr<ScoreStore> store) { openWindow(std::move(store)); };
     }
     // The windows go while the model they report to still exists.
@@ -136,7 +142,7 @@ struct ShellFixture {
 
     ShellServices services() {
         ShellServices s;
-        s.host = host;
+        s.host = onTop;
         s.windows = registry;
         s.alerts = alerts;
         s.panels = panels;

@@ -22,7 +22,6 @@ constexpr int previewWidth = 350;
 
 SetupView::SetupView(AppModel& app, CommandServices services, QWidget* parent)
     : QWidget(parent), app_(app), services_(std::move(services)), deferred_(app.services().scheduler) {
-    shown_.tell = [&app](bool open) { app.setSetupOpen(open); };
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -95,16 +94,10 @@ void SetupView::keyPressEvent(QKeyEvent* event) {
 
 void SetupView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    shown_.set(true);
     // The title field takes the keys once the window is active.
     form_->titleField().setFocus(Qt::OtherFocusReason);
     // Files handed over meanwhile open as documents, and this window goes.
     if (app_.flushPendingFiles()) closeSetup();
-}
-
-void SetupView::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    shown_.set(false);
 }
 
 }  // namespace skerrowin

@@ -5,7 +5,6 @@
 #include "app/AppModel.h"
 #include "app/Commands.h"
 #include "app/DeferredSteps.h"
-#include "ui/common/ShownFlag.h"
 
 namespace skerrowin {
 
@@ -18,8 +17,7 @@ class SetupThumbnail;
 // document window); Open and Import are the menu's commands. Each then
 // closes the new-tune window, found by its identity in the registry, never
 // by title: a document whose tune is titled "Nuovo brano" stays open. Return
-// creates, Escape cancels. While shown it keeps the model's setupOpen true.
-// `app` must outlive the view.
+// creates, Escape cancels. `app` must outlive the view.
 class SetupView final : public QWidget {
 public:
     SetupView(AppModel& app, CommandServices services, QWidget* parent = nullptr);
@@ -43,7 +41,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
 
 private:
     // Closes the new-tune window once the current work is done.
@@ -58,7 +55,6 @@ private:
     SetupForm* form_ = nullptr;
     SetupThumbnail* thumbnail_ = nullptr;
     DeferredSteps deferred_;
-    ShownFlag shown_;
     // Set once the window is to close: a second Return pressed before it
     // has gone makes no second tune.
     bool closing_ = false;

@@ -165,16 +165,6 @@ void KeyboardPalette::setStore(std::shared_ptr<ScoreStore> store) {
     refresh();
 }
 
-void KeyboardPalette::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    shown.set(true);
-}
-
-void KeyboardPalette::hideEvent(QHideEvent* event) {
-    QWidget::hideEvent(event);
-    shown.set(false);
-}
-
 void KeyboardPalette::letGo() {
     subscription_.reset();
     store_.reset();

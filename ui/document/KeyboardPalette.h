@@ -7,7 +7,6 @@
 
 #include "store/Observation.h"
 #include "ui/common/PaintedButton.h"
-#include "ui/common/ShownFlag.h"
 #include "ui/palettes/PaletteCells.h"
 
 namespace skerrowin {
@@ -45,15 +44,13 @@ private:
 // The keyboard palette: the digit row and the three letter rows of the keys
 // that enter music on the pages, showing the input state of the store it is
 // given (nothing pressed without one). It only shows: a click on it changes
-// nothing. Observes its store while it holds it. As the keys window's
-// content it tells, through `shown`, whether that window is open.
+// nothing. Observes its store while it holds it.
 class KeyboardPalette final : public QWidget {
 public:
     explicit KeyboardPalette(QWidget* parent = nullptr);
     ~KeyboardPalette() override;
 
     // True while the palette is on screen.
-    ShownFlag shown;
 
     void setStore(std::shared_ptr<ScoreStore> store);
     void refresh();
@@ -61,9 +58,6 @@ public:
     KeyCap* cap(char key) const;
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-
 private:
     void letGo();
 

@@ -274,15 +274,9 @@ void PlaybackHost::setStore(std::shared_ptr<ScoreStore> store) {
     layout()->addWidget(view_);
 }
 
-void PlaybackHost::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    shown.set(true);
-}
-
 void PlaybackHost::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
     if (store_ && store_->playback.isPaused()) store_->stop();
-    shown.set(false);
 }
 
 }  // namespace skerrowin

@@ -6,7 +6,6 @@
 
 #include "store/Observation.h"
 #include "store/PlaybackSettings.h"
-#include "ui/common/ShownFlag.h"
 #include "ui/document/PlaybackControls.h"
 
 class QCheckBox;
@@ -80,13 +79,11 @@ private:
 // "Nessun documento attivo" without one. Another store replaces the controls
 // at once and leaves the previous store's playback alone. When the window
 // hides, a paused playback of its store is stopped; a sounding one goes on.
-// It tells, through `shown`, whether the playback window is open.
 class PlaybackHost final : public QWidget {
 public:
     explicit PlaybackHost(QWidget* parent = nullptr);
 
     // True while the controls are on screen.
-    ShownFlag shown;
 
     void setStore(std::shared_ptr<ScoreStore> store);
     // The controls; null while there is no store.
@@ -94,7 +91,6 @@ public:
     QLabel& placeholder() const { return *placeholder_; }
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:

@@ -49,9 +49,6 @@ void SheetHost::refresh() {
         shownFlag_ = flag;
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->setWindowModality(Qt::WindowModal);
-        // Above the floating windows too, which would otherwise hide the one
-        // window that now takes input.
-        dialog->setWindowFlag(Qt::WindowStaysOnTopHint);
         QObject::connect(dialog, &QDialog::finished, dialog, [this] { closed(); });
         dialog->open();
         return;

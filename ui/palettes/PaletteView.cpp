@@ -133,9 +133,9 @@ void refocusScore() {
                 break;
             }
     }
-    if (target == nullptr) return;
-    target->raise();
-    target->activateWindow();
+    // Activated, not raised: the document window takes the keys again and
+    // stays below the floating windows.
+    if (target != nullptr) target->activateWindow();
 }
 
 }  // namespace skerrowin

@@ -33,8 +33,7 @@ void AppDelegate::launchStep() {
     app_.openAction = openWindow_;
     if (app_.flushPendingFiles()) return;
     deferred_.later(setupDelay, [this] {
-        if (!app_.fileOpenedAtLaunch && !app_.windows().isShown(Scene::setup))
-            app_.windows().show(Scene::setup);
+        if (!app_.fileOpenedAtLaunch && !app_.isShown(Scene::setup)) app_.windows().show(Scene::setup);
     });
 }
 

@@ -10,6 +10,7 @@
 #include "ui/document/DocumentView.h"
 #include "ui/shell/DocumentMenus.h"
 #include "ui/shell/FloatingPalettes.h"
+#include "ui/shell/FrameArrival.h"
 #include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
@@ -23,8 +24,6 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
     setAttribute(Qt::WA_DeleteOnClose);
     setMinimumSize(smallestSize);
     resize(unsizedSize);
-    frameWatch_.setInterval(50);
-    connect(&frameWatch_, &QTimer::timeout, this, [this] { fitFrame(); });
     toolbar_ = new DocumentToolbar(app, services_, this);
     addToolBar(toolbar_);
     linkPalettes();
@@ -177,7 +176,9 @@ void DocumentWindow::showEvent(QShowEvent* event) {
         sized_ = true;
         if (const std::optional<QRect> area = app_.services().host->availableGeometry(*this)) {
             setGeometry(*area);
-            frameWatch_.start();
+            // A window manager frames the window some time after this, and
+            // only then is its frame known (without one it never comes).
+            new FrameArrival(*this, [this](const QMargins& frame) { fitFrame(frame); });
         }
     }
     if (!screenObserved_ && windowHandle() != nullptr) {
@@ -192,14 +193,7 @@ void DocumentWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) activate();
 }
 
-void DocumentWindow::fitFrame() {
-    constexpr int patience = 40;  // checks, 50 ms apart
-    const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-    if (frame.isNull()) {
-        if (++frameChecks_ >= patience) frameWatch_.stop();
-        return;
-    }
-    frameWatch_.stop();
+void DocumentWindow::fitFrame(const QMargins& frame) {
     const std::optional<QRect> area = app_.services().host->availableGeometry(*this);
     if (area && !area->contains(frameGeometry())) setGeometry(WindowPlacement::filling(*area, frame));
 }

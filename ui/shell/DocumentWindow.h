@@ -2,7 +2,6 @@
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 #include <optional>
 
@@ -84,7 +83,7 @@ private:
     void activate();
     // Once a window manager has framed the window, the first sight's size
     // shrinks so that the frame, title bar included, stands in the area.
-    void fitFrame();
+    void fitFrame(const QMargins& frame);
     void screenMoved();
     // The close button: discards the current tune after the save prompt when
     // it has changes; the closing rule then removes the tab or the window.
@@ -105,11 +104,6 @@ private:
     // The closing rule is closing the window; any other close is the user's.
     bool closingByRule_ = false;
     bool sized_ = false;
-    // A window manager frames the window some time after it is shown; its
-    // frame is known only then. The first sight's size waits for it a while
-    // (without a window manager it never comes).
-    QTimer frameWatch_;
-    int frameChecks_ = 0;
     bool screenObserved_ = false;
     QPointer<QScreen> lastScreen_;
     SheetHost::Factory sheets_;

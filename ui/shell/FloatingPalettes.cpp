@@ -170,9 +170,7 @@ void FloatingPalettes::modelChanged(AppModel::Field field) {
             return setVisible(PaletteKind::values, app_.valuesVisible());
         case AppModel::Field::barlinesVisible:
             return setVisible(PaletteKind::barlines, app_.barlinesVisible());
-        case AppModel::Field::keysOpen:
-        case AppModel::Field::playbackOpen:
-        case AppModel::Field::setupOpen:
+        case AppModel::Field::windowShown:
             return;  // the single windows are not the palettes'
     }
 }

@@ -56,16 +56,10 @@ QWidget* contentOf(Scene scene, QWidget& window, AppModel& app, const CommandSer
             return GuideViews::makeWhatsNew();
         case Scene::about:
             return new AboutView;
-        case Scene::playback: {
-            auto* view = followingActiveStore<PlaybackHost>(app);
-            view->shown.tell = [&app](bool open) { app.setPlaybackOpen(open); };
-            return view;
-        }
-        case Scene::keys: {
-            auto* view = followingActiveStore<KeyboardPalette>(app);
-            view->shown.tell = [&app](bool open) { app.setKeysOpen(open); };
-            return view;
-        }
+        case Scene::playback:
+            return followingActiveStore<PlaybackHost>(app);
+        case Scene::keys:
+            return followingActiveStore<KeyboardPalette>(app);
     }
     return nullptr;
 }
@@ -80,13 +74,6 @@ WindowRegistry::Contents SingleWindows::contents(AppModel& app, CommandServices 
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(content);
         window.setFocusProxy(content);
-    };
-}
-
-WindowRegistry::ActiveWindow SingleWindows::activeWindow(AppModel& app) {
-    return [&app]() -> const QWidget* {
-        DocumentWindowLink* link = app.activeWindow();
-        return link != nullptr ? link->widget() : nullptr;
     };
 }
 

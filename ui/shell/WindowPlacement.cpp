@@ -30,8 +30,8 @@ const QRect* crowded(const QRect& frame, const std::vector<QRect>& standing) {
     return nullptr;
 }
 
-// `frame` moved by `step` past each palette it crowds, until it crowds none;
-// each step leaves the palette behind, so there are at most as many as palettes.
+// `frame` moved by `step` past each window it crowds, until it crowds none;
+// each step leaves the window behind, so there are at most as many as windows.
 template <typename Step>
 QRect clear(QRect frame, const std::vector<QRect>& standing, Step step) {
     for (std::size_t i = 0; i <= standing.size(); ++i) {
@@ -51,6 +51,21 @@ long long covered(const QRect& frame, const std::vector<QRect>& others) {
     }
     return area;
 }
+
+// The four sides a window may stand on beside another, in the order tried.
+void toRight(QRect& frame, const QRect& other) {
+    frame.moveLeft(rightOf(other) + WindowPlacement::paletteGap);
+}
+void toLeft(QRect& frame, const QRect& other) {
+    frame.moveLeft(other.x() - frame.width() - WindowPlacement::paletteGap);
+}
+void toTop(QRect& frame, const QRect& other) {
+    frame.moveTop(other.y() - frame.height() - WindowPlacement::paletteGap);
+}
+void toBottom(QRect& frame, const QRect& other) {
+    frame.moveTop(bottomOf(other) + WindowPlacement::paletteGap);
+}
+constexpr std::array sides{toRight, toLeft, toTop, toBottom};
 
 }  // namespace
 
@@ -87,26 +102,39 @@ QPoint WindowPlacement::stacked(const QRect& wanted, const std::vector<QRect>& s
     return inside(below, area);
 }
 
-QPoint WindowPlacement::beside(const QRect& wanted, const std::vector<QRect>& open, const QRect& area) {
+QPoint WindowPlacement::beside(const QRect& wanted, const std::vector<Standing>& open, const QRect& area) {
+    std::vector<QRect> frames;
+    std::vector<QRect> floating;
+    std::vector<QRect> others;
+    for (const Standing& window : open) {
+        frames.push_back(window.frame);
+        (window.floating ? floating : others).push_back(window.frame);
+    }
     const QRect start(inside(wanted, area), wanted.size());
-    if (crowded(start, open) == nullptr) return start.topLeft();
-    const std::array candidates{
-        clear(start, open,
-              [](QRect& frame, const QRect& other) { frame.moveLeft(rightOf(other) + paletteGap); }),
-        clear(
-            start, open,
-            [](QRect& frame, const QRect& other) { frame.moveLeft(other.x() - frame.width() - paletteGap); }),
-        clear(start, open,
-              [](QRect& frame, const QRect& other) { frame.moveTop(bottomOf(other) + paletteGap); }),
-    };
+    const QRect* first = crowded(start, frames);
+    if (first == nullptr) return start.topLeft();
+
+    // Beside the window it would cover first, then beside each of the others.
+    std::vector<const QRect*> neighbours{first};
+    for (const QRect& frame : frames)
+        if (&frame != first) neighbours.push_back(&frame);
+    std::vector<QRect> candidates;
+    for (const QRect* neighbour : neighbours)
+        for (const auto side : sides) {
+            QRect frame = start;
+            side(frame, *neighbour);
+            candidates.push_back(clear(frame, frames, side));
+        }
     for (const QRect& candidate : candidates)
-        if (area.contains(candidate) && crowded(candidate, open) == nullptr) return candidate.topLeft();
+        if (area.contains(candidate) && crowded(candidate, frames) == nullptr) return candidate.topLeft();
+
+    candidates.push_back(start);
     QPoint best = start.topLeft();
-    long long least = -1;
+    std::pair<long long, long long> least{-1, -1};
     for (const QRect& candidate : candidates) {
         const QRect pushed(inside(candidate, area), candidate.size());
-        const long long cover = covered(pushed, open);
-        if (least < 0 || cover < least) {
+        const std::pair<long long, long long> cover{covered(pushed, floating), covered(pushed, others)};
+        if (least.first < 0 || cover < least) {
             least = cover;
             best = pushed.topLeft();
         }

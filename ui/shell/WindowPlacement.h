@@ -37,13 +37,22 @@ QPoint centred(const QSize& size, const QRect& area);
 // the one it overlaps; where neither fits, below them, pushed inside `area`.
 QPoint stacked(const QRect& wanted, const std::vector<QRect>& standing, const QRect& area);
 
+// A window standing on the desktop: its frame, and whether it floats above
+// the others (an auxiliary window or a floating palette).
+struct Standing {
+    QRect frame;
+    bool floating = false;
+};
+
 // The top-left corner of a single window that would first open at `wanted`
-// while the windows of frames `open` stand: there when it comes no closer
-// than `paletteGap` to any of them; else right of the one it would cover,
-// `paletteGap` apart, else left of it, else below it, each past every window
-// it meets on the way and only when the whole frame stays inside `area`.
-// Where none does, the one of these three pushed inside `area` that covers
-// the least of the others, in that order on a tie.
-QPoint beside(const QRect& wanted, const std::vector<QRect>& open, const QRect& area);
+// while the windows `open` stand: there when it comes no closer than
+// `paletteGap` to any of them; else beside the one it would cover, right of
+// it, else left, else above, else below, `paletteGap` apart and past every
+// window it meets on the way, then beside each other window in the same
+// order: the first of these whose whole frame stays inside `area`. Where
+// none does, of those places pushed inside `area`, the one that covers the
+// least of the floating windows, which would stand over it and hide it,
+// then the least of the others; the earlier on a tie.
+QPoint beside(const QRect& wanted, const std::vector<Standing>& open, const QRect& area);
 
 }  // namespace skerrowin::WindowPlacement

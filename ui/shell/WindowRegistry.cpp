@@ -5,11 +5,15 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
+#include "app/AppModel.h"
 #include "app/Titles.h"
 #include "ui/shell/AuxWindowChrome.h"
 #include "ui/shell/AuxWindows.h"
+#include "ui/shell/FrameArrival.h"
 #include "ui/shell/QuitShortcut.h"
 #include "ui/shell/WindowPlacement.h"
 
@@ -18,53 +22,6 @@ namespace skerrowin {
 namespace {
 
 bool isAuxiliary(SceneKind kind) { return kind != SceneKind::regular; }
-
-// Writes where its window was each time the window hides (closing hides it
-// first), so that the next window of the scene opens there.
-class PlaceKeeper final : public QObject {
-public:
-    PlaceKeeper(QWidget& window, std::optional<QPoint>& place) : QObject(&window), place_(place) {
-        window.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Hide && watched->isWidgetType())
-            place_ = static_cast<QWidget*>(watched)->pos();
-        return false;
-    }
-
-private:
-    std::optional<QPoint>& place_;
-};
-
-// Gives the focus back, when its window hides (closing hides it first), to
-// the window that was active when it last opened, if that one still shows.
-class FocusReturn final : public QObject {
-public:
-    explicit FocusReturn(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
-    void opened(QWidget* active) {
-        if (active != parent()) previous_ = active;
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Hide && previous_ && previous_->isVisible()) {
-            previous_->activateWindow();
-            previous_->raise();
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> previous_;
-};
-
-// The windows that hand the focus back when they close: those that take it
-// and stand for no document (the new-tune window stays until it is done).
-bool returnsFocus(Scene scene) {
-    return scene == Scene::help || scene == Scene::news || scene == Scene::about;
-}
 
 void closeOnEscape(QWidget& window) {
     auto* action = new QAction(&window);
@@ -102,10 +59,48 @@ QWidget* makeWindow(const SceneRow& row, const std::function<void()>& quit) {
 
 }  // namespace
 
-WindowRegistry::WindowRegistry(WindowHost& host, std::function<void()> quit)
-    : host_(host), quit_(std::move(quit)) {}
+// Tells the registry what its window of `scene` does: it shows; it hides,
+// where it stood, unless the desktop only minimised it; it closes, which
+// hides it once the close is taken.
+class WindowRegistry::Watch final : public QObject {
+public:
+    Watch(WindowRegistry& registry, Scene scene, QWidget& window)
+        : QObject(&window), registry_(registry), scene_(scene) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != parent()) return false;
+        switch (event->type()) {
+            case QEvent::Show:
+                registry_.shown(scene_, true);
+                break;
+            case QEvent::Close:
+                closing_ = true;
+                break;
+            case QEvent::Hide:
+                if (event->spontaneous()) break;
+                registry_.hidden(scene_, static_cast<QWidget*>(watched)->pos());
+                if (std::exchange(closing_, false)) registry_.closing(scene_);
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+
+private:
+    WindowRegistry& registry_;
+    Scene scene_;
+    bool closing_ = false;
+};
+
+WindowRegistry::WindowRegistry(WindowHost& host) : host_(host) {}
 
 WindowRegistry::~WindowRegistry() {
+    // The model may be gone by now: the windows going tell it nothing.
+    app_ = nullptr;
     for (QPointer<QWidget>& window : windows_) delete window.data();
 }
 
@@ -120,35 +115,55 @@ void WindowRegistry::showFloating(Scene scene) {
 }
 
 QWidget& WindowRegistry::open(Scene scene) {
-    QPointer<QWidget>& window = windows_[static_cast<std::size_t>(scene)];
+    const auto index = static_cast<std::size_t>(scene);
+    QPointer<QWidget>& window = windows_[index];
     QWidget* active = QApplication::activeWindow();
     if (window.isNull()) window = make(scene);
-    for (QObject* child : window->children())
-        if (auto* focus = dynamic_cast<FocusReturn*>(child)) focus->opened(active);
+    if (Scenes::row(scene).returnsFocus && active != window) previous_[index] = active;
     host_.present(*window);
     return *window;
 }
 
 QWidget* WindowRegistry::make(Scene scene) {
-    const std::size_t index = static_cast<std::size_t>(scene);
-    QWidget* window = makeWindow(Scenes::row(scene), quit_);
+    const SceneRow& row = Scenes::row(scene);
+    QWidget* window = makeWindow(row, [this] {
+        if (app_ != nullptr) app_->requestQuit();
+    });
     if (contents_) contents_(scene, *window);
-    place(scene, *window);
-    new PlaceKeeper(*window, places_[index]);
-    if (returnsFocus(scene)) new FocusReturn(*window);
+    new Watch(*this, scene, *window);
+    const QMargins expected = expectedFrame(scene, *window);
+    place(scene, *window, expected);
+    if (!places_[static_cast<std::size_t>(scene)] && !isAuxiliary(row.kind)) {
+        // A first opening counted a frame the window manager had not drawn
+        // yet; once it has, a frame of another size places the window anew.
+        new FrameArrival(*window, [this, scene, window, expected](const QMargins& frame) {
+            if (frame != expected) place(scene, *window, frame);
+        });
+    }
     return window;
 }
 
-void WindowRegistry::place(Scene scene, QWidget& window) const {
-    const QWidget* active = activeWindow_ ? activeWindow_() : nullptr;
+QMargins WindowRegistry::expectedFrame(Scene scene, const QWidget& window) const {
+    if (isAuxiliary(Scenes::row(scene).kind)) return {};
+    for (const QWidget* framed : {&window, activeDocument()}) {
+        const QWindow* handle = framed != nullptr ? framed->windowHandle() : nullptr;
+        if (handle != nullptr && handle->isExposed()) return handle->frameMargins();
+    }
+    return {};
+}
+
+void WindowRegistry::place(Scene scene, QWidget& window, const QMargins& frame) const {
+    const QWidget* active = activeDocument();
     const QScreen* screen = active != nullptr ? active->screen() : nullptr;
     if (screen == nullptr) screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
     const std::optional<QPoint>& left = places_[static_cast<std::size_t>(scene)];
     if (!left) {
+        // A window's position is its frame's.
         const QRect area = screen->availableGeometry();
-        const QRect wanted(WindowPlacement::centred(window.size(), area), window.size());
-        window.move(WindowPlacement::beside(wanted, openFrames(window), area));
+        const QSize size = window.size().grownBy(frame);
+        const QRect wanted(WindowPlacement::centred(size, area), size);
+        window.move(WindowPlacement::beside(wanted, standing(window), area));
         return;
     }
     window.move(*left);
@@ -159,25 +174,43 @@ void WindowRegistry::place(Scene scene, QWidget& window) const {
         AuxWindows::move(window, *was, *screen);
 }
 
-std::vector<QRect> WindowRegistry::openFrames(const QWidget& placed) const {
-    // The auxiliary list holds the floating palettes and some of the single windows.
+std::vector<WindowPlacement::Standing> WindowRegistry::standing(const QWidget& placed) const {
+    // The auxiliary list holds the floating palettes and some of the single
+    // windows; those float above the others.
+    const std::vector<QWidget*> floating = AuxWindows::all();
     std::vector<const QWidget*> open(windows_.begin(), windows_.end());
-    for (const QWidget* window : AuxWindows::all())
+    for (const QWidget* window : floating)
         if (std::find(open.begin(), open.end(), window) == open.end()) open.push_back(window);
-    std::vector<QRect> frames;
+    std::vector<WindowPlacement::Standing> frames;
     for (const QWidget* window : open)
         if (window != nullptr && window != &placed && window->isVisible())
-            frames.push_back(window->frameGeometry());
+            frames.push_back({window->frameGeometry(),
+                              std::find(floating.begin(), floating.end(), window) != floating.end()});
     return frames;
+}
+
+const QWidget* WindowRegistry::activeDocument() const {
+    DocumentWindowLink* link = app_ != nullptr ? app_->activeWindow() : nullptr;
+    return link != nullptr ? link->widget() : nullptr;
+}
+
+void WindowRegistry::shown(Scene scene, bool visible) {
+    if (app_ != nullptr) app_->setShown(scene, visible);
+}
+
+void WindowRegistry::hidden(Scene scene, QPoint place) {
+    places_[static_cast<std::size_t>(scene)] = place;
+    shown(scene, false);
+}
+
+void WindowRegistry::closing(Scene scene) {
+    // Given back only to a window that still shows.
+    const QPointer<QWidget> previous = std::exchange(previous_[static_cast<std::size_t>(scene)], nullptr);
+    if (previous && previous->isVisible()) host_.present(*previous);
 }
 
 void WindowRegistry::dismiss(Scene scene) {
     if (QWidget* window = this->window(scene)) window->close();
-}
-
-bool WindowRegistry::isShown(Scene scene) const {
-    const QWidget* window = this->window(scene);
-    return window != nullptr && window->isVisible();
 }
 
 QWidget* WindowRegistry::window(Scene scene) const {

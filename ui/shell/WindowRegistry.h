@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -11,10 +12,13 @@
 #include "app/SceneWindows.h"
 #include "app/Scenes.h"
 #include "app/ShellServices.h"
+#include "ui/shell/WindowPlacement.h"
 
 class QScreen;
 
 namespace skerrowin {
+
+class AppModel;
 
 // The single windows of the application, kept by their scene and found by
 // identity, never by title: a document whose tune is titled "Nuovo brano" is
@@ -22,13 +26,14 @@ namespace skerrowin {
 // deleted when closed; showing it again makes a fresh one. Each carries its
 // identifier as objectName. The auxiliary ones (new-tune, playback, keys)
 // are borderless with their own chrome and follow the active document window
-// to its screen; the others close on Escape, and the help, what's-new and
-// about windows give the focus back, when they close, to the window that had
-// it when they opened. A window first opens centred on the available area of
-// the active document window's screen (the primary screen without one), or
-// beside the single windows and floating palettes it would cover there; from
-// then on where the user left it, for the rest of the process. What a window
-// shows comes from the contents that the windowed start installs (the
+// to its screen; the others close on Escape. The registry tells the model it
+// serves whether each window shows; the windows of the scenes that give the
+// focus back give it, when they close, to the window that had it when they
+// opened. A window first opens centred on the available area of the active
+// document window's screen (the primary screen without one), frame and all,
+// or beside the single windows and floating palettes it would cover there;
+// from then on where the user left it, for the rest of the process. What a
+// window shows comes from the contents that the windowed start installs (the
 // windows live above this folder, which knows none of them). Main thread
 // only.
 class WindowRegistry final : public SceneWindows {
@@ -36,26 +41,23 @@ public:
     // Fills a window just made for `scene` (its title, size and manner set)
     // with what it shows; the window owns what it is given.
     using Contents = std::function<void(Scene scene, QWidget& window)>;
-    // The active document window; null when there is none.
-    using ActiveWindow = std::function<const QWidget*()>;
 
-    // `quit` is the quit command that the windows taking keys offer as Ctrl+Q.
-    WindowRegistry(WindowHost& host, std::function<void()> quit);
+    explicit WindowRegistry(WindowHost& host);
     ~WindowRegistry() override;
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
 
+    // From now on the windows report to `app`: it hears whether each one
+    // shows, their Ctrl+Q is its quit command, and they open against its
+    // active document window. `app` must outlive the registry's windows.
+    void serve(AppModel& app) { app_ = &app; }
     // Windows made from now on are filled by `contents`; without contents a
     // window stays empty.
     void setContents(Contents contents) { contents_ = std::move(contents); }
-    // Windows open against `active` from now on; without it, against the
-    // primary screen.
-    void setActiveWindow(ActiveWindow active) { activeWindow_ = std::move(active); }
 
     void show(Scene scene) override;
     void showFloating(Scene scene) override;
     void dismiss(Scene scene) override;
-    bool isShown(Scene scene) const override;
     QWidget* alertParent(Scene scene) const override { return window(scene); }
     // Every window of the auxiliary list (the floating palettes too), each
     // keeping its place relative to the screens' available areas.
@@ -67,19 +69,32 @@ public:
     QWidget* window(Scene scene) const;
 
 private:
+    class Watch;
+
     QWidget* make(Scene scene);
-    // Puts a window just made where it opens.
-    void place(Scene scene, QWidget& window) const;
-    // The frames of the single windows and floating palettes shown, but `placed`.
-    std::vector<QRect> openFrames(const QWidget& placed) const;
+    // Puts a window where it first opens, its frame counted as `frame`.
+    void place(Scene scene, QWidget& window, const QMargins& frame) const;
+    // The window manager's frame `window` will have: its own once known,
+    // else that of a document window, which has the same kind; none for the
+    // borderless windows.
+    QMargins expectedFrame(Scene scene, const QWidget& window) const;
+    // The single windows and floating palettes shown, but `placed`.
+    std::vector<WindowPlacement::Standing> standing(const QWidget& placed) const;
+    const QWidget* activeDocument() const;
+    // What the window of `scene` tells as it shows, hides and closes.
+    void shown(Scene scene, bool visible);
+    void hidden(Scene scene, QPoint place);
+    void closing(Scene scene);
 
     WindowHost& host_;
-    std::function<void()> quit_;
+    AppModel* app_ = nullptr;
     Contents contents_;
-    ActiveWindow activeWindow_;
     std::array<QPointer<QWidget>, Scenes::sceneCount> windows_;
     // Where each window was when it last hid.
     std::array<std::optional<QPoint>, Scenes::sceneCount> places_;
+    // The window that was active when each window last opened, for the
+    // scenes that give the focus back.
+    std::array<QPointer<QWidget>, Scenes::sceneCount> previous_;
 };
 
 }  // namespace skerrowin

@@ -47,7 +47,6 @@ struct SingleWindowFixture {
             return std::make_unique<FakeBWWDialogs>(bww);
         };
         f.registry->setContents(SingleWindows::contents(*f.app, std::move(services)));
-        f.registry->setActiveWindow(SingleWindows::activeWindow(*f.app));
     }
 
     WindowRegistry& windows() { return *f.registry; }

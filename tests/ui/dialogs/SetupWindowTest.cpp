@@ -25,7 +25,7 @@ protected:
 
     SetupView& view() { return w.setup(); }
     SetupForm& form() { return view().form(); }
-    bool setupShown() { return w.windows().isShown(Scene::setup); }
+    bool setupShown() { return w.f.app->isShown(Scene::setup); }
     QAbstractButton& button(const char* text) {
         QAbstractButton* found = buttonNamed(form(), QString::fromUtf8(text));
         if (found == nullptr) ADD_FAILURE() << "no button " << text;
@@ -378,7 +378,7 @@ TEST_F(SetupWindow, CtrlODoesWhatItsOpenButtonDoesOverTheDocumentBehind) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     // The keys of the commands that need no document work here too.
     QTest::keyClick(&form().titleField(), Qt::Key_F1);
-    EXPECT_TRUE(w.windows().isShown(Scene::help));
+    EXPECT_TRUE(w.f.app->isShown(Scene::help));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 

@@ -156,7 +156,7 @@ TEST_F(Sidebar, TheLinksOpenTheGuideAndTheNewsAboveTheNewTuneWindow) {
         QAbstractButton* link = buttonNamed(sidebar, text);
         ASSERT_NE(link, nullptr);
         QTest::mouseClick(link, Qt::LeftButton);
-        ASSERT_TRUE(w.windows().isShown(scene));
+        ASSERT_TRUE(w.f.app->isShown(scene));
         QWidget* window = w.windows().window(scene);
         EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         // Again while open: the same window comes to the front again.

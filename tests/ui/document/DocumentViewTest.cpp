@@ -246,8 +246,6 @@ TEST(SheetHostTest, OneSheetAtATimeEachClosingItsFlag) {
     ASSERT_NE(host.shown(), nullptr);
     EXPECT_EQ(made, std::vector<SheetHost::Flag>{&EditDialogValues::showSpacing});
     EXPECT_EQ(host.shown()->windowModality(), Qt::WindowModal);
-    // Above the floating windows, which stay on top of the rest.
-    EXPECT_TRUE(host.shown()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     EXPECT_EQ(host.shown()->parentWidget(), &window);
     EXPECT_TRUE(host.shown()->isVisible());
 

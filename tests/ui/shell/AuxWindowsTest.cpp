@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QToolTip>
+#include <algorithm>
 
 #include "tests/ui/dialogs/DialogFixtures.h"
 #include "ui/common/Theme.h"
@@ -96,7 +97,7 @@ TEST(AuxiliaryWindows, AreBorderlessAndDrawTheirTitleCloseButtonAndRoundedSheet)
         EXPECT_EQ(image.pixelColor(image.width() - 4, 4), sheet);
 
         QTest::mouseClick(&close, Qt::LeftButton);
-        EXPECT_FALSE(w.windows().isShown(c.scene));
+        EXPECT_FALSE(w.f.app->isShown(c.scene));
     }
     w.settle();
 }
@@ -246,7 +247,7 @@ TEST(SingleWindows, EscapeClosesTheHelpWhatsNewAndAboutWindows) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         QTest::keyClick(QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &window,
                         Qt::Key_Escape);
-        EXPECT_FALSE(w.windows().isShown(scene));
+        EXPECT_FALSE(w.f.app->isShown(scene));
         w.settle();
     }
 }
@@ -274,6 +275,25 @@ TEST(SingleWindows, ClosingHelpWhatsNewOrAboutGivesTheFocusBackToTheWindowThatHa
     delete gone;
     help.close();
     w.settle();
+}
+
+TEST(SingleWindows, AGuideMadeToFloatHandsTheFocusBackOnlyWhenItCloses) {
+    SingleWindowFixture w;
+    QWidget& setup = w.windows().open(Scene::setup);
+    setup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&setup));
+    w.f.host->presented.clear();
+    // As the new-tune window's sidebar opens it: its new flags hide it a moment.
+    w.f.app->windows().showFloating(Scene::help);
+    QWidget* help = w.windows().window(Scene::help);
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    w.settle();
+    EXPECT_EQ(std::count(w.f.host->presented.begin(), w.f.host->presented.end(), &setup), 0);
+    EXPECT_EQ(QApplication::activeWindow(), help);
+    help->close();
+    w.settle();
+    EXPECT_EQ(w.f.host->presented.back(), &setup);
 }
 
 }  // namespace

@@ -174,10 +174,10 @@ TEST_F(DocumentMenusTest, ItemsFollowTheSelectionAndTheWindows) {
     EXPECT_TRUE(f.app->valuesVisible());
     EXPECT_TRUE(item(shown, C::valuesPanel)->isChecked());
     item(shown, C::setupWindow)->trigger();
-    EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
     EXPECT_EQ(item(shown, C::setupWindow)->text(), QStringLiteral("Chiudi Nuovo brano"));
     item(shown, C::setupWindow)->trigger();
-    EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
+    EXPECT_FALSE(f.app->isShown(Scene::setup));
 }
 
 TEST_F(DocumentMenusTest, ShortcutsCopyPasteAndUndoMeasures) {
@@ -307,12 +307,12 @@ TEST_F(DocumentMenusTest, WindowsWithoutADocumentOfferNewTuneTheGuideAndQuit) {
     EXPECT_EQ(f.host->quits, 1);
     EXPECT_EQ(ownQuits, 0);
     QTest::keyClick(&plain, Qt::Key_F1);
-    EXPECT_TRUE(f.app->windows().isShown(Scene::help));
+    EXPECT_TRUE(f.app->isShown(Scene::help));
     f.app->windows().dismiss(Scene::help);
     plain.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&plain));
     QTest::keyClick(&plain, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
 }
 
 }  // namespace

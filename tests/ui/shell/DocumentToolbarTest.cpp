@@ -128,11 +128,11 @@ TEST_F(DocumentToolbarTest, MeasureButtonsDrawTheirImageAtItsOwnSize) {
 
 TEST_F(DocumentToolbarTest, WindowTogglesOpenAndCloseTheirWindowAndTurnTheIconRed) {
     click(Command::setupWindow);
-    EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
     QTRY_COMPARE(document->toolbar().shownIcon(Command::setupWindow).colour, CommandIcon::Colour::red);
     EXPECT_EQ(button(Command::setupWindow).toolTip(), "Chiudi la finestra Nuovo brano");
     click(Command::setupWindow);
-    EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
+    EXPECT_FALSE(f.app->isShown(Scene::setup));
     QTRY_COMPARE(document->toolbar().shownIcon(Command::setupWindow).colour, CommandIcon::Colour::label);
 }
 

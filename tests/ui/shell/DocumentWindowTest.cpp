@@ -144,9 +144,9 @@ TEST_F(DocumentWindowTest, ClosingTheLastDocumentReturnsToTheNewTuneWindow) {
     settle();
     EXPECT_TRUE(windows[0].isNull());
     EXPECT_EQ(f.app->docCount(), 0);
-    EXPECT_TRUE(f.app->windows().isShown(Scene::setup));
-    EXPECT_FALSE(f.app->windows().isShown(Scene::playback));
-    EXPECT_FALSE(f.app->windows().isShown(Scene::keys));
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
+    EXPECT_FALSE(f.app->isShown(Scene::playback));
+    EXPECT_FALSE(f.app->isShown(Scene::keys));
     EXPECT_FALSE(f.app->paletteVisible());
     EXPECT_FALSE(f.app->valuesVisible());
     EXPECT_FALSE(f.app->barlinesVisible());
@@ -166,7 +166,7 @@ TEST_F(DocumentWindowTest, ClosingOneOfTwoDocumentsClosesOnlyItsWindow) {
     ASSERT_FALSE(windows[1].isNull());
     EXPECT_TRUE(windows[1]->isVisible());
     EXPECT_EQ(f.app->docCount(), 1);
-    EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
+    EXPECT_FALSE(f.app->isShown(Scene::setup));
     EXPECT_TRUE(f.app->paletteVisible());
 }
 

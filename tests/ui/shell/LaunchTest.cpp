@@ -44,9 +44,9 @@ TEST_F(Launch, OpensTheFilesElseTheNewTuneWindowAQuarterSecondLater) {
         fixture.clock->advance(milliseconds(0));
         EXPECT_EQ(fixture.windows.size(), c.documents);
         fixture.clock->advance(AppDelegate::setupDelay - milliseconds(1));
-        EXPECT_FALSE(fixture.app->windows().isShown(Scene::setup));
+        EXPECT_FALSE(fixture.app->isShown(Scene::setup));
         fixture.clock->advance(milliseconds(1));
-        EXPECT_EQ(fixture.app->windows().isShown(Scene::setup), c.setup);
+        EXPECT_EQ(fixture.app->isShown(Scene::setup), c.setup);
     }
 }
 
@@ -75,7 +75,7 @@ TEST_F(Launch, CountsEveryVisibleWindowButMenusAndTooltips) {
 TEST_F(Launch, QuitsWhenTheLastWindowCloses) {
     delegate.launch({});
     f.clock->advance(AppDelegate::setupDelay);
-    ASSERT_TRUE(f.app->windows().isShown(Scene::setup));
+    ASSERT_TRUE(f.app->isShown(Scene::setup));
     FakeDocumentWindow& document = f.openWindow(f.tune());
 
     f.app->windows().dismiss(Scene::setup);

@@ -85,7 +85,7 @@ protected:
                                              {C::setupWindow, Scene::setup},
                                              {C::playbackWindow, Scene::playback}}) {
             SCOPED_TRACE(Commands::row(command).label);
-            const bool open = f.registry->isShown(scene);
+            const bool open = f.app->isShown(scene);
             EXPECT_EQ(item(command).text().startsWith(QStringLiteral("Chiudi")), open);
             EXPECT_EQ(document->toolbar().shownIcon(command).colour == CommandIcon::Colour::red, open);
         }
@@ -128,34 +128,34 @@ TEST_F(MenuToolbarAgreement, AfterEveryCommandClipboardChangeAndWindowToggle) {
                                          {C::playbackWindow, Scene::playback}}) {
         const std::string name(Commands::row(command).label);
         QTest::mouseClick(&button(command), Qt::LeftButton);
-        ASSERT_TRUE(f.registry->isShown(scene));
+        ASSERT_TRUE(f.app->isShown(scene));
         expectAgreement(name + " opened from the toolbar");
         QTest::mouseClick(&button(command), Qt::LeftButton);
-        ASSERT_FALSE(f.registry->isShown(scene));
+        ASSERT_FALSE(f.app->isShown(scene));
         expectAgreement(name + " closed from the toolbar");
         item(command).trigger();
-        ASSERT_TRUE(f.registry->isShown(scene));
+        ASSERT_TRUE(f.app->isShown(scene));
         expectAgreement(name + " opened from the menu");
         f.registry->window(scene)->close();
         expectAgreement(name + " closed by itself");
     }
 }
 
-TEST_F(MenuToolbarAgreement, TheToggledWindowsKeepTheirFlagsThemselves) {
-    using Flag = bool (AppModel::*)() const;
-    for (const auto& [scene, flag] : {std::pair<Scene, Flag>{Scene::keys, &AppModel::keysOpen},
-                                      {Scene::setup, &AppModel::setupOpen},
-                                      {Scene::playback, &AppModel::playbackOpen}}) {
-        SCOPED_TRACE(static_cast<int>(scene));
+TEST_F(MenuToolbarAgreement, TheRegistryTellsTheModelWhetherEachWindowShows) {
+    for (const SceneRow& row : Scenes::table()) {
+        const Scene scene = row.scene;
+        SCOPED_TRACE(row.identifier);
         f.registry->show(scene);
-        EXPECT_TRUE(((*f.app).*flag)());
+        EXPECT_TRUE(f.app->isShown(scene));
         f.registry->window(scene)->hide();
-        EXPECT_FALSE(((*f.app).*flag)());
+        EXPECT_FALSE(f.app->isShown(scene));
         f.registry->show(scene);
-        EXPECT_TRUE(((*f.app).*flag)());
+        // Made to float: its new flags hide it, and it shows again.
+        f.registry->showFloating(scene);
+        EXPECT_TRUE(f.app->isShown(scene));
         // Gone without closing first.
         delete f.registry->window(scene);
-        EXPECT_FALSE(((*f.app).*flag)());
+        EXPECT_FALSE(f.app->isShown(scene));
     }
 }
 

@@ -3,6 +3,8 @@
 // would first open over.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
@@ -107,6 +109,8 @@ TEST(WindowPlacement, ASingleWindowOpensBesideTheWindowsItWouldCover) {
         std::vector<QRect> open;
         QRect area;
         QPoint expected;
+        // The windows of `open` that float above the others.
+        std::vector<QRect> floating = {};
     };
     const QRect wide(0, 0, 1920, 1080);
     const QRect small(0, 0, 1280, 800);
@@ -134,9 +138,25 @@ TEST(WindowPlacement, ASingleWindowOpensBesideTheWindowsItWouldCover) {
          small,
          {660, 80}},
         {"outside the area: pulled in", {-50, 10, 300, 200}, {}, {0, 25, 800, 600}, {0, 25}},
+        {"no room right, left nor below: above it",
+         {450, 400, 500, 300},
+         {{388, 420, 504, 338}},
+         small,
+         {450, 112}},
+        {"nowhere clear: a normal window is covered before a floating one",
+         {400, 100, 480, 640},
+         {{300, 80, 380, 600}, {700, 80, 380, 600}},
+         small,
+         {800, 100},
+         {{300, 80, 380, 600}}},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(WindowPlacement::beside(c.wanted, c.open, c.area), c.expected) << c.what;
+    for (const Case& c : cases) {
+        std::vector<WindowPlacement::Standing> open;
+        for (const QRect& frame : c.open)
+            open.push_back(
+                {frame, std::find(c.floating.begin(), c.floating.end(), frame) != c.floating.end()});
+        EXPECT_EQ(WindowPlacement::beside(c.wanted, open, c.area), c.expected) << c.what;
+    }
 }
 
 }  // namespace

@@ -31,11 +31,11 @@ TEST(WindowRegistry, MakesEachSceneOnceWithItsIdentifierTitleAndSize) {
     WindowRegistry& windows = *f.registry;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.identifier);
-        EXPECT_FALSE(windows.isShown(c.scene));
+        EXPECT_FALSE(f.app->isShown(c.scene));
         QWidget& shown = windows.open(c.scene);
         EXPECT_EQ(&windows.open(c.scene), &shown) << "shown again, not made again";
         EXPECT_EQ(f.host->presented.back(), &shown);
-        EXPECT_TRUE(windows.isShown(c.scene));
+        EXPECT_TRUE(f.app->isShown(c.scene));
         EXPECT_EQ(shown.objectName(), QString::fromUtf8(c.identifier));
         EXPECT_EQ(shown.windowTitle(), QString::fromUtf8(c.title));
         EXPECT_EQ(shown.size(), c.size);
@@ -55,7 +55,7 @@ TEST(WindowRegistry, DismissClosesTheSceneWindowAndShowingAgainMakesAFreshOne) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull());
     EXPECT_EQ(windows.window(Scene::help), nullptr);
-    EXPECT_FALSE(windows.isShown(Scene::help));
+    EXPECT_FALSE(f.app->isShown(Scene::help));
     EXPECT_NE(&windows.open(Scene::help), nullptr);
 }
 
@@ -64,10 +64,10 @@ TEST(WindowRegistry, FindsTheNewTuneWindowByIdentityNotByTitle) {
     // A document window whose tune has the new-tune window's title.
     FakeDocumentWindow& document = f.openWindow(f.tune("Nuovo brano"));
     document.window.setWindowTitle(QStringLiteral("Nuovo brano"));
-    EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
+    EXPECT_FALSE(f.app->isShown(Scene::setup));
     f.app->windows().show(Scene::setup);
     f.app->windows().dismiss(Scene::setup);
-    EXPECT_FALSE(f.app->windows().isShown(Scene::setup));
+    EXPECT_FALSE(f.app->isShown(Scene::setup));
     EXPECT_TRUE(document.window.isVisible());
 }
 
