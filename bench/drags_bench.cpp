@@ -50,7 +50,7 @@ void endingHandle(benchmark::State& state, bool drag) {
         return;
     }
     const std::optional<EndingHit> hit = store->endingHitInfo(*handle, layout);
-    store->beginEndingDrag(hit->id);
+    store->beginEndingDrag(*hit);
     double lift = 0;
     for (auto _ : state) {
         if (drag)

@@ -42,15 +42,16 @@ bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocument& open
     if (!path || path->isEmpty()) return false;
     const std::optional<QByteArray> bytes = UserFiles::readWhole(*path);
     if (!bytes) return false;
-    const BWWResult result = parse(
+    BWWResult result = parse(
         decode(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))), language);
     if (result.tunes.empty()) {
         dialogs.showAlert(translated("Nessun brano trovato in questo file", language), QString());
         return false;
     }
-    for (const BWWTune& tune : result.tunes) {
+    // Each tune moved into its store, so that it is held once.
+    for (BWWTune& tune : result.tunes) {
         auto store = std::make_unique<ScoreStore>(services);
-        store->loadImported(tune);
+        store->loadImported(std::move(tune));
         open(std::move(store));
     }
     // After the documents are open, so that they stand behind the alert.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "engraving/Pagination.h"
@@ -60,13 +61,14 @@ void select(ScoreStore& store, const Arrangement& range) {
 
 void bwwArrange(const std::string& bwwPath, const std::string& perLine, const std::string& first,
                 const std::string& last, bool landscape) {
-    const BWWResult result = ModeFiles::readBWW(bwwPath);
-    if (result.tunes.empty()) return;
-    const std::optional<Arrangement> range = arrangement(perLine, first, last, result.tunes.front().score);
+    std::optional<BWWTune> tune = ModeFiles::readFirstBWWTune(bwwPath);
+    if (!tune) return;
+    const std::optional<Arrangement> range = arrangement(perLine, first, last, tune->score);
     if (!range) return;
 
     ScoreStore store;
-    store.loadImported(result.tunes.front());
+    // Moved into the store: a long tune is held once.
+    store.loadImported(std::move(*tune));
     if (landscape) store.setLandscape(true);
     printSystems("prima:", store.score());
     select(store, *range);

@@ -124,14 +124,8 @@ void bwwTest(const std::string& bwwPath) {
 }
 
 void bwwPdf(const std::string& bwwPath, const std::string& pdfPath, bool tieSame) {
-    // The first tune is moved out of the reader's result, and the rest of it
-    // is gone before the layout: a long file's tune is held once, not twice.
-    std::optional<BWWTune> first;
-    {
-        BWWResult result = ModeFiles::readBWW(bwwPath);
-        if (result.tunes.empty()) return;
-        first = std::move(result.tunes.front());
-    }
+    std::optional<BWWTune> first = ModeFiles::readFirstBWWTune(bwwPath);
+    if (!first) return;
     // All the pairs tied before the store takes the tune: tying them one by
     // one in the store would refresh the whole tune's context for each.
     if (tieSame) first->score = tieSamePitches(std::move(first->score));

@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "engraving/UserFiles.h"
 #include "model/ScoreCoding.h"
@@ -39,6 +40,12 @@ std::optional<Score> readDocument(const std::string& path) {
 
 BWWResult readBWW(const std::string& path) {
     return BWWImporter::parse(BWWImporter::decode(read(path).value_or(std::string())));
+}
+
+std::optional<BWWTune> readFirstBWWTune(const std::string& path) {
+    BWWResult result = readBWW(path);
+    if (result.tunes.empty()) return std::nullopt;
+    return std::move(result.tunes.front());
 }
 
 bool write(const std::string& path, const QByteArray& bytes) {

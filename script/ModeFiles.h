@@ -27,6 +27,9 @@ std::optional<Score> readDocument(const std::string& path);
 // interface language. The bytes are decoded as BWWImporter::decode does; a
 // file that cannot be read counts as an empty text (no tunes).
 BWWResult readBWW(const std::string& path);
+// The first tune of that file, moved out of what was read; the rest is gone
+// when this returns, so a long tune is held once. Nothing without tunes.
+std::optional<BWWTune> readFirstBWWTune(const std::string& path);
 
 // Replaces the file with `bytes` atomically (UserFiles::writeAtomically); false when
 // that fails, and the file is then left as it was. The modes drop the failure.

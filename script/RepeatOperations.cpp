@@ -77,8 +77,7 @@ void dragEnding(const ScriptStep& step) {
     const ScoreLayout layout = step.layout();
     const std::optional<LaidOutMeasure> at = laidOut(layout, m);
     if (!at) return;
-    step.store.input.selectedEndingIsTail = tail;
-    step.store.beginEndingDrag(id);
+    step.store.beginEndingDrag(EndingHit{id, tail});
     step.store.dragEnding({0, at->top - 2 - lift}, layout);
 }
 

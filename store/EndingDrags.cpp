@@ -45,11 +45,9 @@ void ScoreStore::selectEnding(const EndingHit& hit) {
     input.selectedMeasures = {};
 }
 
-void ScoreStore::beginEndingDrag(const Uuid& measureID) {
+void ScoreStore::beginEndingDrag(const EndingHit& hit) {
     snapshot();
-    input.selectedEnding = measureID;
-    input.selection = std::nullopt;
-    input.selectedMeasures = {};
+    selectEnding(hit);
 }
 
 void ScoreStore::dragEnding(QPointF point, const ScoreLayout& layout) {

@@ -4,16 +4,27 @@
 
 namespace skerrowin::RepeatOffers {
 
+std::vector<std::int64_t> allEndRepeatKinds() {
+    return {endRepeat, firstTime, secondTime, bothEndings, variant};
+}
+
+bool isEndRepeatKind(std::int64_t kind) {
+    const std::vector<std::int64_t> kinds = allEndRepeatKinds();
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+bool canSplitIntoEndings(std::size_t selectedMeasures) { return selectedMeasures >= 2; }
+
 std::vector<std::int64_t> offeredKinds(std::size_t selectedMeasures, bool canMakeTail) {
-    std::vector<std::int64_t> kinds{endRepeat, firstTime, secondTime};
-    if (selectedMeasures >= 2) kinds.push_back(bothEndings);
-    if (canMakeTail) kinds.push_back(variant);
+    std::vector<std::int64_t> kinds = allEndRepeatKinds();
+    std::erase_if(kinds, [&](std::int64_t kind) { return !isOffered(kind, selectedMeasures, canMakeTail); });
     return kinds;
 }
 
 bool isOffered(std::int64_t kind, std::size_t selectedMeasures, bool canMakeTail) {
-    const std::vector<std::int64_t> offered = offeredKinds(selectedMeasures, canMakeTail);
-    return std::find(offered.begin(), offered.end(), kind) != offered.end();
+    if (kind == bothEndings) return canSplitIntoEndings(selectedMeasures);
+    if (kind == variant) return canMakeTail;
+    return isEndRepeatKind(kind);
 }
 
 std::string textForKind(std::int64_t kind) {

@@ -16,9 +16,16 @@ enum CloseKind : std::int64_t {
     variant = 4,      // the in-measure variant (makeTail)
 };
 
+// Every kind there is, in the dialog's order; closeRepeat() refuses any
+// other number.
+std::vector<std::int64_t> allEndRepeatKinds();
+bool isEndRepeatKind(std::int64_t kind);
+// The selection can be halved into a first- and a second-time ending when
+// it holds two or more measures.
+bool canSplitIntoEndings(std::size_t selectedMeasures);
 // The kinds the end-repeat dialog offers, in order: 0, 1 and 2 always, 3
-// with two or more selected measures, 4 when a variant can be made
-// (ScoreStore::canMakeTail).
+// when the selection can be split into endings, 4 when a variant can be
+// made (ScoreStore::canMakeTail).
 std::vector<std::int64_t> offeredKinds(std::size_t selectedMeasures, bool canMakeTail);
 // Whether `kind` is one of offeredKinds: any other number is no kind.
 bool isOffered(std::int64_t kind, std::size_t selectedMeasures, bool canMakeTail);

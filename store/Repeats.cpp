@@ -158,9 +158,9 @@ void ScoreStore::closeRepeat() {
     }
     const std::vector<std::int64_t> indices = selectedIndices();
     if (indices.empty()) return;
-    // The dialog offers only the five kinds; any other number (from a
-    // script) would write an ending numbered by it.
-    if (kind < CloseKind::endRepeat || kind > CloseKind::variant) {
+    // Any number that is no kind (from a script) would write an ending
+    // numbered by it.
+    if (!RepeatOffers::isEndRepeatKind(kind)) {
         services_.beep->beep();
         return;
     }
@@ -179,7 +179,7 @@ void ScoreStore::closeRepeat() {
 // Kind 3: the first half of the selection (the larger half when odd) under a
 // first-time bracket "1." ending the repeat, the rest under "2.".
 void ScoreStore::splitIntoEndings(const std::vector<std::int64_t>& indices) {
-    if (indices.size() < 2) {
+    if (!RepeatOffers::canSplitIntoEndings(indices.size())) {
         // The snapshot is taken already and stays.
         refuse("Seleziona almeno due battute");
         return;

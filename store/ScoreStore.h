@@ -326,10 +326,9 @@ public:
     // (selectedEnding, selectedEndingIsTail) and the note and measure
     // selections are cleared. No undo snapshot.
     void selectEnding(const EndingHit& hit);
-    // Starts a handle drag: the drag's one undo snapshot; the bracket of
-    // measure `measureID` becomes the selected one (selectedEndingIsTail as
-    // the caller set it) and the note and measure selections are cleared.
-    void beginEndingDrag(const Uuid& measureID);
+    // Starts a handle drag: the drag's one undo snapshot, then the handle's
+    // bracket selected as by selectEnding().
+    void beginEndingDrag(const EndingHit& hit);
     // Each movement of a handle drag: the selected bracket's lift becomes
     // the height of `point` above the bracket base of the system that holds
     // its measure, limited to 0 ... maxLift. No snapshot; nothing without a

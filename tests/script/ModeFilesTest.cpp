@@ -90,8 +90,22 @@ TEST(ModeFiles, ADocumentThatCannotBeReadOrDecodedIsNoScore) {
     for (const auto& c : cases) {
         EXPECT_FALSE(ModeFiles::readDocument(c.path)) << c.name;
         EXPECT_TRUE(ModeFiles::readBWW(c.path).tunes.empty()) << c.name;
+        EXPECT_FALSE(ModeFiles::readFirstBWWTune(c.path)) << c.name;
     }
     EXPECT_TRUE(ModeFiles::readDocument(SKERROWIN_TEST_DATA "/context/grip-after-d.skwin"));
+}
+
+TEST(ModeFiles, TheFirstTuneOfABWWFileIsTheOneReadFirst) {
+    const std::string twoTunes = SKERROWIN_TEST_DATA "/app/two-tunes.bww";
+    const BWWResult all = ModeFiles::readBWW(twoTunes);
+    ASSERT_EQ(all.tunes.size(), 2U);
+    const std::optional<BWWTune> first = ModeFiles::readFirstBWWTune(twoTunes);
+    ASSERT_TRUE(first);
+    // Each read makes new measure ids: the tunes are compared by what they hold.
+    EXPECT_EQ(first->score.title, all.tunes.front().score.title);
+    EXPECT_NE(first->score.title, all.tunes.back().score.title);
+    EXPECT_EQ(first->score.measures.size(), all.tunes.front().score.measures.size());
+    EXPECT_EQ(first->tempo, all.tunes.front().tempo);
 }
 
 }  // namespace

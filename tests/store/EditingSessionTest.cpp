@@ -91,8 +91,7 @@ void raiseTheFirstEnding(ScoreStore& s) {
     const QPointF handle(clicks.measure(7).x0 + 2, clicks.top(7) - 2);
     const std::optional<EndingHit> hit = s.endingHitInfo(handle, clicks.layout);
     ASSERT_TRUE(hit);
-    s.input.selectedEndingIsTail = hit->tail;
-    s.beginEndingDrag(hit->id);
+    s.beginEndingDrag(*hit);
     s.dragEnding(handle - QPointF(0, 10), clicks.layout);
 }
 

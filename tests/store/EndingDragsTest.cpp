@@ -139,8 +139,7 @@ TEST(EndingDrag, TheHandleFollowsThePointerWithinLimitsInOneUndoStep) {
     const double base = layout.systems[0].top - 2;
     const std::optional<EndingHit> hit = t.s.endingHitInfo({Clicks(t.s).measure(2).x0 + 2, base}, layout);
     ASSERT_TRUE(hit);
-    t.s.input.selectedEndingIsTail = hit->tail;
-    t.s.beginEndingDrag(hit->id);
+    t.s.beginEndingDrag(*hit);
     EXPECT_EQ(t.s.input.selectedEnding(), t.id(2));
     EXPECT_FALSE(t.s.input.selection());
     EXPECT_TRUE(t.s.input.selectedMeasures().empty());
@@ -182,7 +181,7 @@ TEST(EndingDrag, UnusableSpacingStillGivesHandlesAndFiniteLifts) {
         const QPointF handle = layout.systems.at(0).brackets.at(0).handle();
         const std::optional<EndingHit> hit = s.endingHitInfo(handle, layout);
         ASSERT_TRUE(hit);
-        s.beginEndingDrag(hit->id);
+        s.beginEndingDrag(*hit);
         s.dragEnding(handle - QPointF(0, 20), layout);
         EXPECT_EQ(s.score().measures[1].endingLift, 20.0);
         s.dragEnding({0, -inf}, layout);
@@ -197,8 +196,7 @@ TEST(EndingDrag, ATailHandleMovesTheTailLift) {
     tune.measures[0].ending = 1;
     openTune(*f.store, tune);
     const ScoreLayout layout = layoutOf(f.store->score());
-    f.store->input.selectedEndingIsTail = true;
-    f.store->beginEndingDrag(tune.measures[0].id);
+    f.store->beginEndingDrag({tune.measures[0].id, true});
     f.store->dragEnding({0, layout.systems[0].top - 2 - 40}, layout);
     EXPECT_EQ(f.store->score().measures[0].tailLift, 40.0);
     EXPECT_FALSE(f.store->score().measures[0].endingLift);

@@ -82,7 +82,7 @@ TEST(RepeatAndTextUndo, EachAcceptedOperationUndoesExactly) {
         {"bracket drag",
          [](ScoreStore& s) {
              const ScoreLayout layout = layoutOf(s.score());
-             s.beginEndingDrag(s.score().measures[10].id);
+             s.beginEndingDrag({s.score().measures[10].id});
              s.dragEnding({0, layout.systems[2].top - 50}, layout);
              s.dragEnding({0, layout.systems[2].top - 70}, layout);
          }},

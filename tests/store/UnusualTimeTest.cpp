@@ -87,7 +87,7 @@ std::vector<Step> everyOperation() {
         {"bracket drag",
          [](ScoreStore& s) {
              const ScoreLayout layout = ScoreLayout::make(s.score(), 740);
-             s.beginEndingDrag(s.score().measures[0].id);
+             s.beginEndingDrag({s.score().measures[0].id});
              s.dragEnding({0, -40}, layout);
              s.liftSelectedEnding(2);
          }},

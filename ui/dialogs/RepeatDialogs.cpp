@@ -57,7 +57,8 @@ class CloseRepeatDialog final : public EditDialogFrame {
 public:
     CloseRepeatDialog(std::shared_ptr<ScoreStore> store, QWidget* parent)
         : EditDialogFrame(std::move(store), &EditDialogValues::showCloseRepeat, "Fine ritornello", parent) {
-        for (std::int64_t kind : RepeatOffers::offeredKinds(2, true))
+        // Every kind has its radio button; refresh() shows those offered now.
+        for (std::int64_t kind : RepeatOffers::allEndRepeatKinds())
             kind_->addChoice(kind, translated(RepeatOffers::kindLabel(kind)));
         kind_->onChoose([this](std::int64_t kind) { choose(kind); });
         addRow(kind_);
@@ -107,7 +108,7 @@ private:
         const std::int64_t kind = store().dialogs.closeKind();
         const std::size_t selected = store().selectedIndices().size();
         const bool canMakeTail = store().canMakeTail();
-        for (std::int64_t k : {RepeatOffers::bothEndings, RepeatOffers::variant})
+        for (std::int64_t k : RepeatOffers::allEndRepeatKinds())
             kind_->setOffered(k, RepeatOffers::isOffered(k, selected, canMakeTail));
         kind_->showTag(kind);
         variantNote_->setVisible(kind == RepeatOffers::variant);

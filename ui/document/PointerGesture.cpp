@@ -32,8 +32,7 @@ void PointerGesture::moved(ScoreStore& store, const ScoreLayout& layout, const P
     // The ending handle comes first, whatever the tool.
     if (drag) {
         if (const std::optional<EndingHit> hit = store.endingHitInfo(layoutPoint(column, press_), layout)) {
-            store.input.selectedEndingIsTail = hit->tail;
-            store.beginEndingDrag(hit->id);
+            store.beginEndingDrag(*hit);
             store.input.endingDragging = true;
             store.dragEnding(at, layout);
             return;

@@ -28,8 +28,7 @@ QString text(std::string_view utf8) {
 DocumentMenus::DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services)
     : QObject(&window), window_(window), app_(app), services_(std::move(services)) {
     build();
-    tabsSubscription_ = window_.tabs().subscribe([this] { follow(); });
-    follow();
+    setStore(nullptr);
 }
 
 DocumentMenus::~DocumentMenus() = default;
@@ -64,7 +63,7 @@ QAction* DocumentMenus::addItem(QMenu& menu, const CommandEntry& entry) {
     if (Commands::isSubmenu(command)) {
         QMenu* submenu = menu.addMenu(QString());
         connect(submenu, &QMenu::aboutToShow, this,
-                [this, submenu, command] { CommandWidgets::fillChoices(*submenu, command, store()); });
+                [this, submenu, command] { CommandWidgets::fillChoices(*submenu, command, store_); });
         return submenu->menuAction();
     }
     QAction* action = menu.addAction(QString());
@@ -107,16 +106,14 @@ void DocumentMenus::refresh() {
     }
 }
 
-void DocumentMenus::follow() {
-    const std::shared_ptr<ScoreStore> current = store();
-    if (current == followed_ && sources_.app) return;
-    followed_ = current;
-    sources_ = Commands::observe(app_, followed_.get(), [this] { refresh(); });
+void DocumentMenus::setStore(std::shared_ptr<ScoreStore> store) {
+    store_ = std::move(store);
+    // The model's fields are followed without a store too: the items that
+    // need no document show its windows and panels.
+    sources_ = Commands::observe(app_, store_.get(), [this] { refresh(); });
     refresh();
 }
 
-std::shared_ptr<ScoreStore> DocumentMenus::store() const { return window_.tabs().current(); }
-
-CommandContext DocumentMenus::context() const { return {app_, store(), services_, &window_}; }
+CommandContext DocumentMenus::context() const { return {app_, store_, services_, &window_}; }
 
 }  // namespace skerrowin

@@ -18,19 +18,22 @@ class DocumentWindow;
 class ScoreStore;
 
 // The menu bar of a document window, built from the command table: File,
-// Edit, View, Tools and Help, acting on the store of the window's current
-// tab. Labels, images, check marks and enabled states are recomputed on the
-// turn of the event loop after that store, its clipboard or the application
-// model published a change (Commands::observe), and at once when the tab
-// changes; the text and notation-size submenus are filled as they open.
-// Made and owned by its window; `app` must outlive it.
+// Edit, View, Tools and Help, acting on the store the window gives it (that
+// of its current tab). Labels, images, check marks and enabled states are
+// recomputed on the turn of the event loop after that store, its clipboard
+// or the application model published a change (Commands::observe), and at
+// once when the store is replaced; the text and notation-size submenus are
+// filled as they open. Made and owned by its window; `app` must outlive it.
 class DocumentMenus final : public QObject {
 public:
-    // Builds `window`'s menu bar and keeps it in step. Its items take over
-    // the keys of the window's own actions on the same keys.
+    // Builds `window`'s menu bar, without a store until setStore(). Its
+    // items take over the keys of the window's own actions on the same keys.
     DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services);
     ~DocumentMenus() override;
 
+    // The store the items act on and show (none while the window lets its
+    // store go).
+    void setStore(std::shared_ptr<ScoreStore> store);
     // The item of a command that carries its keys (its first in the menu
     // bar); null for a command no menu lists.
     QAction* action(Command command) const;
@@ -50,19 +53,14 @@ private:
 
     void build();
     QAction* addItem(QMenu& menu, const CommandEntry& entry);
-    // Observes the store of the current tab (and lets the previous one go),
-    // and shows its state.
-    void follow();
-    std::shared_ptr<ScoreStore> store() const;
     CommandContext context() const;
 
     DocumentWindow& window_;
     AppModel& app_;
     CommandServices services_;
     std::vector<Item> items_;
-    std::shared_ptr<ScoreStore> followed_;
+    std::shared_ptr<ScoreStore> store_;
     CommandSources sources_;
-    Subscription tabsSubscription_;
 };
 
 }  // namespace skerrowin

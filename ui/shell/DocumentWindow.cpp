@@ -26,6 +26,7 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
     resize(unsizedSize);
     toolbar_ = new DocumentToolbar(app, services_, this);
     addToolBar(toolbar_);
+    menus_ = new DocumentMenus(*this, app, services_);
     linkPalettes();
     tabsSubscription_ = tabs_->subscribe([this] {
         if (tabs_->current() != shown_)
@@ -34,7 +35,6 @@ DocumentWindow::DocumentWindow(AppModel& app, std::shared_ptr<ScoreStore> first,
             refreshTabs();
     });
     showCurrent();
-    menus_ = new DocumentMenus(*this, app, services_);
 }
 
 DocumentWindow::~DocumentWindow() { letGo(); }
@@ -78,6 +78,7 @@ void DocumentWindow::showCurrent() {
     };
     setCentralWidget(view_);
     toolbar_->setStore(shown_);
+    menus_->setStore(shown_);
     view_->toolRow().setFlags(
         {[this](PaletteKind kind) { return FloatingPalettes::flag(app_, kind); },
          [this](PaletteKind kind, bool visible) { FloatingPalettes::setFlag(app_, kind, visible); }});
@@ -87,6 +88,7 @@ void DocumentWindow::showCurrent() {
 
 void DocumentWindow::letGo() {
     if (toolbar_ != nullptr) toolbar_->setStore(nullptr);
+    if (menus_ != nullptr) menus_->setStore(nullptr);
     if (!shown_) return;
     shownSubscription_.reset();
     showing_ = {};

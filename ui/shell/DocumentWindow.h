@@ -70,7 +70,9 @@ protected:
 private:
     // Shows the current tab afresh: the previous tab's store is let go
     // (no longer shown here, unobserved), the new one is registered with the
-    // model as shown here, tracked and observed.
+    // model as shown here, tracked and observed. The toolbar and the menus
+    // are given the store here and lose it in letGo(); neither follows the
+    // tabs itself.
     void showCurrent();
     void letGo();
     void refreshTitle();

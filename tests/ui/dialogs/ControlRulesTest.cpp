@@ -1,6 +1,7 @@
 // The rules behind the shared controls and the repeat dialogs, as tables:
 // stepper bounds, number text in a locale, slider positions, count labels,
-// the repeat dialogs' offers, texts and enabling, and the print preview.
+// the repeat dialogs' labels, notes and enabling (which kinds are offered is
+// the store's rule, tested with it), and the print preview.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,40 +122,22 @@ TEST(CountLabel, FillsTheTranslatedFormat) {
     EXPECT_EQ(DialogTexts::countLabel("Voci: %lld", 12), QStringLiteral("Voci: 12"));
 }
 
-TEST(RepeatOffers, OffersTheKindsTheSelectionAllows) {
-    struct Case {
-        std::size_t selected;
-        bool canMakeTail;
-        std::vector<std::int64_t> kinds;
-    };
-    const Case cases[] = {
-        {1, false, {0, 1, 2}},      {0, false, {0, 1, 2}},   {2, false, {0, 1, 2, 3}},
-        {3, false, {0, 1, 2, 3}},   {0, true, {0, 1, 2, 4}}, {1, true, {0, 1, 2, 4}},
-        {2, true, {0, 1, 2, 3, 4}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.selected << " measures, tail " << c.canMakeTail);
-        EXPECT_EQ(RepeatOffers::offeredKinds(c.selected, c.canMakeTail), c.kinds);
-    }
-}
-
-TEST(RepeatOffers, EachKindHasItsTextNoteAndControls) {
+TEST(RepeatOffers, EachKindHasItsLabelNoteAndControls) {
     struct Case {
         std::int64_t kind;
         const char* englishLabel;
-        const char* text;
         bool fieldsEnabled;
         bool variantNote;
         bool halvesNote;
     };
     const Case cases[] = {
-        {0, "End repeat", "", false, false, false},
-        {1, "First time", "1.", true, false, false},
-        {2, "Second time", "2.", true, false, false},
-        {3, "First and second time", "", false, false, true},
-        {4, "Variant in the measure (1st / 2nd time)", "", false, true, false},
-        {5, "", "", false, false, false},
-        {-1, "", "", false, false, false},
+        {0, "End repeat", false, false, false},
+        {1, "First time", true, false, false},
+        {2, "Second time", true, false, false},
+        {3, "First and second time", false, false, true},
+        {4, "Variant in the measure (1st / 2nd time)", false, true, false},
+        {5, "", false, false, false},
+        {-1, "", false, false, false},
     };
     const auto variant = RepeatOffers::kindNote(4);
     const auto halves = RepeatOffers::kindNote(3);
@@ -162,7 +145,6 @@ TEST(RepeatOffers, EachKindHasItsTextNoteAndControls) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(Translations::translate(RepeatOffers::kindLabel(c.kind), "en"), c.englishLabel);
-        EXPECT_EQ(RepeatOffers::textForKind(c.kind), c.text);
         EXPECT_EQ(RepeatOffers::endingFieldsEnabled(c.kind), c.fieldsEnabled);
         EXPECT_EQ(RepeatOffers::kindNote(c.kind) == variant, c.variantNote);
         EXPECT_EQ(RepeatOffers::kindNote(c.kind) == halves, c.halvesNote);

@@ -64,11 +64,11 @@ protected:
     }
 
     // After one turn of the event loop, both sides show what their rules say
-    // of the window's store, and agree where their rules do.
+    // of the store of the tab shown, and agree where their rules do.
     void expectAgreement(const std::string& after) {
         SCOPED_TRACE("after " + after);
         QCoreApplication::processEvents();
-        const CommandContext context{*f.app, store, {}, document};
+        const CommandContext context{*f.app, document->tabs().current(), {}, document};
         for (const CommandEntry& entry : Commands::toolbar()) {
             const Command command = entry.command;
             SCOPED_TRACE(Commands::row(command).label);
@@ -139,6 +139,45 @@ TEST_F(MenuToolbarAgreement, AfterEveryCommandClipboardChangeAndWindowToggle) {
         f.registry->window(scene)->close();
         expectAgreement(name + " closed by itself");
     }
+}
+
+// The window gives both sides the store of each tab it shows: a side left
+// with the tab shown before would offer to copy the measure selected there.
+TEST_F(MenuToolbarAgreement, BothFollowTheTabShownThroughSwitchesAndCloses) {
+    auto other = std::make_shared<ScoreStore>(f.app->services().store);
+    other->startNewScore(NewTuneSetup{});
+    other->input.selectedMeasures = {other->score().measures.front().id};
+    document->tabs().add(other);
+    expectAgreement("a second tab with a selected measure");
+    EXPECT_TRUE(item(C::copy).isEnabled());
+
+    document->tabs().setCurrent(*store);
+    expectAgreement("back to the first tab");
+    EXPECT_FALSE(item(C::copy).isEnabled());
+    // The menu acts on the tab shown, and hears of its changes alone.
+    const std::size_t measures = store->score().measures.size();
+    item(C::addMeasure).trigger();
+    EXPECT_EQ(store->score().measures.size(), measures + 1);
+    EXPECT_EQ(other->score().measures.size(), measures);
+    other->input.selectedMeasures = {};
+    store->input.selectedMeasures = {store->score().measures.front().id};
+    expectAgreement("a measure selected in the tab shown");
+    EXPECT_TRUE(button(C::copy).isEnabled());
+
+    // The unchanged second tune closed from the menu: its tab goes, and both
+    // sides are left with the first.
+    document->tabs().setCurrent(*other);
+    expectAgreement("the second tab shown again");
+    item(C::closeFile).trigger();
+    settleWindows();
+    ASSERT_EQ(document->tabs().stores().size(), 1U);
+    ASSERT_EQ(document->tabs().current(), store);
+    other.reset();
+    expectAgreement("the second tab closed");
+    EXPECT_TRUE(item(C::copy).isEnabled());
+    store->input.selectedMeasures = {};
+    expectAgreement("the selection cleared");
+    EXPECT_FALSE(button(C::copy).isEnabled());
 }
 
 TEST_F(MenuToolbarAgreement, TheRegistryTellsTheModelWhetherEachWindowShows) {
