@@ -111,6 +111,7 @@ struct ShellFixture {
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
     // The save panel of every store: answers setSavePath(...), else cancels.
     std::shared_ptr<HeadlessDocumentDialogs> savePanel = std::make_shared<HeadlessDocumentDialogs>();
+    std::shared_ptr<CountingBeep> beep = std::make_shared<CountingBeep>();
     // The single windows, offering the model's quit command.
     std::shared_ptr<WindowRegistry> registry = std::make_shared<WindowRegistry>(*host, [this] {
         if (app) app->requestQuit();
@@ -139,6 +140,7 @@ struct ShellFixture {
         s.scheduler = clock;
         s.store.scheduler = clock;
         s.store.dialogs = savePanel;
+        s.store.beep = beep;
         return s;
     }
 
