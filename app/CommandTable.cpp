@@ -84,11 +84,22 @@ bool landscape(const CommandContext& context) {
     return context.store && context.store->hasScore() && context.store->score().landscape;
 }
 
-// A symbol of ui/common's table.
-CommandIcon symbol(std::string_view name) { return {name, false, {}, Colour::label}; }
+// The toolbar draws the window icons as tall as 15-pixel text, the keyboard
+// and the folders as 19-pixel text, a quarter larger; the other symbols at
+// its common size.
+constexpr int windowIconText = 15;
+constexpr int keyboardAndFolderText = 19;
+
+// A symbol of ui/common's table, as tall as text of `textSize` pixels in the
+// toolbar (0: the toolbar's common size).
+CommandIcon symbol(std::string_view name, int textSize = 0) {
+    return {name, false, {}, Colour::label, textSize};
+}
 
 // The drawn measure with its inner barlines.
-CommandIcon measure(std::vector<double> innerBars) { return {{}, true, std::move(innerBars), Colour::label}; }
+CommandIcon measure(std::vector<double> innerBars) {
+    return {{}, true, std::move(innerBars), Colour::label, 0};
+}
 
 }  // namespace
 
@@ -106,7 +117,7 @@ const std::vector<CommandRow>& rows() {
          .title = "Apri",
          .shortcut = "Ctrl+O",
          .tooltip = "Apri un brano salvato",
-         .icon = symbol("folder.arrow.up"),
+         .icon = symbol("folder.arrow.up", keyboardAndFolderText),
          .enabled = always,
          .perform = [](const CommandContext& c) { CommandActions::openFile(c); }},
         {.id = C::closeFile,
@@ -139,7 +150,7 @@ const std::vector<CommandRow>& rows() {
              },
          .iconFor =
              [](const CommandContext& c) {
-                 CommandIcon icon = symbol("folder.arrow.down");
+                 CommandIcon icon = symbol("folder.arrow.down", keyboardAndFolderText);
                  icon.colour = c.store && c.store->isDirty() ? Colour::red : Colour::green;
                  return icon;
              },
@@ -213,7 +224,7 @@ const std::vector<CommandRow>& rows() {
         // The window toggles: "Chiudi" while their window is open.
         {.id = C::keysWindow,
          .label = toggleTexts(Scene::keys).name,
-         .icon = symbol("keyboard"),
+         .icon = symbol("keyboard", keyboardAndFolderText),
          .labelFor = toggleLabel<Scene::keys>,
          .tooltipFor = toggleHelp<Scene::keys>,
          .opened = windowShown<Scene::keys>,
@@ -222,7 +233,7 @@ const std::vector<CommandRow>& rows() {
         {.id = C::setupWindow,
          .label = toggleTexts(Scene::setup).name,
          .title = "Nuovo",
-         .icon = symbol("doc.badge.plus"),
+         .icon = symbol("doc.badge.plus", windowIconText),
          .labelFor = toggleLabel<Scene::setup>,
          .tooltipFor = toggleHelp<Scene::setup>,
          .opened = windowShown<Scene::setup>,
@@ -230,7 +241,7 @@ const std::vector<CommandRow>& rows() {
          .perform = toggleWindow<Scene::setup>},
         {.id = C::playbackWindow,
          .label = toggleTexts(Scene::playback).name,
-         .icon = symbol("play.circle"),
+         .icon = symbol("play.circle", windowIconText),
          .labelFor = toggleLabel<Scene::playback>,
          .tooltipFor = toggleHelp<Scene::playback>,
          .opened = windowShown<Scene::playback>,
@@ -266,7 +277,7 @@ const std::vector<CommandRow>& rows() {
          .label = "Battute per sistema…",
          .title = "Battute per sistema",
          .tooltip = "Battute per sistema: scegli quante battute per rigo",
-         .icon = symbol("rectangle.split.3x1"),
+         .icon = symbol("rectangle.split.3x1", windowIconText),
          .opened = showing<&EditDialogValues::showArrange>,
          .enabled = hasSelectedIndices,
          .perform = [](const CommandContext& c) { c.store->dialogs.showArrange = true; }},
@@ -288,7 +299,7 @@ const std::vector<CommandRow>& rows() {
          .label = "Distanza pentagrammi…",
          .title = "Distanza pentagrammi",
          .tooltip = "Distanza tra i pentagrammi",
-         .icon = symbol("arrow.up.and.down.text.horizontal"),
+         .icon = symbol("arrow.up.and.down.text.horizontal", windowIconText),
          .opened = showing<&EditDialogValues::showSpacing>,
          .enabled = hasTune,
          .perform = CommandActions::staffSpacing},
@@ -296,7 +307,7 @@ const std::vector<CommandRow>& rows() {
          .label = "Distanza dal bordo superiore…",
          .title = "Distanza dal bordo superiore",
          .tooltip = "Distanza dei pentagrammi dal bordo superiore della pagina",
-         .icon = symbol("arrow.up.to.line"),
+         .icon = symbol("arrow.up.to.line", windowIconText),
          .opened = showing<&EditDialogValues::showTopMargin>,
          .enabled = hasTune,
          .perform = CommandActions::topMargin},

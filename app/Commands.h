@@ -84,12 +84,15 @@ struct CommandContext {
 // with its inner barlines (x in the 34 × 24 icon's points). The colour is the
 // toolbar's: red while its window or dialog is open (or the tune unsaved),
 // green once the tune is saved; menus show every image in the label colour.
+// A symbol in the toolbar stands as tall as text of `textSize` pixels, or at
+// the toolbar's common size when that is 0; menus show every image at theirs.
 struct CommandIcon {
     enum class Colour : std::uint8_t { label, red, green };
     std::string_view symbol;
     bool measure = false;
     std::vector<double> innerBars;
     Colour colour = Colour::label;
+    int textSize = 0;
 
     bool isNull() const { return symbol.empty() && !measure; }
     bool operator==(const CommandIcon&) const = default;

@@ -32,6 +32,7 @@
 #include "program/StartUp.h"
 #include "script/CommandLine.h"
 #include "script/CommandLineOptions.h"
+#include "ui/common/ToolTips.h"
 #include "ui/dialogs/AppIcon.h"
 #include "ui/dialogs/EditSheets.h"
 #include "ui/shell/AppDelegate.h"
@@ -120,6 +121,7 @@ int startWindowed(int& argc, char** argv) {
     platform::LocalizedBundle::install(application);
     installQtTranslation(application);
     QApplication::setStyle(new ToolTipDelayStyle(StartUp::toolTipDelay()));
+    ToolTips::install(application);
     // No display name: Qt would append it to every window title.
     QGuiApplication::setDesktopFileName(QStringLiteral("skerrowin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(SKERROWIN_VERSION));

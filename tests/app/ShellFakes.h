@@ -116,6 +116,7 @@ struct ShellFixture {
     std::shared_ptr<ManualScheduler> clock = std::make_shared<ManualScheduler>();
     // The save panel of every store: answers setSavePath(...), else cancels.
     std::shared_ptr<HeadlessDocumentDialogs> savePanel = std::make_shared<HeadlessDocumentDialogs>();
+    std::shared_ptr<CountingBeep> beep = std::make_shared<CountingBeep>();
     // Every window presented through the fake, as the application presents
     // them: the floating windows raised over the others after.
     std::shared_ptr<FloatingOnTopHost> onTop = std::make_shared<FloatingOnTopHost>(host);
@@ -151,6 +152,7 @@ struct ShellFixture {
         s.scheduler = clock;
         s.store.scheduler = clock;
         s.store.dialogs = savePanel;
+        s.store.beep = beep;
         return s;
     }
 

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <utility>
 
 #include "app/Titles.h"
 #include "ui/common/PaintedButton.h"
@@ -23,28 +25,24 @@ using Titles::translated;
 
 constexpr int iconSide = 88;
 constexpr int licensePixels = 11;
+// A change of section: the toggles' colours and the panel's texts pass from
+// the old to the new, easing in and out.
+constexpr int transitionMilliseconds = 300;
 
-// A toggle of the about window: filled with the accent colour and lettered
-// in white while its text is shown, else faintly filled.
-class AboutToggle final : public PaintedButton {
-public:
-    AboutToggle(const char* italian, QWidget* parent)
-        : PaintedButton(translated(italian), QSize(36, 10), Focus::keyboard, parent) {
-        setCheckable(true);
-    }
-
-protected:
-    Look paintedLook() const override {
-        const QColor fill = isChecked()
-                                ? Theme::accent(palette())
-                                : Theme::withAlpha(Theme::secondary(palette()), isDown() ? 0.30 : 0.15);
-        return {{{}, 7, fill}};
-    }
-    void paintContent(QPainter& painter, const QRectF&) override {
-        painter.setPen(isChecked() ? QColor(Qt::white) : Theme::label(palette()));
-        painter.drawText(rect(), Qt::AlignCenter, text());
-    }
-};
+// The colour `share` (0 to 1) of the way from `from` to `to`. Mixed with
+// their opacity in, so that over any background the mix lies between what
+// the two ends show there (a faint grey and the accent mix to a faint blue,
+// not to a dark one).
+QColor blend(const QColor& from, const QColor& to, double share) {
+    const double alpha = from.alphaF() + (to.alphaF() - from.alphaF()) * share;
+    if (alpha <= 0) return QColor(Qt::transparent);
+    const auto channel = [&](double a, double b) {
+        const double weighted = a * from.alphaF() + (b * to.alphaF() - a * from.alphaF()) * share;
+        return static_cast<float>(weighted / alpha);
+    };
+    return QColor::fromRgbF(channel(from.redF(), to.redF()), channel(from.greenF(), to.greenF()),
+                            channel(from.blueF(), to.blueF()), static_cast<float>(alpha));
+}
 
 // The panel's frame: a rounded text-background card with a faint outline.
 class PanelFrame final : public QWidget {
@@ -125,6 +123,73 @@ QWidget* panelContentFor(AboutSection section) {
 
 }  // namespace
 
+// A toggle of the about window: filled with the accent colour and lettered
+// in white while its text is shown, else faintly filled; in between while
+// it changes (lit() from 0, off, to 1, on).
+class AboutToggle final : public PaintedButton {
+public:
+    AboutToggle(const char* italian, QWidget* parent)
+        : PaintedButton(translated(italian), QSize(36, 10), Focus::keyboard, parent) {
+        setCheckable(true);
+    }
+
+    double lit() const { return lit_; }
+    void setLit(double lit) {
+        lit_ = lit;
+        update();
+    }
+
+protected:
+    Look paintedLook() const override {
+        const QColor off = Theme::withAlpha(Theme::secondary(palette()), isDown() ? 0.30 : 0.15);
+        return {{{}, 7, blend(off, Theme::accent(palette()), lit_)}};
+    }
+    void paintContent(QPainter& painter, const QRectF&) override {
+        painter.setPen(blend(Theme::label(palette()), Qt::white, lit_));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    double lit_ = 0;
+};
+
+// The panel as it was before a change of section, fading away over the new
+// text.
+class FadingPicture final : public QWidget {
+public:
+    explicit FadingPicture(QWidget* parent) : QWidget(parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+
+    void start(QPixmap picture, const QRect& place) {
+        picture_ = std::move(picture);
+        setGeometry(place);
+        setOpacity(1);
+        show();
+        raise();
+    }
+    void setOpacity(double opacity) {
+        opacity_ = opacity;
+        update();
+    }
+    void finish() {
+        hide();
+        picture_ = {};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setOpacity(opacity_);
+        painter.drawPixmap(0, 0, picture_);
+    }
+
+private:
+    QPixmap picture_;
+    double opacity_ = 1;
+};
+
 AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 24);
@@ -152,8 +217,8 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     layout->addSpacing(6);
     layout->addLayout(buttons);
     layout->addSpacing(6);
-    auto* frame = new PanelFrame;
-    auto* frameLayout = new QVBoxLayout(frame);
+    frame_ = new PanelFrame;
+    auto* frameLayout = new QVBoxLayout(frame_);
     frameLayout->setContentsMargins(1, 1, 1, 1);
     panel_ = new QScrollArea;
     panel_->setWidgetResizable(true);
@@ -161,15 +226,34 @@ AboutView::AboutView(QWidget* parent) : QWidget(parent) {
     panel_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     panel_->viewport()->setAutoFillBackground(false);
     frameLayout->addWidget(panel_);
-    layout->addWidget(frame, 1);
+    layout->addWidget(frame_, 1);
+    fading_ = new FadingPicture(frame_);
+    transition_ = new QVariantAnimation(this);
+    transition_->setDuration(transitionMilliseconds);
+    transition_->setEasingCurve(QEasingCurve::InOutQuad);
+    transition_->setStartValue(0.0);
+    transition_->setEndValue(1.0);
+    connect(transition_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { step(value.toDouble()); });
+    connect(transition_, &QVariantAnimation::finished, this, [this] { fading_->finish(); });
     refresh();
+    step(1);
 }
+
+QAbstractButton& AboutView::creditsButton() { return *credits_; }
+
+QAbstractButton& AboutView::licensesButton() { return *licenses_; }
 
 QWidget* AboutView::panelContent() const { return panel_->widget(); }
 
 void AboutView::press(AboutSection pressed) {
+    // The change starts from what shows now, also halfway through another.
+    litFrom_ = {credits_->lit(), licenses_->lit()};
+    fading_->start(frame_->grab(panel_->geometry()), panel_->geometry());
     section_ = toggled(section_, pressed);
     refresh();
+    transition_->stop();
+    transition_->start();
 }
 
 void AboutView::refresh() {
@@ -179,6 +263,15 @@ void AboutView::refresh() {
     panel_->setWidget(panelContentFor(section_));
     // setWidget() makes the content fill its background; the card shows through.
     panel_->widget()->setAutoFillBackground(false);
+}
+
+void AboutView::step(double progress) {
+    const auto towards = [progress](double from, bool on) {
+        return from + ((on ? 1.0 : 0.0) - from) * progress;
+    };
+    credits_->setLit(towards(litFrom_[0], credits_->isChecked()));
+    licenses_->setLit(towards(litFrom_[1], licenses_->isChecked()));
+    fading_->setOpacity(1 - progress);
 }
 
 }  // namespace skerrowin

@@ -21,6 +21,8 @@ MeasureCountBox::MeasureCountBox(QWidget* parent) : QSpinBox(parent) {
     // The field reads any whole number (valueFromText keeps it to the
     // largest count); the arrows keep to lowest ... highest.
     setRange(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    // Text that is no number goes back to the value when editing ends.
+    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     setAccelerated(true);
 }
 

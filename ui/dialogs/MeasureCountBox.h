@@ -10,15 +10,17 @@ namespace skerrowin {
 // that is taken as the largest as it is typed, and shows so once the field
 // is done with (Return, leaving it), as a spin box corrects a value beyond
 // its range; one below 1 is kept as typed (the tune is built with one
-// measure). As wide as the largest count with its arrows.
+// measure). Text that is no number (emptied, a lone sign) leaves the value
+// as it was, and the field shows that value again once it is done with. As
+// wide as the largest count with its arrows.
 class MeasureCountBox final : public QSpinBox {
 public:
     explicit MeasureCountBox(QWidget* parent = nullptr);
 
     void stepBy(int steps) override;
     QSize sizeHint() const override;
-    // The text field itself: its text may hold no number at all (emptied,
-    // a lone sign), which changes no value and so is told only here.
+    // The text field itself: while it is edited its text may hold no number
+    // at all (emptied, a lone sign), which changes no value.
     QLineEdit& editor() const { return *lineEdit(); }
 
 protected:

@@ -137,10 +137,11 @@ QWidget* SetupForm::countRow() {
     // would show another number.
     count_->setFixedWidth(std::max(countFieldWidth, count_->sizeHint().width()));
     // Typed digits and the arrows alike; a refresh writes under a blocker.
+    // Text that is no number (an emptied field, a lone sign) changes no
+    // value: the count stays as it was, and the field shows it again once
+    // its editing ends.
     connect(count_, &QSpinBox::valueChanged, this,
             [this](int count) { edit([count](NewTuneSetup& values) { values.measures = count; }); });
-    // An emptied field changes no value, but is refused all the same.
-    connect(&count_->editor(), &QLineEdit::textChanged, this, [this] { showRefusal(); });
     countRow_ = labelled("Numero di battute", count_);
     return countRow_;
 }
@@ -200,13 +201,11 @@ void SetupForm::refresh() {
 
 void SetupForm::showRefusal() {
     const SetupRefusal refusal = refusalOf(model_.values());
-    setRed(*count_, refusal == SetupRefusal::measures || !countIsWhole());
+    setRed(*count_, refusal == SetupRefusal::measures);
     setRed(*time_, refusal == SetupRefusal::time);
 }
 
 QAbstractButton* SetupForm::pageSegment(bool landscape) const { return page_[landscape ? 1 : 0]; }
-
-bool SetupForm::countIsWhole() const { return count_->hasAcceptableInput(); }
 
 void SetupForm::focusRefused(SetupRefusal refusal) {
     if (refusal == SetupRefusal::time) {

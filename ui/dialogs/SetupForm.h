@@ -43,9 +43,6 @@ public:
     QComboBox& timeMenu() { return *time_; }
     MeasureCountBox& countBox() { return *count_; }
     QAbstractButton* pageSegment(bool landscape) const;
-    // Whether the measure count as typed is a whole number (an empty field
-    // or a lone sign is not).
-    bool countIsWhole() const;
     // Gives the keyboard to the field that Create refused, its text selected.
     void focusRefused(SetupRefusal refusal);
 

@@ -43,10 +43,9 @@ SetupView::SetupView(AppModel& app, CommandServices services, QWidget* parent)
 void SetupView::create() {
     if (closing_) return;
     const NewTuneSetup& values = app_.setup.values();
-    SetupRefusal refusal = refusalOf(values);
-    // A count field left empty or holding a lone sign has no number at all.
-    if (refusal == SetupRefusal::none && values.tune == TuneTemplate::custom && !form_->countIsWhole())
-        refusal = SetupRefusal::measures;
+    // The count field's text plays no part: text that is no number left
+    // the model's count as it was.
+    const SetupRefusal refusal = refusalOf(values);
     if (refusal != SetupRefusal::none) {
         form_->focusRefused(refusal);
         if (app_.services().store.beep) app_.services().store.beep->beep();

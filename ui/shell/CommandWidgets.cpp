@@ -9,6 +9,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
 #include "app/CommandChoices.h"
 #include "engraving/PageTexts.h"
@@ -97,10 +98,18 @@ QPixmap measurePixmap(QSize size, const std::vector<double>& innerBars, const QC
     return image;
 }
 
+QSize toolbarIconSize(const CommandIcon& icon) {
+    if (icon.measure) return measureSize;
+    if (icon.textSize <= 0) return {toolbarSymbolSide, toolbarSymbolSide};
+    // A Lucide symbol is drawn in the middle 20 units of its 24-unit square.
+    const int side = static_cast<int>(std::lround(icon.textSize * 24.0 / 20.0));
+    return {side, side};
+}
+
 QIcon toolbarIcon(const CommandIcon& icon) {
     const QColor colour = colourOf(icon.colour);
     if (icon.measure) return QIcon(measurePixmap(measureSize, icon.innerBars, colour));
-    return QIcon(Symbols::pixmap(icon.symbol, colour, 20, 1.75));
+    return QIcon(Symbols::pixmap(icon.symbol, colour, toolbarIconSize(icon).width(), 1.75));
 }
 
 QIcon menuIcon(const CommandIcon& icon) {

@@ -34,8 +34,14 @@ void drawMeasure(QPainter& painter, const std::vector<double>& innerBars, const 
 // The drawn measure scaled into `size` points.
 QPixmap measurePixmap(QSize size, const std::vector<double>& innerBars, const QColor& colour);
 
-// A toolbar button's image in its state's colour: the measure at 34 × 24,
-// a symbol at 20 × 20.
+// The side of a symbol's square in the toolbar when its command names no
+// text size.
+inline constexpr int toolbarSymbolSide = 20;
+// The size a toolbar button shows its image at: the measure's 34 × 24; a
+// symbol's square, whose drawing fills 20 of its 24 units, as tall as text
+// of the command's size (15-pixel text: 18 × 18), or toolbarSymbolSide.
+QSize toolbarIconSize(const CommandIcon& icon);
+// A toolbar button's image in its state's colour, at toolbarIconSize().
 QIcon toolbarIcon(const CommandIcon& icon);
 // A menu item's image in the label colour: the measure at 26 × 18, a symbol
 // at the menu's icon size. A null icon for a command without an image.

@@ -32,20 +32,16 @@ DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidge
     setMovable(false);
     setFloatable(false);
     setFocusPolicy(Qt::NoFocus);
-    setIconSize(QSize(20, 20));
+    setIconSize(QSize(CommandWidgets::toolbarSymbolSide, CommandWidgets::toolbarSymbolSide));
     setToolButtonStyle(Qt::ToolButtonIconOnly);
     for (const CommandEntry& entry : Commands::toolbar()) {
         const Command command = entry.command;
         if (entry.separatorBefore) addSeparator();
-        // The drawn measures are wider than the symbols; each button only as
-        // wide as its icon, so that all twenty fit the narrowest window.
-        QToolButton* button = nullptr;
-        if (Commands::row(command).icon.measure) {
-            button = new OwnIconSizeButton(this);
-            button->setIconSize(CommandWidgets::measureSize);
-        } else {
-            button = new QToolButton(this);
-        }
+        // The images differ in size (the drawn measures, the larger keyboard
+        // and folders, the smaller window icons); each button only as large
+        // as its own, so that all twenty fit the narrowest window. refresh()
+        // sets it with the image.
+        QToolButton* button = new OwnIconSizeButton(this);
         button->setFocusPolicy(Qt::NoFocus);
         button->setAutoRaise(true);
         button->setText(QString::fromStdString(Commands::title(command, Translations::language())));
@@ -90,16 +86,20 @@ CommandContext DocumentToolbar::context() const { return {app_, store_, services
 
 void DocumentToolbar::refresh() {
     setEnabled(store_ != nullptr);
-    if (!store_) return;
     const CommandContext current = context();
     const std::string& language = Translations::language();
     for (auto& [command, shown] : buttons_) {
+        // The images also before the first store, so that the toolbar has
+        // its size from the start.
+        CommandIcon icon = Commands::icon(command, current);
+        if (icon != shown.icon || shown.widget->icon().isNull()) {
+            shown.widget->setIconSize(CommandWidgets::toolbarIconSize(icon));
+            shown.widget->setIcon(CommandWidgets::toolbarIcon(icon));
+            shown.icon = std::move(icon);
+        }
+        if (!store_) continue;
         shown.widget->setEnabled(Commands::toolbarEnabled(command, current));
         shown.widget->setToolTip(QString::fromStdString(Commands::tooltip(command, current, language)));
-        CommandIcon icon = Commands::icon(command, current);
-        if (icon == shown.icon && !shown.widget->icon().isNull()) continue;
-        shown.widget->setIcon(CommandWidgets::toolbarIcon(icon));
-        shown.icon = std::move(icon);
     }
 }
 

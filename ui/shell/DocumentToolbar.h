@@ -19,8 +19,9 @@ class ScoreStore;
 // after that store, its clipboard or the model published a change
 // (Commands::observe), and at once when the store is replaced. A button
 // runs its command on that store, with modal panels over the toolbar's
-// window. No button takes the keyboard. The symbols show at the toolbar's
-// 20 × 20, the drawn measures at their own 34 × 24. `app` must outlive it.
+// window. No button takes the keyboard. Each image shows at its own size
+// (CommandWidgets::toolbarIconSize): the drawn measures at 34 × 24, the
+// symbols by the text size of their command. `app` must outlive it.
 class DocumentToolbar final : public QToolBar {
 public:
     DocumentToolbar(AppModel& app, CommandServices services, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVariantAnimation>
 
 #include "tests/ui/dialogs/DialogFixtures.h"
 #include "ui/common/Theme.h"
@@ -33,7 +34,12 @@ protected:
     QWidget& window = w.windows().open(Scene::about);
     AboutView& about = *window.findChild<AboutView*>();
 
-    void press(QAbstractButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+    QVariantAnimation& transition() { return *about.findChild<QVariantAnimation*>(); }
+    // Presses and waits until the change of section has played.
+    void press(QAbstractButton& button) {
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTRY_COMPARE(transition().state(), QAbstractAnimation::Stopped);
+    }
     QStringList panel() const { return labelTexts(about.panelContent()); }
     QString hint() const { return translatedText("Scegli Crediti o Licenze per leggere i testi."); }
 };
@@ -94,6 +100,43 @@ TEST_F(AboutWindow, TheButtonOnIsFilledWithTheAccentColourOverATextCard) {
     const QPoint inside(on.width() / 2, 2);
     EXPECT_EQ(on.pixelColor(inside), Theme::accent(about.palette()));
     EXPECT_NE(off.pixelColor(QPoint(off.width() / 2, 2)), Theme::accent(about.palette()));
+}
+
+// Halfway through a change the toggles show colours between their ends and
+// the old text fades over the new; at the end they show the new state.
+TEST_F(AboutWindow, AChangeOfSectionPassesThroughTheColoursBetween) {
+    const QPoint inside(about.creditsButton().width() / 2, 2);
+    const QColor off = about.creditsButton().grab().toImage().pixelColor(inside);
+    const QWidget& viewport = *about.findChild<QScrollArea*>()->viewport();
+    const auto shownPanel = [&] {
+        return about.grab(QRect(viewport.mapTo(&about, QPoint(0, 0)), viewport.size())).toImage();
+    };
+    const QImage hint = shownPanel();
+    QTest::mouseClick(&about.creditsButton(), Qt::LeftButton);
+    ASSERT_EQ(transition().state(), QAbstractAnimation::Running);
+    transition().pause();
+    transition().setCurrentTime(transition().duration() / 2);
+    const QColor on = Theme::accent(about.palette());
+    const QColor halfway = about.creditsButton().grab().toImage().pixelColor(inside);
+    EXPECT_NE(halfway, off);
+    EXPECT_NE(halfway, on);
+    const auto between = [](int value, int end, int other) {
+        return value >= std::min(end, other) && value <= std::max(end, other);
+    };
+    EXPECT_TRUE(between(halfway.red(), off.red(), on.red()) &&
+                between(halfway.green(), off.green(), on.green()) &&
+                between(halfway.blue(), off.blue(), on.blue()))
+        << halfway.name().toStdString() << " between " << off.name().toStdString() << " and "
+        << on.name().toStdString();
+    // The credits are in the panel already; the hint still shows faintly over them.
+    EXPECT_EQ(panel().size(), 10);
+    const QImage mixed = shownPanel();
+    EXPECT_NE(mixed, hint);
+    transition().resume();
+    QTRY_COMPARE(transition().state(), QAbstractAnimation::Stopped);
+    EXPECT_EQ(about.creditsButton().grab().toImage().pixelColor(inside), on);
+    EXPECT_TRUE(about.creditsButton().isChecked());
+    EXPECT_NE(shownPanel(), mixed);
 }
 
 TEST(GuideWindows, ShowEveryBlockUnderItsHeading) {

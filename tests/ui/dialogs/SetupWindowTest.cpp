@@ -193,7 +193,6 @@ TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
     const std::vector<Case> cases{
         {"one past the largest count", QStringLiteral("16"), NewTuneSetup::maxMeasures + 1, std::nullopt,
          true},
-        {"an emptied field", QStringLiteral(""), std::nullopt, std::nullopt, true},
         {"a time no menu offers", QStringLiteral("16"), std::nullopt, TimeSignature{5, 4}, false},
     };
     for (const Case& c : cases) {
@@ -228,6 +227,40 @@ TEST_F(SetupWindow, CreateRefusesACountOrTimeOutOfRange) {
         EXPECT_FALSE(setupShown());
         w.f.windows.clear();
     }
+}
+
+// Text in the count field that is no number leaves the count as it was:
+// Create makes the tune with that count, nothing beeps or turns red, and
+// the field shows the count again once its editing ends.
+TEST_F(SetupWindow, ACountFieldHoldingNoNumberKeepsTheCountItHad) {
+    for (const QString& typed : {QString(), QStringLiteral("-"), QStringLiteral("+")}) {
+        SCOPED_TRACE(typed.toStdString());
+        view();
+        chooseCustom();
+        MeasureCountBox& count = form().countBox();
+        typeCount(QStringLiteral("12"));
+        typeCount(typed);
+        EXPECT_EQ(count.editor().text(), typed);
+        EXPECT_EQ(w.f.app->setup.values().measures, 12);
+        EXPECT_NE(count.palette().color(QPalette::Text), Theme::red());
+        click("Crea");
+        w.settle();
+        EXPECT_EQ(w.f.beep->count(), 0);
+        EXPECT_FALSE(setupShown());
+        ASSERT_EQ(w.documents(), 1u);
+        EXPECT_EQ(lastDocument()->score().measures.size(), 12u);
+        w.f.windows.clear();
+    }
+    // Leaving the field ends its editing: it shows the count.
+    QWidget& window = *view().window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    MeasureCountBox& count = form().countBox();
+    count.setFocus(Qt::OtherFocusReason);
+    typeCount(QStringLiteral("-"));
+    form().titleField().setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(count.editor().text(), QStringLiteral("12"));
+    EXPECT_EQ(w.f.app->setup.values().measures, 12);
 }
 
 TEST_F(SetupWindow, TheCountArrowsKeepToOneToAHundredThousand) {
@@ -293,7 +326,6 @@ TEST(SetupFormTest, CreateTakesACountTypedAboveTheLargestAsTheLargest) {
     EXPECT_EQ(handed, NewTuneSetup::maxMeasures);
     // Nothing that the window's Create checks refuses it.
     EXPECT_EQ(refusalOf(model.values()), SetupRefusal::none);
-    EXPECT_TRUE(form.countIsWhole());
 }
 
 // The count field is wide enough for the largest count: every digit of

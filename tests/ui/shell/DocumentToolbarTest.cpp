@@ -90,12 +90,11 @@ TEST_F(DocumentToolbarTest, PasteFollowsTheClipboardOnceTheEventLoopTurns) {
     EXPECT_FALSE(button(Command::paste).isEnabled());
 }
 
-// The columns of `image` that hold a pixel clearly apart from its top left
-// corner, the button's background: first and last.
-std::pair<int, int> inkedColumns(const QImage& image) {
+// The smallest rectangle of `image` that holds every pixel clearly apart
+// from its top left corner, the button's background.
+QRect inkedBox(const QImage& image) {
     const QColor background = image.pixelColor(0, 0);
-    int first = image.width();
-    int last = -1;
+    QRect box;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor pixel = image.pixelColor(x, y);
@@ -103,10 +102,9 @@ std::pair<int, int> inkedColumns(const QImage& image) {
                     std::abs(pixel.lightness() - background.lightness()) <
                 60)
                 continue;
-            first = std::min(first, x);
-            last = std::max(last, x);
+            box |= QRect(x, y, 1, 1);
         }
-    return {first, last};
+    return box;
 }
 
 TEST_F(DocumentToolbarTest, MeasureButtonsDrawTheirImageAtItsOwnSize) {
@@ -116,14 +114,45 @@ TEST_F(DocumentToolbarTest, MeasureButtonsDrawTheirImageAtItsOwnSize) {
     for (const Command command : {Command::addMeasure, Command::addSystem, Command::addPickup}) {
         SCOPED_TRACE(Commands::row(command).label);
         EXPECT_EQ(button(command).iconSize(), QSize(34, 24));
-        const auto [first, last] = inkedColumns(button(command).grab().toImage());
-        EXPECT_GE(last - first + 1, 30);
-        EXPECT_LE(last - first + 1, 34);
+        const QRect ink = inkedBox(button(command).grab().toImage());
+        EXPECT_GE(ink.width(), 30);
+        EXPECT_LE(ink.width(), 34);
     }
-    // The symbols keep the toolbar's 20 × 20.
-    const auto [first, last] = inkedColumns(button(Command::undo).grab().toImage());
-    EXPECT_LE(last - first + 1, 20);
-    EXPECT_GE(last - first + 1, 12);
+    // The symbols without a size of their own keep the toolbar's 20 × 20.
+    const QRect ink = inkedBox(button(Command::undo).grab().toImage());
+    EXPECT_LE(ink.width(), 20);
+    EXPECT_GE(ink.width(), 12);
+}
+
+// The window icons stand as tall as 15-pixel text, the keyboard and the
+// folders as 19-pixel text: a Lucide symbol draws in 20 units of its 24, so
+// its larger side (the keyboard is wider than tall) spans about 15 and 19
+// pixels plus its line, each inside its button.
+TEST_F(DocumentToolbarTest, KeyboardAndFoldersStandAQuarterLargerThanTheWindowIcons) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(document));
+    QCoreApplication::processEvents();
+    const auto glyph = [this](Command command) {
+        const QImage shown = button(command).grab().toImage();
+        const QRect ink = inkedBox(shown);
+        EXPECT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(ink)) << "the glyph lies inside its button";
+        return std::max(ink.width(), ink.height());
+    };
+    int largestWindowIcon = 0;
+    for (const Command command : {Command::setupWindow, Command::measuresPerSystem, Command::staffSpacing,
+                                  Command::topMargin, Command::playbackWindow}) {
+        SCOPED_TRACE(Commands::row(command).label);
+        const int side = glyph(command);
+        EXPECT_GE(side, 14);
+        EXPECT_LE(side, 17);
+        largestWindowIcon = std::max(largestWindowIcon, side);
+    }
+    for (const Command command : {Command::keysWindow, Command::openFile, Command::save}) {
+        SCOPED_TRACE(Commands::row(command).label);
+        const int side = glyph(command);
+        EXPECT_GE(side, 19);
+        EXPECT_LE(side, 22);
+        EXPECT_GE(side, largestWindowIcon * 1.15);
+    }
 }
 
 TEST_F(DocumentToolbarTest, WindowTogglesOpenAndCloseTheirWindowAndTurnTheIconRed) {
