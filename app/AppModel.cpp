@@ -107,16 +107,20 @@ void AppModel::open(std::shared_ptr<ScoreStore> store) {
         if (openAction) openAction(std::move(store));
         return;
     }
-    std::shared_ptr<DocTabs> target = hosts.back();
-    if (const std::shared_ptr<ScoreStore> active = activeStore()) {
-        const auto holding = std::find_if(hosts.begin(), hosts.end(),
-                                          [&](const auto& tabs) { return tabs->contains(*active); });
-        if (holding != hosts.end()) target = *holding;
-    }
-    target->add(store);
+    frontHost(hosts)->add(store);
     // Read again: showing the new tab in the active window made it active.
     const std::shared_ptr<ScoreStore> active = activeStore();
     bringToFront(active && windowOf(*active) != nullptr ? *active : *store);
+}
+
+std::shared_ptr<DocTabs> AppModel::frontHost(const std::vector<std::shared_ptr<DocTabs>>& hosts) const {
+    if (hosts.empty()) return nullptr;
+    if (const std::shared_ptr<ScoreStore> active = activeStore()) {
+        const auto holding = std::find_if(hosts.begin(), hosts.end(),
+                                          [&](const auto& tabs) { return tabs->contains(*active); });
+        if (holding != hosts.end()) return *holding;
+    }
+    return hosts.back();
 }
 
 bool AppModel::flushPendingFiles() {

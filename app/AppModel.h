@@ -129,9 +129,11 @@ public:
     // The tab lists on screen: some tab holds a tune and has a visible
     // window. In order of creation.
     std::vector<std::shared_ptr<DocTabs>> visibleHosts() const;
-    // Shows `store`: as the new current tab of the visible document window
-    // of the active store, else of the last visible one, then brings the
-    // active store's window forward; a new document window when none is
+    // The tab list in front: of the visible hosts, the one holding the
+    // active store, else the last; null when none is visible.
+    std::shared_ptr<DocTabs> frontHost() const { return frontHost(visibleHosts()); }
+    // Shows `store`: as the new current tab of the front host, then brings
+    // the active store's window forward; a new document window when none is
     // visible.
     void open(std::shared_ptr<ScoreStore> store);
     // Opens the pending files in order, each in a new store; a file that
@@ -158,6 +160,7 @@ public:
     void bringToFront(const ScoreStore& store);
 
 private:
+    std::shared_ptr<DocTabs> frontHost(const std::vector<std::shared_ptr<DocTabs>>& hosts) const;
     void publish(Field field);
     void assign(bool& flag, bool value, Field field);
 

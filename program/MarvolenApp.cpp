@@ -9,6 +9,8 @@
 
 #include "platform/audio/PortAudioOutput.h"
 #include "platform/headless/LocalizedBundle.h"
+#include "platform/session/StartupId.h"
+#include "program/HandOver.h"
 #include "program/StartUp.h"
 #include "script/CommandLineOptions.h"
 
@@ -16,17 +18,18 @@ namespace skerrowin::MarvolenApp {
 
 namespace {
 
-// A mode runs under a Qt application object but never shows a window. Qt
-// is handed the program path alone, so that it interprets none of the
-// arguments (the modes have already taken theirs).
-template <typename Application>
-void runUnder(char* programPath, const CommandLine::ModeRun& mode) {
+// A mode, or the hand-over to the running program, runs under a Qt
+// application object but never shows a window. Qt is handed the program
+// path alone, so that it interprets none of the arguments (the modes have
+// already taken theirs).
+template <typename Application, typename Work>
+auto runUnder(char* programPath, const Work& work) {
     char fallbackPath[] = "skerrowin";
     int qtArgc = 1;
     char* qtArgv[] = {programPath != nullptr ? programPath : fallbackPath, nullptr};
     Application application(qtArgc, qtArgv);
     platform::LocalizedBundle::install(application);
-    mode();
+    return work();
 }
 
 // Fonts, glyphs and PDF output need the GUI application, whose platform
@@ -37,6 +40,15 @@ void runMode(char* programPath, const CommandLine::Choice& choice) {
     // Qt reads the platform when the GUI application is built.
     qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
     runUnder<QGuiApplication>(programPath, choice.run);
+}
+
+// Here, before the windowed program is even loaded, so that a second start
+// ends quickly.
+bool handedOver(char* programPath, const std::vector<std::string>& arguments) {
+    return runUnder<QCoreApplication>(programPath, [&arguments] {
+        return HandOver::toRunningProgram(HandOver::launchFiles(arguments),
+                                          platform::startupIdFromEnvironment());
+    });
 }
 
 }  // namespace
@@ -52,6 +64,7 @@ int start(int& argc, char** argv, const WindowedStart& windowed) {
         runMode(argc > 0 ? argv[0] : nullptr, *choice);
         return 0;
     }
+    if (handedOver(argc > 0 ? argv[0] : nullptr, arguments)) return 0;
     return windowed(argc, argv);
 }
 

@@ -1,7 +1,7 @@
 #include "program/WindowedStart.h"
 
 #include <QApplication>
-#include <QDir>
+#include <QDBusConnection>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QPointer>
@@ -19,6 +19,7 @@
 #include "platform/desktop/DialogFilePanels.h"
 #include "platform/desktop/MessageBoxAlerts.h"
 #include "platform/desktop/ProcessRelauncher.h"
+#include "platform/desktop/StartupActivation.h"
 #include "platform/desktop/SystemClipboard.h"
 #include "platform/desktop/UserShellSettings.h"
 #include "platform/desktop/WidgetBWWImportDialogs.h"
@@ -28,10 +29,12 @@
 #include "platform/headless/LocalizedBundle.h"
 #include "platform/headless/TimerScheduler.h"
 #include "platform/headless/UserPrintMarginSettings.h"
+#include "platform/session/ApplicationId.h"
+#include "platform/session/ApplicationService.h"
+#include "platform/session/StartupId.h"
+#include "program/HandOver.h"
 #include "program/ProgramFiles.h"
 #include "program/StartUp.h"
-#include "script/CommandLine.h"
-#include "script/CommandLineOptions.h"
 #include "ui/common/ToolTips.h"
 #include "ui/dialogs/AppIcon.h"
 #include "ui/dialogs/EditSheets.h"
@@ -94,15 +97,29 @@ ShellServices desktopServices(const std::shared_ptr<WindowHost>& host,
     return services;
 }
 
-// The files the desktop hands over (Exec=skerrowin %F): the arguments that
-// Qt left and that are no option, as absolute paths.
+// The files the desktop hands over (Exec=skerrowin %F), among the
+// arguments that Qt left.
 std::vector<QString> launchFiles() {
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
-    std::vector<QString> files;
-    for (const std::string& operand : CommandLine::operands(arguments, commandLineOptions()))
-        files.push_back(QDir::current().absoluteFilePath(QString::fromStdString(operand)));
-    return files;
+    return HandOver::launchFiles(arguments);
+}
+
+// The window that came forward for a later start takes the focus with that
+// start's id.
+void activateForStartup(QWidget* window, const platform::StartupId& startup) {
+    if (window != nullptr)
+        platform::activateForStartup(*window, startup.desktopStartupId, startup.activationToken);
+}
+
+// The later starts' requests, which the delegate carries out.
+platform::ApplicationService::Requests laterStarts(AppDelegate& delegate) {
+    return {[&delegate](const std::vector<QString>& files, const platform::StartupId& startup) {
+                activateForStartup(delegate.openHandedOver(files), startup);
+            },
+            [&delegate](const platform::StartupId& startup) {
+                activateForStartup(delegate.activate(), startup);
+            }};
 }
 
 // The language restart starts the program as the user did: the front
@@ -117,13 +134,15 @@ QString restartProgram() {
 }  // namespace
 
 int startWindowed(int& argc, char** argv) {
+    // Before Qt's X11 platform takes the startup id out of the environment.
+    const platform::StartupId startup = platform::startupIdFromEnvironment();
     QApplication application(argc, argv);
     platform::LocalizedBundle::install(application);
     installQtTranslation(application);
     QApplication::setStyle(new ToolTipDelayStyle(StartUp::toolTipDelay()));
     ToolTips::install(application);
     // No display name: Qt would append it to every window title.
-    QGuiApplication::setDesktopFileName(QStringLiteral("skerrowin"));
+    QGuiApplication::setDesktopFileName(platform::ApplicationId::name());
     QCoreApplication::setApplicationVersion(QStringLiteral(SKERROWIN_VERSION));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIcon::image())));
 
@@ -162,8 +181,19 @@ int startWindowed(int& argc, char** argv) {
                              [&model, sheets, commands](std::shared_ptr<ScoreStore> store) {
                                  DocumentWindow::open(model, std::move(store), sheets, commands);
                              });
-        delegate.launch(launchFiles());
-        exitCode = QApplication::exec();
+        const std::vector<QString> files = launchFiles();
+        // Before anything shows: a program that started at the same moment
+        // may own the session's name already, and takes the files instead.
+        platform::ApplicationService session(QDBusConnection::sessionBus(), laterStarts(delegate));
+        const bool handedOver = session.claim() == platform::ApplicationService::Claim::ownedByAnother &&
+                                HandOver::toRunningProgram(files, startup);
+        if (!handedOver) {
+            delegate.launch(files);
+            exitCode = QApplication::exec();
+        }
+        // An ending program takes no files: a start from now on, the
+        // language restart's among them, runs on its own.
+        session.release();
         // The windows go while the model they report to still exists; a
         // window with a parent goes with it.
         std::vector<QPointer<QWidget>> windows;

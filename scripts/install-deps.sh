@@ -19,6 +19,8 @@ packages=(
   qt6-translations-l10n
   # The desktop tests: a virtual X display, and typing into its windows.
   xvfb xauth xdotool x11-utils
+  # The hand-over between two starts, tested on a session bus of its own.
+  dbus-daemon
 )
 
 missing=()

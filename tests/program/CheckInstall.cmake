@@ -1,7 +1,9 @@
-# cmake -DBUILD=<build folder> -DPREFIX=<empty prefix> -DWINDOWED_DIR=<folder> -P CheckInstall.cmake
+# cmake -DBUILD=<build folder> -DPREFIX=<empty prefix> -DWINDOWED_DIR=<folder> -DAPP_ID=<application id>
+#       -P CheckInstall.cmake
 # Installs the build under PREFIX and fails unless the desktop finds there
-# the program, its entry, the document type and the icon, and the program
-# finds the windowed program at WINDOWED_DIR, relative to its own folder.
+# the program, its entry and icon named after the application id APP_ID, the
+# document type, and the program finds the windowed program at WINDOWED_DIR,
+# relative to its own folder.
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${PREFIX}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -10,16 +12,16 @@ if(NOT status EQUAL 0)
 endif()
 
 foreach(file bin/skerrowin libexec/skerrowin/skerrowin-windows "bin/${WINDOWED_DIR}/skerrowin-windows"
-             share/applications/skerrowin.desktop share/mime/packages/skerrowin.xml
-             share/icons/hicolor/48x48/apps/skerrowin.png share/icons/hicolor/256x256/apps/skerrowin.png
-             share/icons/hicolor/512x512/apps/skerrowin.png)
+             share/applications/${APP_ID}.desktop share/mime/packages/skerrowin.xml
+             share/icons/hicolor/48x48/apps/${APP_ID}.png share/icons/hicolor/256x256/apps/${APP_ID}.png
+             share/icons/hicolor/512x512/apps/${APP_ID}.png)
   if(NOT EXISTS "${PREFIX}/${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()
 endforeach()
 
-file(READ "${PREFIX}/share/applications/skerrowin.desktop" entry)
-foreach(line "Exec=skerrowin %F" "Icon=skerrowin" "MimeType=application/x-skwin;")
+file(READ "${PREFIX}/share/applications/${APP_ID}.desktop" entry)
+foreach(line "Exec=skerrowin %F" "Icon=${APP_ID}" "MimeType=application/x-skwin;")
   string(FIND "${entry}" "${line}" at)
   if(at LESS 0)
     message(FATAL_ERROR "the desktop entry lacks ${line}")
@@ -32,7 +34,7 @@ foreach(part "type=\"application/x-skwin\"" "pattern=\"*.skwin\"" "sub-class-of 
     message(FATAL_ERROR "the document type lacks ${part}")
   endif()
 endforeach()
-file(READ "${PREFIX}/share/icons/hicolor/256x256/apps/skerrowin.png" signature LIMIT 8 HEX)
+file(READ "${PREFIX}/share/icons/hicolor/256x256/apps/${APP_ID}.png" signature LIMIT 8 HEX)
 if(NOT signature STREQUAL "89504e470d0a1a0a")
   message(FATAL_ERROR "the icon is no PNG file")
 endif()

@@ -1,21 +1,18 @@
 #include "tests/program/DesktopSession.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QThread>
+
+#include "tests/program/TestApplication.h"
 
 namespace skerrowin::testing {
 
 namespace {
-
-// How often a wait looks again.
-constexpr int pollMs = 100;
 
 struct Run {
     bool ok = false;
@@ -44,17 +41,6 @@ QStringList visibleWindows(const QString& title) {
     return run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
-// Looks again every pollMs until `done` or the time is up.
-template <typename Check>
-bool pollUntil(std::chrono::milliseconds timeout, Check done) {
-    QDeadlineTimer deadline(timeout.count());
-    while (true) {
-        if (done()) return true;
-        if (deadline.hasExpired()) return false;
-        QThread::msleep(pollMs);
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> DesktopSession::missing() {
@@ -66,15 +52,17 @@ std::optional<std::string> DesktopSession::missing() {
 }
 
 DesktopSession::DesktopSession(QString program) : program_(std::move(program)) {
-    // QProcess wants an application object on the thread that waits.
-    static int argc = 1;
-    static char name[] = "desktop-tests";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
+    ensureApplication();
 
     QSettings settings(path(QStringLiteral("config/skerrowin/skerrowin.conf")), QSettings::IniFormat);
     settings.setValue(QStringLiteral("language"), QStringLiteral("it"));
     settings.sync();
+}
+
+bool DesktopSession::running() {
+    // QProcess learns that the program ended only while someone waits for it.
+    if (process_.state() != QProcess::NotRunning) process_.waitForFinished(0);
+    return process_.state() != QProcess::NotRunning;
 }
 
 DesktopSession::~DesktopSession() {
@@ -99,6 +87,16 @@ bool DesktopSession::start(const QStringList& arguments) {
     QFile::setPermissions(path(QStringLiteral("runtime")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+    // Never the caller's session bus, where the program would hand its files
+    // to a program of another test or of the user: an address where no bus
+    // listens (set, so that no bus is launched for the display either),
+    // unless the test gives one of its own.
+    environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"),
+                       QStringLiteral("unix:path=") + path(QStringLiteral("no-bus")));
+    // No startup id of the caller's start.
+    environment.remove(QStringLiteral("DESKTOP_STARTUP_ID"));
+    environment.remove(QStringLiteral("XDG_ACTIVATION_TOKEN"));
+    for (const auto& [name, value] : variables_) environment.insert(name, value);
     // Leaks inside the system's libraries (D-Bus, fontconfig) are not the
     // program's; its own still end it with a failure.
     environment.insert(QStringLiteral("LSAN_OPTIONS"),
@@ -112,15 +110,31 @@ bool DesktopSession::start(const QStringList& arguments) {
     return process_.waitForStarted();
 }
 
+std::optional<QString> DesktopSession::focusedWindow() const {
+    const Run run = xdotool({QStringLiteral("getwindowfocus")});
+    if (!run.ok) return std::nullopt;
+    return run.out.trimmed();
+}
+
+bool DesktopSession::waitForFocus(const QString& window, Duration timeout) const {
+    return eventually([&] { return focusedWindow() == window; }, timeout);
+}
+
+QStringList DesktopSession::shownWindows() const {
+    const Run run = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"), QString::number(processId())});
+    return run.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 std::optional<QString> DesktopSession::waitForWindow(const QString& title, Duration timeout) const {
     QStringList found;
-    pollUntil(timeout, [&] { return !(found = visibleWindows(title)).isEmpty(); });
+    eventually([&] { return !(found = visibleWindows(title)).isEmpty(); }, timeout);
     if (found.isEmpty()) return std::nullopt;
     return found.front();
 }
 
 bool DesktopSession::waitForNoWindow(const QString& title, Duration timeout) const {
-    return pollUntil(timeout, [&] { return visibleWindows(title).isEmpty(); });
+    return eventually([&] { return visibleWindows(title).isEmpty(); }, timeout);
 }
 
 bool DesktopSession::hasWindow(const QString& title) const { return !visibleWindows(title).isEmpty(); }

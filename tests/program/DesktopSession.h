@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QPoint>
 #include <QProcess>
 #include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace skerrowin::testing {
 
@@ -25,6 +29,17 @@ public:
     // Why the program cannot be run on a display here; nothing when it can.
     static std::optional<std::string> missing();
 
+    // Whether `done` holds within `timeout`, looking again every 100 ms.
+    template <typename Check>
+    static bool eventually(Check done, Duration timeout = patience) {
+        QDeadlineTimer deadline(timeout.count());
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            QThread::msleep(100);
+        }
+        return true;
+    }
+
     explicit DesktopSession(QString program);
     // Ends a program still running.
     ~DesktopSession();
@@ -38,8 +53,12 @@ public:
     QString copyOfAppData(const QString& name) const;
     // The program's setting under `key`, as text; nothing when absent.
     std::optional<QString> setting(const QString& key) const;
+    // Sets `name` to `value` in the environment of the next start. The
+    // program's session bus (DBUS_SESSION_BUS_ADDRESS) is by default an
+    // address where no bus listens: never the caller's.
+    void setVariable(const QString& name, const QString& value) { variables_.emplace_back(name, value); }
     bool start(const QStringList& arguments);
-    bool running() const { return process_.state() != QProcess::NotRunning; }
+    bool running();
     qint64 processId() const { return process_.processId(); }
 
     // The id of a visible window whose title is exactly `title`, waiting for
@@ -49,6 +68,12 @@ public:
     bool waitForNoWindow(const QString& title, Duration timeout = patience) const;
     // Whether a visible window has that title now.
     bool hasWindow(const QString& title) const;
+    // The window that has the keyboard focus; nothing when unknown.
+    std::optional<QString> focusedWindow() const;
+    // Waits until `window` has the focus; false when it did not get it.
+    bool waitForFocus(const QString& window, Duration timeout = patience) const;
+    // The visible windows of the running program.
+    QStringList shownWindows() const;
     std::optional<QSize> windowSize(const QString& window) const;
     // The id of the process that shows `window`; nothing when unknown.
     std::optional<qint64> windowProcess(const QString& window) const;
@@ -73,6 +98,7 @@ private:
     QString program_;
     QTemporaryDir work_;
     QProcess process_;
+    std::vector<std::pair<QString, QString>> variables_;
 };
 
 }  // namespace skerrowin::testing

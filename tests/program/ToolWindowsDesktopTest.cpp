@@ -5,9 +5,7 @@
 // window of the program.
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QRegularExpression>
-#include <QThread>
 
 #include "tests/program/DesktopSession.h"
 
@@ -35,17 +33,6 @@ protected:
         return session.property(window, QStringLiteral("_NET_WM_STATE"))
             .value_or(QString())
             .contains(skipTaskbar);
-    }
-    // Whether `done` holds within the session's patience, looking again
-    // every 100 ms.
-    template <typename Check>
-    static bool eventually(Check done) {
-        QDeadlineTimer deadline(DesktopSession::patience.count());
-        while (!done()) {
-            if (deadline.hasExpired()) return false;
-            QThread::msleep(100);
-        }
-        return true;
     }
     // Opens the menu `right` places right of File in `window` with the
     // mouse, and picks its item at `position` (1 for the first).
@@ -108,7 +95,7 @@ TEST_F(ToolWindowsDesktop, TheNewTuneWindowKeepsItsTaskbarEntryOnlyWhileNoDocume
     // window, and the taskbar lists it again.
     ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+w")));
     ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("Marcia di prova"))) << session.errors();
-    EXPECT_TRUE(eventually([&] { return !skipsTaskbar(*setup); }));
+    EXPECT_TRUE(DesktopSession::eventually([&] { return !skipsTaskbar(*setup); }));
     EXPECT_NE(transientFor(*setup), document);
     ASSERT_TRUE(session.press(*setup, QStringLiteral("ctrl+q")));
     EXPECT_EQ(session.waitForExit(), 0) << session.errors();

@@ -2,7 +2,8 @@
 // program in the same process, which writes the tooltip delay, runs no mode
 // and ends with Ctrl+Q; found beside the program as built or in its folder
 // as installed, and started again as the user started it when the language
-// changes. Without it the program says so and fails.
+// changes, with or without a session bus. Without it the program says so
+// and fails.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "tests/program/DesktopSession.h"
+#include "tests/program/PrivateBus.h"
 
 namespace skerrowin::testing {
 namespace {
@@ -114,41 +116,61 @@ TEST(WindowedStart, WithoutTheWindowedProgramTheProgramSaysSoAndFails) {
 
 // The restart the new-tune window's language menu asks for starts the
 // program the user started, which hands over to the windowed program again.
+// On a session bus, the ending program gives the name up first: the new one
+// runs, owns it and takes a later start's document.
 TEST(WindowedStart, TheLanguageRestartStartsTheProgramAsTheUserDid) {
     if (const auto why = DesktopSession::missing()) GTEST_SKIP() << *why;
-    DesktopSession session(program);
-    ASSERT_TRUE(session.start({}));
-    const auto setup = session.waitForWindow(QStringLiteral("Nuovo brano"));
-    ASSERT_TRUE(setup) << session.errors();
-    // The language menu stands under the program's version in the sidebar;
-    // English is its last entry. Return answers the prompt with "Riavvia".
-    ASSERT_TRUE(session.click(*setup, {95, 173}));
-    ASSERT_TRUE(session.press(*setup, QStringLiteral("End")));
-    ASSERT_TRUE(session.press(*setup, QStringLiteral("Return")));
-    const auto prompt = session.waitForWindow(QStringLiteral("Skerrowin"));
-    ASSERT_TRUE(prompt) << session.errors();
-    ASSERT_TRUE(session.press(*prompt, QStringLiteral("Return")));
-    EXPECT_EQ(session.waitForExit(), 0) << session.errors();
-    EXPECT_EQ(session.setting(QStringLiteral("language")), QStringLiteral("en"));
+    const PrivateBus bus;
+    for (const bool onBus : {false, true}) {
+        SCOPED_TRACE(onBus ? "on a session bus" : "without a session bus");
+        if (onBus && PrivateBus::missing()) GTEST_SKIP() << *PrivateBus::missing();
+        DesktopSession session(program);
+        if (onBus) session.setVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        ASSERT_TRUE(session.start({}));
+        const auto setup = session.waitForWindow(QStringLiteral("Nuovo brano"));
+        ASSERT_TRUE(setup) << session.errors();
+        // The language menu stands under the program's version in the sidebar;
+        // English is its last entry. Return answers the prompt with "Riavvia".
+        ASSERT_TRUE(session.click(*setup, {95, 173}));
+        ASSERT_TRUE(session.press(*setup, QStringLiteral("End")));
+        ASSERT_TRUE(session.press(*setup, QStringLiteral("Return")));
+        const auto prompt = session.waitForWindow(QStringLiteral("Skerrowin"));
+        ASSERT_TRUE(prompt) << session.errors();
+        ASSERT_TRUE(session.press(*prompt, QStringLiteral("Return")));
+        EXPECT_EQ(session.waitForExit(), 0) << session.errors();
+        EXPECT_EQ(session.setting(QStringLiteral("language")), QStringLiteral("en"));
 
-    const auto again = session.waitForWindow(QStringLiteral("New tune"));
-    ASSERT_TRUE(again) << session.errors();
-    const std::optional<qint64> pid = session.windowProcess(*again);
-    ASSERT_TRUE(pid);
-    // The new instance is no child of the session's: it is ended here
-    // whatever the checks find.
-    struct End {
-        qint64 pid;
-        ~End() {
-            if (processFile(pid) == canonical(windowedProgram)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+        const auto again = session.waitForWindow(QStringLiteral("New tune"));
+        ASSERT_TRUE(again) << session.errors();
+        const std::optional<qint64> pid = session.windowProcess(*again);
+        ASSERT_TRUE(pid);
+        // The new instance is no child of the session's: it is ended here
+        // whatever the checks find.
+        struct End {
+            qint64 pid;
+            ~End() {
+                if (processFile(pid) == canonical(windowedProgram)) ::kill(static_cast<pid_t>(pid), SIGKILL);
+            }
+        } end{*pid};
+        EXPECT_EQ(processFile(*pid), canonical(windowedProgram));
+        const std::vector<std::string> arguments = processArguments(*pid);
+        ASSERT_EQ(arguments.size(), 1u) << ::testing::PrintToString(arguments);
+        EXPECT_EQ(canonical(QString::fromStdString(arguments.front())), canonical(program));
+        if (onBus) {
+            DesktopSession later(program);
+            later.setVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+            ASSERT_TRUE(later.start({later.copyOfAppData(QStringLiteral("march.skwin"))}));
+            EXPECT_EQ(later.waitForExit(), 0) << later.errors();
+            const auto document = session.waitForWindow(QStringLiteral("Marcia di prova"));
+            ASSERT_TRUE(document) << later.errors();
+            EXPECT_EQ(session.windowProcess(*document), pid);
+            ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+q")));
+            EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("Marcia di prova")));
+        } else {
+            ASSERT_TRUE(session.press(*again, QStringLiteral("ctrl+q")));
         }
-    } end{*pid};
-    EXPECT_EQ(processFile(*pid), canonical(windowedProgram));
-    const std::vector<std::string> arguments = processArguments(*pid);
-    ASSERT_EQ(arguments.size(), 1u) << ::testing::PrintToString(arguments);
-    EXPECT_EQ(canonical(QString::fromStdString(arguments.front())), canonical(program));
-    ASSERT_TRUE(session.press(*again, QStringLiteral("ctrl+q")));
-    EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("New tune")));
+        EXPECT_TRUE(session.waitForNoWindow(QStringLiteral("New tune")));
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "app/DocTabs.h"
+
 #if QT_CONFIG(sessionmanager)
 #include <QSessionManager>
 #endif
@@ -35,6 +37,29 @@ void AppDelegate::launchStep() {
     deferred_.later(setupDelay, [this] {
         if (!app_.fileOpenedAtLaunch && !app_.isShown(Scene::setup)) app_.windows().show(Scene::setup);
     });
+}
+
+QWidget* AppDelegate::openHandedOver(const std::vector<QString>& files) {
+    app_.pendingFiles.insert(app_.pendingFiles.end(), files.begin(), files.end());
+    if (!app_.openAction) return nullptr;
+    app_.flushPendingFiles();
+    return activate();
+}
+
+QWidget* AppDelegate::activate() {
+    if (!app_.openAction) return nullptr;
+    if (DocumentWindowLink* document = documentInFront()) {
+        document->bringToFront();
+        return document->widget();
+    }
+    if (!app_.isShown(Scene::setup)) return nullptr;
+    app_.windows().show(Scene::setup);
+    return app_.windows().alertParent(Scene::setup);
+}
+
+DocumentWindowLink* AppDelegate::documentInFront() const {
+    const std::shared_ptr<DocTabs> front = app_.frontHost();
+    return front ? app_.windowOf(*front->current()) : nullptr;
 }
 
 int AppDelegate::visibleWindowCount() {

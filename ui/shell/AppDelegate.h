@@ -14,9 +14,10 @@ namespace skerrowin {
 
 // The windowed application's answers to the desktop: the launch (files
 // handed over on the command line, then the new-tune window when none
-// opened), quitting when the last window closes, and the session's logout
-// and Qt's own quit requests going through the quit confirmation. Main
-// thread only; `app` must outlive it.
+// opened), the requests of later starts of the program (files to open, or
+// to come forward), quitting when the last window closes, and the session's
+// logout and Qt's own quit requests going through the quit confirmation.
+// Main thread only; `app` must outlive it.
 class AppDelegate final : public QObject {
 public:
     // The new-tune window opens this long after the launch step when no file
@@ -33,6 +34,21 @@ public:
     // setupDelay unless a file opened meanwhile or that window is shown.
     void launch(const std::vector<QString>& files);
 
+    // A later start handed over `files` (absolute paths) and ended: they
+    // join the files waiting, in this order, and open as at the launch (one
+    // that cannot be read is passed over); then the window in front comes
+    // forward as activate() brings it. Before the launch step they only
+    // wait: the launch opens them. Returns the window brought forward, for
+    // the desktop's activation; null before the launch step.
+    QWidget* openHandedOver(const std::vector<QString>& files);
+    // A later start without files asked for the program: the document
+    // window on screen that holds the active document (else the last one)
+    // comes forward and takes the focus, or the new-tune window when no
+    // document is on screen and it is open; nothing opens. Returns that
+    // window; null when there is none, and before the launch step, which
+    // shows a window of its own.
+    QWidget* activate();
+
     // Top-level windows a user can see and reach: every visible window but
     // menus, pop-ups and tooltips, floating ones included.
     static int visibleWindowCount();
@@ -42,6 +58,9 @@ protected:
 
 private:
     void launchStep();
+    // The window of the front host (the one a tune opens in); null when no
+    // document window is on screen.
+    DocumentWindowLink* documentInFront() const;
     void quitWithoutWindows();
     void commitData(QSessionManager& manager);
 

@@ -1,8 +1,13 @@
-// The launch sequence and the quit policy of the application delegate.
+// The launch sequence, a later start's requests and the quit policy of the
+// application delegate.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QMenu>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "tests/app/ShellFakes.h"
 #include "ui/shell/AppDelegate.h"
@@ -58,6 +63,87 @@ TEST_F(Launch, TheNewTuneWindowShownMeanwhileIsNotOpenedAgain) {
     f.clock->advance(AppDelegate::setupDelay);
     EXPECT_TRUE(f.host->presented.empty());
     EXPECT_EQ(f.registry->window(Scene::setup), &shown);
+}
+
+// What a later start asks: its files open as at the launch, then the window
+// in front comes forward (and is returned for the desktop's activation);
+// without files only that window comes forward.
+TEST_F(Launch, ALaterStartsRequestBringsTheWindowInFrontForward) {
+    enum class Front : std::uint8_t { document0, document1, lastOpened, setup };
+    struct Case {
+        const char* what;
+        int documents;                              // document windows shown before
+        std::optional<int> active;                  // the one holding the active store
+        std::optional<std::vector<QString>> files;  // handed over; nothing: Activate
+        Front front;
+        std::size_t documentsAfter;
+    };
+    const QString reel = scratch.document(QStringLiteral("reel.skwin"), "Reel");
+    const QString missing = scratch.path(QStringLiteral("missing.skwin"));
+    const std::vector<Case> cases{
+        {"Activate: the active document window", 2, 0, std::nullopt, Front::document0, 2},
+        {"Activate without an active store: the last document window", 2, std::nullopt, std::nullopt,
+         Front::document1, 2},
+        {"Activate without a document: the new-tune window", 0, std::nullopt, std::nullopt, Front::setup, 0},
+        {"Open without a document: its new window", 0, std::nullopt, std::vector<QString>{reel},
+         Front::lastOpened, 1},
+        {"Open with a document: a tab of the active window", 2, 0, std::vector<QString>{reel},
+         Front::document0, 2},
+        {"Open of an unreadable file: the active document window", 1, 0, std::vector<QString>{missing},
+         Front::document0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellFixture fixture;
+        AppDelegate launching(*fixture.app, *qApp,
+                              [&fixture](std::shared_ptr<ScoreStore> store) { fixture.openWindow(store); });
+        launching.launch({});
+        fixture.clock->advance(AppDelegate::setupDelay);
+        // Tunes opened meanwhile have closed the new-tune window.
+        for (int i = 0; i < c.documents; ++i) fixture.openWindow(fixture.tune());
+        if (c.documents > 0) fixture.app->windows().dismiss(Scene::setup);
+        if (c.active)
+            fixture.app->setActiveStore(
+                fixture.windows[static_cast<std::size_t>(*c.active)]->tabs->current());
+        fixture.host->presented.clear();
+
+        QWidget* front = c.files ? launching.openHandedOver(*c.files) : launching.activate();
+        fixture.clock->advance(milliseconds(0));
+        ASSERT_NE(front, nullptr);
+        EXPECT_EQ(fixture.windows.size(), c.documentsAfter);
+        switch (c.front) {
+            case Front::document0:
+                EXPECT_EQ(front, &fixture.windows[0]->window);
+                break;
+            case Front::document1:
+                EXPECT_EQ(front, &fixture.windows[1]->window);
+                break;
+            case Front::lastOpened:
+                EXPECT_EQ(front, &fixture.windows.back()->window);
+                break;
+            case Front::setup:
+                EXPECT_EQ(front, fixture.registry->window(Scene::setup));
+                break;
+        }
+        ASSERT_FALSE(fixture.host->presented.empty());
+        EXPECT_EQ(fixture.host->presented.back(), front) << "brought forward last";
+        EXPECT_EQ(fixture.app->isShown(Scene::setup), c.front == Front::setup);
+    }
+}
+
+TEST_F(Launch, ALaterStartsFilesBeforeTheLaunchStepWaitForIt) {
+    const QString own = scratch.document(QStringLiteral("own.skwin"), "Own");
+    const QString handed = scratch.document(QStringLiteral("handed.skwin"), "Handed");
+    delegate.launch({own});
+    EXPECT_EQ(delegate.openHandedOver({handed}), nullptr);
+    EXPECT_EQ(delegate.activate(), nullptr);
+    EXPECT_TRUE(f.host->presented.empty());
+    f.clock->advance(AppDelegate::setupDelay);
+    ASSERT_EQ(f.windows.size(), 1u);
+    std::vector<std::string> titles;
+    for (const auto& store : f.windows[0]->tabs->stores()) titles.push_back(store->score().title);
+    EXPECT_EQ(titles, (std::vector<std::string>{"Own", "Handed"}));
+    EXPECT_FALSE(f.app->isShown(Scene::setup));
 }
 
 TEST_F(Launch, CountsEveryVisibleWindowButMenusAndTooltips) {

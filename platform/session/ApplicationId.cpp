@@ -1,0 +1,16 @@
+#include "platform/session/ApplicationId.h"
+
+namespace skerrowin::platform::ApplicationId {
+
+QString name() { return QStringLiteral(SKERROWIN_APPLICATION_ID); }
+
+// As the freedesktop specification derives it: every '.' becomes '/' and
+// every '-' (allowed in bus names, not in paths) '_'.
+QString objectPath() {
+    return QLatin1Char('/') +
+           name().replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
+QString interface() { return QStringLiteral("org.freedesktop.Application"); }
+
+}  // namespace skerrowin::platform::ApplicationId

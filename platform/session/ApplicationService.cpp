@@ -1,0 +1,123 @@
+#include "platform/session/ApplicationService.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDBusVirtualObject>
+#include <QStringList>
+#include <QVariantMap>
+
+#include "platform/session/ApplicationId.h"
+#include "platform/session/FileUris.h"
+
+namespace skerrowin::platform {
+
+namespace {
+
+// What Introspect reports of the object, inside the <node> Qt adds.
+constexpr char introspection[] = R"(  <interface name="org.freedesktop.Application">
+    <method name="Activate">
+      <arg type="a{sv}" name="platform_data" direction="in"/>
+    </method>
+    <method name="Open">
+      <arg type="as" name="uris" direction="in"/>
+      <arg type="a{sv}" name="platform_data" direction="in"/>
+    </method>
+    <method name="ActivateAction">
+      <arg type="s" name="action_name" direction="in"/>
+      <arg type="av" name="parameter" direction="in"/>
+      <arg type="a{sv}" name="platform_data" direction="in"/>
+    </method>
+  </interface>
+)";
+
+}  // namespace
+
+// The exported object. Qt delivers its calls on the thread it lives on, the
+// main thread.
+class ApplicationService::Object final : public QDBusVirtualObject {
+public:
+    explicit Object(Requests requests) : requests_(std::move(requests)) {}
+
+    QString introspect(const QString&) const override { return QString::fromLatin1(introspection); }
+
+    // Calls of other interfaces (introspection, peer) are left to Qt.
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        if (message.interface() != ApplicationId::interface()) return false;
+        const QString member = message.member();
+        const QString signature = message.signature();
+        const QList<QVariant> arguments = message.arguments();
+        if (member == QLatin1String("Activate") && signature == QLatin1String("a{sv}")) {
+            const StartupId startup = startupIdOf(qdbus_cast<QVariantMap>(arguments.at(0)));
+            connection.send(message.createReply());
+            later([this, startup] {
+                if (requests_.activate) requests_.activate(startup);
+            });
+        } else if (member == QLatin1String("Open") && signature == QLatin1String("asa{sv}")) {
+            const std::vector<QString> files = FileUris::files(qdbus_cast<QStringList>(arguments.at(0)));
+            const StartupId startup = startupIdOf(qdbus_cast<QVariantMap>(arguments.at(1)));
+            connection.send(message.createReply());
+            later([this, files, startup] {
+                if (requests_.open) requests_.open(files, startup);
+            });
+        } else if (member == QLatin1String("ActivateAction") && signature == QLatin1String("sava{sv}")) {
+            // The desktop entry declares no actions.
+            connection.send(message.createErrorReply(
+                QDBusError::InvalidArgs,
+                QStringLiteral("No action named “%1”").arg(arguments.at(0).toString())));
+        } else if (member == QLatin1String("Activate") || member == QLatin1String("Open") ||
+                   member == QLatin1String("ActivateAction")) {
+            connection.send(message.createErrorReply(
+                QDBusError::InvalidArgs,
+                QStringLiteral("Unexpected arguments (%1) for %2").arg(signature, member)));
+        } else {
+            connection.send(message.createErrorReply(QDBusError::UnknownMethod,
+                                                     QStringLiteral("No method named “%1”").arg(member)));
+        }
+        return true;
+    }
+
+private:
+    // After the current call has returned (its answer is sent meanwhile).
+    void later(std::function<void()> step) {
+        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+    }
+
+    Requests requests_;
+};
+
+ApplicationService::ApplicationService(QDBusConnection connection, Requests requests)
+    : connection_(std::move(connection)), object_(std::make_unique<Object>(std::move(requests))) {}
+
+ApplicationService::~ApplicationService() { release(); }
+
+ApplicationService::Claim ApplicationService::claim() {
+    QDBusConnectionInterface* bus = connection_.isConnected() ? connection_.interface() : nullptr;
+    if (bus == nullptr) return Claim::unavailable;
+    exported_ = connection_.registerVirtualObject(ApplicationId::objectPath(), object_.get());
+    if (!exported_) return Claim::unavailable;
+    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
+        bus->registerService(ApplicationId::name(), QDBusConnectionInterface::DontQueueService,
+                             QDBusConnectionInterface::DontAllowReplacement);
+    owned_ = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
+    if (owned_) return Claim::owned;
+    release();
+    return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceNotRegistered
+               ? Claim::ownedByAnother
+               : Claim::unavailable;
+}
+
+void ApplicationService::release() {
+    if (owned_) {
+        if (QDBusConnectionInterface* bus = connection_.interface())
+            bus->unregisterService(ApplicationId::name());
+        owned_ = false;
+    }
+    if (exported_) {
+        connection_.unregisterObject(ApplicationId::objectPath());
+        exported_ = false;
+    }
+}
+
+}  // namespace skerrowin::platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDBusConnection>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/session/StartupId.h"
+
+namespace skerrowin::platform {
+
+// The running windowed program on the session bus: it owns the application
+// id's name and answers org.freedesktop.Application at the path derived
+// from it (ApplicationId.h), so that a later start hands it its files
+// instead of showing windows of its own. Main thread only.
+class ApplicationService {
+public:
+    // What a later start asks. Each request is answered at once and carried
+    // out on the main thread afterwards, in the order the requests came, so
+    // that a slow opening never leaves the asking start without an answer.
+    struct Requests {
+        // Open(uris, platform data): the local files among the URIs, as
+        // absolute paths in their order (possibly none).
+        std::function<void(const std::vector<QString>& files, const StartupId& startup)> open;
+        // Activate(platform data).
+        std::function<void(const StartupId& startup)> activate;
+    };
+
+    enum class Claim : std::uint8_t {
+        owned,           // this program answers from now on
+        ownedByAnother,  // another program answers: hand over to it
+        unavailable,     // no bus, or it refused: the program runs on its own
+    };
+
+    // `connection`: the session bus (QDBusConnection::sessionBus()), or a
+    // test's own bus.
+    ApplicationService(QDBusConnection connection, Requests requests);
+    // Releases what it holds.
+    ~ApplicationService();
+    ApplicationService(const ApplicationService&) = delete;
+    ApplicationService& operator=(const ApplicationService&) = delete;
+
+    // Exports the object first, so that a call coming the moment the name is
+    // owned finds it, then asks for the name without queueing. Unless the
+    // name is owned, the object is withdrawn again.
+    Claim claim();
+    // Gives the name back and withdraws the object, waiting for the bus, so
+    // that a start from now on finds no program to hand over to. Nothing
+    // when it holds neither.
+    void release();
+
+private:
+    class Object;
+
+    QDBusConnection connection_;
+    std::unique_ptr<Object> object_;
+    bool exported_ = false;
+    bool owned_ = false;
+};
+
+}  // namespace skerrowin::platform

@@ -1,0 +1,68 @@
+#include "tests/program/PrivateBus.h"
+
+#include <QFile>
+#include <QStandardPaths>
+
+#include "tests/program/TestApplication.h"
+
+namespace skerrowin::testing {
+
+namespace {
+
+QString daemonProgram() { return QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")); }
+
+// A session bus with the session's open policy and no service folders.
+QByteArray configuration(const QString& socket) {
+    return QByteArrayLiteral(
+               "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+               "<busconfig>\n"
+               "  <type>session</type>\n"
+               "  <listen>unix:path=") +
+           socket.toUtf8() +
+           QByteArrayLiteral(
+               "</listen>\n"
+               "  <auth>EXTERNAL</auth>\n"
+               "  <policy context=\"default\">\n"
+               "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+               "    <allow eavesdrop=\"true\"/>\n"
+               "    <allow own=\"*\"/>\n"
+               "  </policy>\n"
+               "</busconfig>\n");
+}
+
+}  // namespace
+
+std::optional<std::string> PrivateBus::missing() {
+    if (daemonProgram().isEmpty()) return "dbus-daemon is missing (scripts/install-deps.sh installs it)";
+    return std::nullopt;
+}
+
+PrivateBus::PrivateBus() {
+    ensureApplication();
+    const QString config = folder_.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(configuration(folder_.filePath(QStringLiteral("bus")))) < 0)
+        return;
+    file.close();
+    daemon_.start(daemonProgram(), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                                    QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
+    // The address is printed once the daemon listens.
+    while (daemon_.waitForReadyRead(10'000)) {
+        if (!daemon_.canReadLine()) continue;
+        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        return;
+    }
+}
+
+PrivateBus::~PrivateBus() {
+    if (daemon_.state() == QProcess::NotRunning) return;
+    daemon_.terminate();
+    if (!daemon_.waitForFinished(5'000)) {
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+}
+
+}  // namespace skerrowin::testing
