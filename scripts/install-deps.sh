@@ -19,6 +19,9 @@ packages=(
   qt6-translations-l10n
   # The desktop tests: a virtual X display, and typing into its windows.
   xvfb xauth xdotool x11-utils
+  # What only a window manager shows (stacking, frames): openbox, with a
+  # tint2 panel that leaves the screen a smaller work area.
+  openbox tint2
   # The hand-over between two starts, tested on a session bus of its own.
   dbus-daemon
 )

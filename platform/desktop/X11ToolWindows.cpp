@@ -1,6 +1,5 @@
 #include "platform/desktop/X11ToolWindows.h"
 
-#include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -14,21 +13,14 @@
 #include <optional>
 #include <vector>
 
+#include "platform/desktop/Xcb.h"
+
 namespace skerrowin::platform {
 
 namespace {
 
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-xcb_atom_t atom(xcb_connection_t* connection, const char* name) {
-    const Reply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(
-            connection, xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
-            nullptr),
-        &std::free);
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-}
 
 // The 32-bit values of a property of type `type`; empty when unset.
 std::vector<std::uint32_t> values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
@@ -61,23 +53,16 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
 // leader, as Qt writes it for a tool window that has none.
 std::uint32_t transientFor(xcb_connection_t* connection, const QWindow& window, const QWindow* owner) {
     if (owner != nullptr && owner->handle() != nullptr) return static_cast<std::uint32_t>(owner->winId());
-    const std::vector<std::uint32_t> leader = values(connection, static_cast<xcb_window_t>(window.winId()),
-                                                     atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> leader =
+        values(connection, static_cast<xcb_window_t>(window.winId()),
+               Xcb::atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
     return leader.empty() ? std::uint32_t{XCB_WINDOW_NONE} : leader.front();
-}
-
-// Qt's connection to the X server; null on every other platform, and on the
-// offscreen one, which offers the X11 interface without a connection.
-xcb_connection_t* liveConnection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 != nullptr ? x11->connection() : nullptr;
 }
 
 // A window manager that follows the EWMH runs: the root names a check
 // window that names itself.
 bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
-    const xcb_atom_t check = atom(connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_atom_t check = Xcb::atom(connection, "_NET_SUPPORTING_WM_CHECK");
     const std::vector<std::uint32_t> named = values(connection, root, check, XCB_ATOM_WINDOW);
     if (named.empty()) return false;
     const std::vector<std::uint32_t> itself = values(connection, named.front(), check, XCB_ATOM_WINDOW);
@@ -92,8 +77,8 @@ void markUnmapped(xcb_connection_t* connection, QWindow& window, const QWindow* 
         QTimer::singleShot(0, &window, [&window] { window.setTransientParent(nullptr); });
     }
     const auto id = static_cast<xcb_window_t>(window.winId());
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = Xcb::atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = Xcb::atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     std::vector<std::uint32_t> states = values(connection, id, state, XCB_ATOM_ATOM);
     const bool skips = std::find(states.begin(), states.end(), skip) != states.end();
     if (skips == offTaskbar) return;
@@ -116,8 +101,8 @@ void markMapped(xcb_connection_t* connection, const QWindow& window, const QWind
             connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
             ownerId == XCB_WINDOW_NONE ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{ownerId});
 
-    const xcb_atom_t state = atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = Xcb::atom(connection, "_NET_WM_STATE");
+    const xcb_atom_t skip = Xcb::atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     std::vector<std::uint32_t> states = values(connection, id, state, XCB_ATOM_ATOM);
     const bool skips = std::find(states.begin(), states.end(), skip) != states.end();
     if (skips == offTaskbar) return;
@@ -130,23 +115,14 @@ void markMapped(xcb_connection_t* connection, const QWindow& window, const QWind
         replace(connection, id, state, XCB_ATOM_ATOM, states);
         return;
     }
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = id;
-    message.type = state;
-    message.data.data32[0] = offTaskbar ? 1 : 0;  // _NET_WM_STATE_ADD, _REMOVE
-    message.data.data32[1] = skip;
-    message.data.data32[3] = 1;  // from an application
-    xcb_send_event(connection, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
-                   reinterpret_cast<const char*>(&message));
+    // _NET_WM_STATE_ADD or _REMOVE, from an application.
+    Xcb::sendToWindowManager(connection, id, state, {offTaskbar ? 1U : 0U, skip, 0, 1, 0});
 }
 
 }  // namespace
 
 void markToolWindow(QWindow& window, const QWindow* owner, bool offTaskbar) {
-    xcb_connection_t* connection = liveConnection();
+    xcb_connection_t* connection = Xcb::connection();
     if (connection == nullptr || window.handle() == nullptr) return;
     if (window.isVisible())
         markMapped(connection, window, owner, offTaskbar);

@@ -167,9 +167,83 @@ std::optional<QString> DesktopSession::property(const QString& window, const QSt
     return value.captured(1);
 }
 
+bool DesktopSession::underWindowManager() {
+    return !qEnvironmentVariableIsEmpty("SKERROWIN_TEST_WINDOW_MANAGER");
+}
+
+namespace {
+
+// What a program printed, when it ended well.
+std::optional<QString> output(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10'000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The numbers of a property of the root window or of `window`.
+std::vector<qint64> numbers(const QStringList& xpropArguments) {
+    std::vector<qint64> found;
+    const std::optional<QString> out = output(QStringLiteral("xprop"), xpropArguments);
+    // "NAME(TYPE) = 1, 2" or "NAME(TYPE): window id # 0x1, 0x2"; "NAME:  not found."
+    if (!out || !out->contains(QLatin1Char(')'))) return found;
+    static const QRegularExpression number(QStringLiteral("0x[0-9a-f]+|\\d+"));
+    for (const QRegularExpressionMatch& match : number.globalMatch(out->section(QLatin1Char(')'), 1)))
+        found.push_back(match.captured().toLongLong(nullptr, 0));
+    return found;
+}
+
+}  // namespace
+
+QStringList DesktopSession::stackingTopFirst() {
+    QStringList windows;
+    if (underWindowManager()) {
+        for (const qint64 id :
+             numbers({QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")}))
+            windows.prepend(QString::number(id));
+        return windows;
+    }
+    // The root's children, which xwininfo lists topmost first.
+    const std::optional<QString> out =
+        output(QStringLiteral("xwininfo"), {QStringLiteral("-root"), QStringLiteral("-children")});
+    static const QRegularExpression child(QStringLiteral("^\\s+(0x[0-9a-f]+) "));
+    for (const QString& line : out.value_or(QString()).split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = child.match(line);
+        if (match.hasMatch()) windows.append(QString::number(match.captured(1).toLongLong(nullptr, 16)));
+    }
+    return windows;
+}
+
+std::optional<QRect> DesktopSession::frameOf(const QString& window) {
+    const std::optional<QString> out = output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
+    if (!out) return std::nullopt;
+    const auto field = [&](const char* name) {
+        const QRegularExpression pattern(QString::fromUtf8(name) + QStringLiteral(":\\s+(-?\\d+)"));
+        return pattern.match(*out).captured(1).toInt();
+    };
+    QRect frame(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                field("Height"));
+    const std::vector<qint64> extents =
+        numbers({QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
+    // Left, right, top, bottom.
+    if (extents.size() == 4)
+        frame.adjust(-static_cast<int>(extents[0]), -static_cast<int>(extents[2]),
+                     static_cast<int>(extents[1]), static_cast<int>(extents[3]));
+    return frame;
+}
+
+std::optional<QRect> DesktopSession::workArea() {
+    const std::vector<qint64> area = numbers({QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")});
+    if (area.size() < 4) return std::nullopt;
+    return QRect(static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[2]),
+                 static_cast<int>(area[3]));
+}
+
 bool DesktopSession::press(const QString& window, const QString& keys) const {
-    // There is no window manager on the test display: the window is given
-    // the input focus directly, then the keys go through XTEST.
+    // The window is given the input focus directly, as no window manager
+    // would at once, then the keys go through XTEST.
     return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).ok &&
            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}).ok;
 }
@@ -188,6 +262,47 @@ bool DesktopSession::click(const QString& window, QPoint point) const {
                     QString::number(point.x()), QString::number(point.y())})
                .ok &&
            xdotool({QStringLiteral("click"), QStringLiteral("1")}).ok;
+}
+
+namespace {
+
+// Opens the menu `right` places right of File, then types `keys` in it.
+bool typeInMenu(const DesktopSession& session, const QString& window, int right, const QStringList& keys) {
+    if (!session.click(window, {18, 10})) return false;
+    for (int i = 0; i < right; ++i)
+        if (!session.press(window, QStringLiteral("Right"))) return false;
+    for (const QString& key : keys)
+        if (!session.press(window, key)) return false;
+    return session.press(window, QStringLiteral("Return"));
+}
+
+}  // namespace
+
+bool DesktopSession::chooseInMenu(const QString& window, int right, int position) const {
+    QStringList keys;
+    for (int i = 1; i < position; ++i) keys.append(QStringLiteral("Down"));
+    return typeInMenu(*this, window, right, keys);
+}
+
+bool DesktopSession::chooseLastInMenu(const QString& window, int right, int fromLast) const {
+    QStringList keys;
+    for (int i = 0; i < fromLast; ++i) keys.append(QStringLiteral("Up"));
+    return typeInMenu(*this, window, right, keys);
+}
+
+std::optional<QString> DesktopSession::startWithTestMarch() {
+    if (!start({copyOfAppData(QStringLiteral("march.skwin"))})) return std::nullopt;
+    return waitForWindow(QStringLiteral("Marcia di prova"));
+}
+
+std::optional<std::pair<QString, QString>> DesktopSession::openKeysAndPlayback(const QString& document) {
+    // Tools: the keys window is its first item, the playback window its third.
+    if (!chooseInMenu(document, 3, 1)) return std::nullopt;
+    const std::optional<QString> keys = waitForWindow(QStringLiteral("Scegli valori e abbellimenti"));
+    if (!keys || !chooseInMenu(document, 3, 3)) return std::nullopt;
+    const std::optional<QString> playback = waitForWindow(QStringLiteral("Playback"));
+    if (!playback) return std::nullopt;
+    return std::pair{*keys, *playback};
 }
 
 std::optional<int> DesktopSession::waitForExit(Duration timeout) {

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -80,6 +81,20 @@ public:
     // The X property `name` of `window` as xprop prints its value (after
     // "= " or ": "); nothing when the window does not have it.
     std::optional<QString> property(const QString& window, const QString& name) const;
+    // Whether a window manager runs on the display (with-display.sh
+    // --window-manager).
+    static bool underWindowManager();
+    // The top-level windows on the display, the topmost first: as the window
+    // manager stacks the windows it manages, or as the X server stacks them
+    // without one. Ids as xdotool gives them.
+    static QStringList stackingTopFirst();
+    // Where `window` stands on the screen with the window manager's frame
+    // around it (none without a window manager); nothing when unknown.
+    static std::optional<QRect> frameOf(const QString& window);
+    // The screen less the panels, as the window manager says; nothing
+    // without one.
+    static std::optional<QRect> workArea();
+
     // Gives `window` the keyboard and types `keys` (xdotool's names, e.g.
     // "ctrl+q", "Escape", "Return").
     bool press(const QString& window, const QString& keys) const;
@@ -87,6 +102,18 @@ public:
     bool type(const QString& window, const QString& text) const;
     // Clicks the left button at `point`, relative to `window`'s top left.
     bool click(const QString& window, QPoint point) const;
+    // Opens the menu `right` places right of File in the document window
+    // `window` with the mouse, then takes its item at `position` (1 for the
+    // first; reached with the keyboard, a menu has its first item chosen
+    // already, and Up from there is its last).
+    bool chooseInMenu(const QString& window, int right, int position) const;
+    bool chooseLastInMenu(const QString& window, int right, int fromLast = 1) const;
+    // Starts the program on a copy of the test march (tests/data/app); its
+    // document window, once shown.
+    std::optional<QString> startWithTestMarch();
+    // Opens the keys window, then the playback window, from the Tools menu
+    // of `document`; both, once shown.
+    std::optional<std::pair<QString, QString>> openKeysAndPlayback(const QString& document);
 
     // The exit code once the program has ended by itself; nothing when it
     // did not end in time or crashed.

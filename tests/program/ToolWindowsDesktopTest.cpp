@@ -34,18 +34,6 @@ protected:
             .value_or(QString())
             .contains(skipTaskbar);
     }
-    // Opens the menu `right` places right of File in `window` with the
-    // mouse, and picks its item at `position` (1 for the first).
-    bool menuItem(const QString& window, int right, int position) {
-        if (!session.click(window, {18, 10})) return false;
-        for (int i = 0; i < right; ++i)
-            if (!session.press(window, QStringLiteral("Right"))) return false;
-        // Reached with the keyboard, a menu has its first item chosen already.
-        for (int i = 1; i < position; ++i)
-            if (!session.press(window, QStringLiteral("Down"))) return false;
-        return session.press(window, QStringLiteral("Return"));
-    }
-
     DesktopSession session{QStringLiteral(SKERROWIN_PROGRAM)};
 };
 
@@ -71,7 +59,7 @@ TEST_F(ToolWindowsDesktop, FloatingWindowsStandByTheDocumentWindowOffTheTaskbar)
     };
     for (const Opened& opened : windows) {
         SCOPED_TRACE(opened.title.toStdString());
-        ASSERT_TRUE(menuItem(*document, opened.menu, opened.item));
+        ASSERT_TRUE(session.chooseInMenu(*document, opened.menu, opened.item));
         const auto window = session.waitForWindow(opened.title);
         ASSERT_TRUE(window) << session.errors();
         EXPECT_EQ(transientFor(*window), document);
@@ -98,6 +86,32 @@ TEST_F(ToolWindowsDesktop, TheNewTuneWindowKeepsItsTaskbarEntryOnlyWhileNoDocume
     EXPECT_TRUE(DesktopSession::eventually([&] { return !skipsTaskbar(*setup); }));
     EXPECT_NE(transientFor(*setup), document);
     ASSERT_TRUE(session.press(*setup, QStringLiteral("ctrl+q")));
+    EXPECT_EQ(session.waitForExit(), 0) << session.errors();
+}
+
+// Without a window manager nothing keeps the floating windows above: the
+// program raises them again after each window it brings forward itself.
+TEST_F(ToolWindowsDesktop, AWindowGivenTheFocusBackStaysBelowTheFloatingWindows) {
+    const auto document = session.startWithTestMarch();
+    ASSERT_TRUE(document) << session.errors();
+    const auto floating = session.openKeysAndPlayback(*document);
+    ASSERT_TRUE(floating) << session.errors();
+    const auto& [keys, playback] = *floating;
+
+    // The guide, then Escape: the focus goes back to the document window.
+    ASSERT_TRUE(session.press(*document, QStringLiteral("F1")));
+    const auto guide = session.waitForWindow(QStringLiteral("Guida di Skerrowin"));
+    ASSERT_TRUE(guide) << session.errors();
+    ASSERT_TRUE(session.press(*guide, QStringLiteral("Escape")));
+    ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("Guida di Skerrowin")));
+    EXPECT_TRUE(session.waitForFocus(*document));
+    const auto aboveDocument = [&](const QString& floating) {
+        const QStringList stacking = DesktopSession::stackingTopFirst();
+        return stacking.indexOf(floating) >= 0 && stacking.indexOf(floating) < stacking.indexOf(*document);
+    };
+    EXPECT_TRUE(DesktopSession::eventually([&] { return aboveDocument(keys) && aboveDocument(playback); }))
+        << DesktopSession::stackingTopFirst().join(QLatin1Char(' ')).toStdString();
+    ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+q")));
     EXPECT_EQ(session.waitForExit(), 0) << session.errors();
 }
 

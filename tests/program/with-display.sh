@@ -3,38 +3,86 @@
 # are installed (scripts/install-deps.sh installs them); otherwise runs it
 # without a display, and the tests that need one skip themselves.
 #
+#   with-display.sh [--screen WIDTHxHEIGHT] [--window-manager] PROGRAM ARGS...
+#
+# --screen sets the display's size (1280x800 unless given).
+# --window-manager runs openbox on the display, with a tint2 panel at its
+# bottom edge, so that windows get frames and the work area is smaller than
+# the screen. The test program then finds SKERROWIN_TEST_WINDOW_MANAGER set;
+# without openbox and tint2 it runs without a display, and skips.
+#
 # Not xvfb-run -a: it picks the number of a server that may still be shutting
 # down after the test before, and that server's exit can then take the new
 # one's socket away ("could not connect to display"). Here Xvfb picks a free
 # number itself (-displayfd) and the script waits for it to end.
+screen=1280x800
+manager=
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --screen) screen=$2; shift 2 ;;
+    --window-manager) manager=yes; shift ;;
+    *) break ;;
+  esac
+done
+
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
+  exec "$@"
+fi
+if [ -n "$manager" ] && { ! command -v openbox >/dev/null 2>&1 || ! command -v tint2 >/dev/null 2>&1; }; then
   exec "$@"
 fi
 
 dir=$(mktemp -d) || exit 1
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$dir/number" 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/number" 2>"$dir/log" &
 server=$!
+helpers=
 stop() {
+  for pid in $helpers; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
   kill "$server" 2>/dev/null
   wait "$server" 2>/dev/null
   rm -rf "$dir"
 }
 trap 'stop; exit 1' INT TERM
 
-# The number is written once the server accepts connections.
-tries=0
-until grep -q . "$dir/number" 2>/dev/null; do
-  if ! kill -0 "$server" 2>/dev/null || [ "$tries" -ge 300 ]; then
-    echo "with-display.sh: Xvfb did not start" >&2
-    cat "$dir/log" >&2
-    stop
-    exit 1
-  fi
-  tries=$((tries + 1))
-  sleep 0.1
-done
+# Waits up to 30 s for the command to succeed.
+await() {
+  tries=0
+  until "$@" >/dev/null 2>&1; do
+    if ! kill -0 "$server" 2>/dev/null || [ "$tries" -ge 300 ]; then return 1; fi
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+}
+fail() {
+  echo "with-display.sh: $1" >&2
+  cat "$dir/log" >&2
+  stop
+  exit 1
+}
 
-DISPLAY=":$(head -n 1 "$dir/number")" "$@"
+# The number is written once the server accepts connections.
+await grep -q . "$dir/number" || fail "Xvfb did not start"
+DISPLAY=":$(head -n 1 "$dir/number")"
+export DISPLAY
+
+if [ -n "$manager" ]; then
+  # Their own settings folder: nothing of the user's changes them.
+  mkdir -p "$dir/config"
+  XDG_CONFIG_HOME="$dir/config" openbox >>"$dir/log" 2>&1 &
+  helpers="$!"
+  await xprop -root -notype _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+  XDG_CONFIG_HOME="$dir/config" tint2 >>"$dir/log" 2>&1 &
+  helpers="$! $helpers"
+  # The panel is up once the work area leaves it out.
+  height=${screen#*x}
+  await sh -c "xprop -root _NET_WORKAREA | grep -Eq '= [0-9]+, [0-9]+, [0-9]+, [0-9]+' &&
+    ! xprop -root _NET_WORKAREA | grep -Eq '= [0-9]+, [0-9]+, [0-9]+, $height(,|\$)'" ||
+    fail "tint2 did not start"
+  SKERROWIN_TEST_WINDOW_MANAGER=openbox
+  export SKERROWIN_TEST_WINDOW_MANAGER
+fi
+
+"$@"
 status=$?
 stop
 exit "$status"

@@ -197,7 +197,9 @@ void DocumentWindow::changeEvent(QEvent* event) {
 
 void DocumentWindow::fitFrame(const QMargins& frame) {
     const std::optional<QRect> area = app_.services().host->availableGeometry(*this);
-    if (area && !area->contains(frameGeometry())) setGeometry(WindowPlacement::filling(*area, frame));
+    // Not frameGeometry(), which Qt may still read from the bare window now.
+    if (area && !area->contains(geometry().marginsAdded(frame)))
+        setGeometry(WindowPlacement::filling(*area, frame));
 }
 
 void DocumentWindow::moveEvent(QMoveEvent* event) {
