@@ -1,8 +1,9 @@
 // The floating windows of the program as a taskbar sees them on a virtual X
-// display without a window manager: the keys, playback and new-tune windows
-// and the floating palettes are transient for the active document window and
-// skip the taskbar; the new-tune window keeps its entry while it is the only
-// window of the program.
+// display, with a window manager and without: the keys, playback and
+// new-tune windows and the floating palettes are transient for the active
+// document window and skip the taskbar; the new-tune window keeps its entry
+// while it is the only window of the program; they stay above a document
+// window the program brings forward.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
