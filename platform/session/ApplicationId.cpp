@@ -4,8 +4,8 @@ namespace skerrowin::platform::ApplicationId {
 
 QString name() { return QStringLiteral(SKERROWIN_APPLICATION_ID); }
 
-// As the freedesktop specification derives it: every '.' becomes '/' and
-// every '-' (allowed in bus names, not in paths) '_'.
+// The path a caller of the application derives from its name: every '.'
+// becomes '/' and every '-' (allowed in bus names, not in paths) '_'.
 QString objectPath() {
     return QLatin1Char('/') +
            name().replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));

@@ -131,7 +131,7 @@ QWidget* WindowRegistry::make(Scene scene) {
     });
     if (contents_) contents_(scene, *window);
     new Watch(*this, scene, *window);
-    const QMargins expected = expectedFrame(scene, *window);
+    const QMargins expected = expectedFrame(scene);
     place(scene, *window, expected);
     if (!places_[static_cast<std::size_t>(scene)] && !isAuxiliary(row.kind)) {
         // A first opening counted a frame the window manager had not drawn
@@ -143,13 +143,11 @@ QWidget* WindowRegistry::make(Scene scene) {
     return window;
 }
 
-QMargins WindowRegistry::expectedFrame(Scene scene, const QWidget& window) const {
+QMargins WindowRegistry::expectedFrame(Scene scene) const {
     if (isAuxiliary(Scenes::row(scene).kind)) return {};
-    for (const QWidget* framed : {&window, activeDocument()}) {
-        const QWindow* handle = framed != nullptr ? framed->windowHandle() : nullptr;
-        if (handle != nullptr && handle->isExposed()) return handle->frameMargins();
-    }
-    return {};
+    const QWidget* document = activeDocument();
+    const QWindow* handle = document != nullptr ? document->windowHandle() : nullptr;
+    return handle != nullptr && handle->isExposed() ? handle->frameMargins() : QMargins();
 }
 
 void WindowRegistry::place(Scene scene, QWidget& window, const QMargins& frame) const {

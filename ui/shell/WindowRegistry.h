@@ -74,10 +74,10 @@ private:
     QWidget* make(Scene scene);
     // Puts a window where it first opens, its frame counted as `frame`.
     void place(Scene scene, QWidget& window, const QMargins& frame) const;
-    // The window manager's frame `window` will have: its own once known,
-    // else that of a document window, which has the same kind; none for the
-    // borderless windows.
-    QMargins expectedFrame(Scene scene, const QWidget& window) const;
+    // The window manager's frame a window of `scene` will have, before it
+    // shows: that of the active document window, which has the same kind
+    // (none while that is unknown); none for the borderless windows.
+    QMargins expectedFrame(Scene scene) const;
     // The single windows and floating palettes shown, but `placed`.
     std::vector<WindowPlacement::Standing> standing(const QWidget& placed) const;
     const QWidget* activeDocument() const;
