@@ -15,6 +15,10 @@
 # down after the test before, and that server's exit can then take the new
 # one's socket away ("could not connect to display"). Here Xvfb picks a free
 # number itself (-displayfd) and the script waits for it to end.
+#
+# -noreset: without it the server resets whenever its last client leaves, and
+# the readiness polls below are such clients; openbox, tint2 or the program
+# connecting while it resets would fail at random.
 screen=1280x800
 manager=
 while [ $# -gt 0 ]; do
@@ -33,7 +37,7 @@ if [ -n "$manager" ] && { ! command -v openbox >/dev/null 2>&1 || ! command -v t
 fi
 
 dir=$(mktemp -d) || exit 1
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/number" 2>"$dir/log" &
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$dir/number" 2>"$dir/log" &
 server=$!
 helpers=
 stop() {
@@ -70,7 +74,10 @@ if [ -n "$manager" ]; then
   mkdir -p "$dir/config"
   XDG_CONFIG_HOME="$dir/config" openbox >>"$dir/log" 2>&1 &
   helpers="$!"
-  await xprop -root -notype _NET_SUPPORTING_WM_CHECK || fail "openbox did not start"
+  # xprop exits with 0 when the property is missing too ("not found."): the
+  # window manager is up once the property names its check window.
+  await sh -c "xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id # 0x'" ||
+    fail "openbox did not start"
   XDG_CONFIG_HOME="$dir/config" tint2 >>"$dir/log" 2>&1 &
   helpers="$! $helpers"
   # The panel is up once the work area leaves it out.
