@@ -9,8 +9,9 @@
 
 #include "platform/audio/PortAudioOutput.h"
 #include "platform/headless/LocalizedBundle.h"
+#include "platform/session/LaterStart.h"
 #include "platform/session/StartupId.h"
-#include "program/HandOver.h"
+#include "program/LaunchFiles.h"
 #include "program/StartUp.h"
 #include "script/CommandLineOptions.h"
 
@@ -43,12 +44,16 @@ void runMode(char* programPath, const CommandLine::Choice& choice) {
 }
 
 // Here, before the windowed program is even loaded, so that a second start
-// ends quickly.
+// ends quickly. What the offer learnt goes on to the windowed program, which
+// then does not ask again.
 bool handedOver(char* programPath, const std::vector<std::string>& arguments) {
-    return runUnder<QCoreApplication>(programPath, [&arguments] {
-        return HandOver::toRunningProgram(HandOver::launchFiles(arguments),
-                                          platform::startupIdFromEnvironment());
-    });
+    using platform::LaterStart::Outcome;
+    const Outcome outcome = platform::LaterStart::offer(
+        LaunchFiles::of(arguments), platform::startupIdFromEnvironment(),
+        platform::LaterStart::Clock::now() + platform::LaterStart::answerTime, programPath);
+    if (outcome == Outcome::handedOver) return true;
+    platform::LaterStart::passOn(outcome);
+    return false;
 }
 
 }  // namespace

@@ -15,9 +15,10 @@ using WindowedStart = std::function<int(int& argc, char** argv)>;
 // platform, so no display is needed (a mode that draws nothing under
 // QCoreApplication, without any platform), and 0 is returned whatever the
 // mode met: the process ends with exit code 0. When no option applies, the
-// files the arguments name go to the windowed program already running in
-// this session (HandOver), and 0 is returned when it took them; without one,
-// `windowed` runs and its result is returned.
+// files the arguments name are offered to the windowed program already
+// running in this session (platform/session's LaterStart, about 2 s at the
+// most), and 0 is returned when it took them; otherwise `windowed` runs, told
+// what the offer learnt, and its result is returned.
 int start(int& argc, char** argv, const WindowedStart& windowed);
 
 }  // namespace skerrowin::MarvolenApp

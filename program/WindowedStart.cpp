@@ -31,8 +31,9 @@
 #include "platform/headless/UserPrintMarginSettings.h"
 #include "platform/session/ApplicationId.h"
 #include "platform/session/ApplicationService.h"
+#include "platform/session/LaterStart.h"
 #include "platform/session/StartupId.h"
-#include "program/HandOver.h"
+#include "program/LaunchFiles.h"
 #include "program/ProgramFiles.h"
 #include "program/StartUp.h"
 #include "ui/common/ToolTips.h"
@@ -102,24 +103,53 @@ ShellServices desktopServices(const std::shared_ptr<WindowHost>& host,
 std::vector<QString> launchFiles() {
     std::vector<std::string> arguments;
     for (const QString& argument : QCoreApplication::arguments()) arguments.push_back(argument.toStdString());
-    return HandOver::launchFiles(arguments);
+    return LaunchFiles::of(arguments);
+}
+
+using platform::LaterStart::Outcome;
+
+// What the front program's offer to a running program learnt; when this
+// program was started directly, the offer is made here, before Qt starts.
+Outcome offerOnce(int argc, char** argv, const platform::StartupId& startup) {
+    if (const std::optional<Outcome> passed = platform::LaterStart::takePassed()) return *passed;
+    const std::vector<std::string> arguments(argv, argv + argc);
+    return platform::LaterStart::offer(LaunchFiles::of(arguments), startup,
+                                       platform::LaterStart::Clock::now() + platform::LaterStart::answerTime,
+                                       argc > 0 ? argv[0] : nullptr);
+}
+
+// Takes the session's name, or a place in line for it behind a running
+// program. Where the offer found no program but one has taken the name since
+// (two starts at the same moment), the files go to that one; true when it
+// took them. After a program that did not answer, nothing is asked again:
+// a start waits for an answer once.
+bool claimOrHandOver(platform::ApplicationService& session, Outcome offered,
+                     const std::vector<QString>& files, const platform::StartupId& startup) {
+    // The bus answered the offer; the claim is one more round trip, which
+    // a start that has waited already gets only a moment for.
+    constexpr std::chrono::milliseconds moment{250};
+    const platform::ApplicationService::Claim claim =
+        session.claim(offered == Outcome::programSilent ? moment : platform::LaterStart::answerTime);
+    if (claim != platform::ApplicationService::Claim::queued || offered != Outcome::noProgram) return false;
+    return platform::LaterStart::offerFromHere(
+               files, startup, platform::LaterStart::Clock::now() + platform::LaterStart::answerTime) ==
+           Outcome::handedOver;
 }
 
 // The window that came forward for a later start takes the focus with that
-// start's id.
-void activateForStartup(QWidget* window, const platform::StartupId& startup) {
+// start's id, and the start's launch ends: it showed no window of its own.
+void cameForward(QWidget* window, const platform::StartupId& startup) {
     if (window != nullptr)
         platform::activateForStartup(*window, startup.desktopStartupId, startup.activationToken);
+    platform::completeLaunch(startup.desktopStartupId);
 }
 
 // The later starts' requests, which the delegate carries out.
 platform::ApplicationService::Requests laterStarts(AppDelegate& delegate) {
     return {[&delegate](const std::vector<QString>& files, const platform::StartupId& startup) {
-                activateForStartup(delegate.openHandedOver(files), startup);
+                cameForward(delegate.openHandedOver(files), startup);
             },
-            [&delegate](const platform::StartupId& startup) {
-                activateForStartup(delegate.activate(), startup);
-            }};
+            [&delegate](const platform::StartupId& startup) { cameForward(delegate.activate(), startup); }};
 }
 
 // The language restart starts the program as the user did: the front
@@ -136,6 +166,10 @@ QString restartProgram() {
 int startWindowed(int& argc, char** argv) {
     // Before Qt's X11 platform takes the startup id out of the environment.
     const platform::StartupId startup = platform::startupIdFromEnvironment();
+    const Outcome offered = offerOnce(argc, argv, startup);
+    if (offered == Outcome::handedOver) return 0;
+    // Qt's own users of the bus would wait for it without end.
+    if (offered == Outcome::busSilent) platform::LaterStart::keepOffTheBus();
     QApplication application(argc, argv);
     platform::LocalizedBundle::install(application);
     installQtTranslation(application);
@@ -184,9 +218,10 @@ int startWindowed(int& argc, char** argv) {
         const std::vector<QString> files = launchFiles();
         // Before anything shows: a program that started at the same moment
         // may own the session's name already, and takes the files instead.
+        // Off a bus that did not answer, the program runs without the name.
         platform::ApplicationService session(QDBusConnection::sessionBus(), laterStarts(delegate));
-        const bool handedOver = session.claim() == platform::ApplicationService::Claim::ownedByAnother &&
-                                HandOver::toRunningProgram(files, startup);
+        const bool handedOver =
+            offered != Outcome::busSilent && claimOrHandOver(session, offered, files, startup);
         if (!handedOver) {
             delegate.launch(files);
             exitCode = QApplication::exec();
@@ -201,6 +236,8 @@ int startWindowed(int& argc, char** argv) {
         for (const QPointer<QWidget>& window : windows)
             if (window && window->parentWidget() == nullptr) delete window.data();
     }
+    // The program started next finds the session's bus, whatever this one met.
+    platform::LaterStart::restoreBus();
     relauncher->startPending();
     return exitCode;
 }

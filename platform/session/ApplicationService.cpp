@@ -1,9 +1,7 @@
 #include "platform/session/ApplicationService.h"
 
-#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusMetaType>
-#include <QDBusReply>
 #include <QDBusVirtualObject>
 #include <QStringList>
 #include <QVariantMap>
@@ -32,6 +30,27 @@ constexpr char introspection[] = R"(  <interface name="org.freedesktop.Applicati
   </interface>
 )";
 
+QDBusMessage busCall(const QString& member) {
+    return QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                          QStringLiteral("/org/freedesktop/DBus"),
+                                          QStringLiteral("org.freedesktop.DBus"), member);
+}
+
+// Whether the unique name `caller` is still on the bus. A bus that does not
+// say counts as no: its answer would not reach the caller either.
+bool stillOnTheBus(const QDBusConnection& connection, const QString& caller) {
+    if (caller.isEmpty()) return false;
+    QDBusMessage ask = busCall(QStringLiteral("NameHasOwner"));
+    ask << caller;
+    const QDBusMessage answer = connection.call(ask, QDBus::Block, 2000);
+    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
+}
+
+// RequestName's answers (the D-Bus specification's numbers).
+constexpr uint primaryOwner = 1;
+constexpr uint inQueue = 2;
+constexpr uint alreadyOwner = 4;
+
 }  // namespace
 
 // The exported object. Qt delivers its calls on the thread it lives on, the
@@ -46,6 +65,8 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.interface() != ApplicationId::interface()) return false;
         const QString member = message.member();
+        const bool request = member == QLatin1String("Activate") || member == QLatin1String("Open");
+        if (request && !stillOnTheBus(connection, message.service())) return true;
         const QString signature = message.signature();
         const QList<QVariant> arguments = message.arguments();
         if (member == QLatin1String("Activate") && signature == QLatin1String("a{sv}")) {
@@ -92,27 +113,29 @@ ApplicationService::ApplicationService(QDBusConnection connection, Requests requ
 
 ApplicationService::~ApplicationService() { release(); }
 
-ApplicationService::Claim ApplicationService::claim() {
-    QDBusConnectionInterface* bus = connection_.isConnected() ? connection_.interface() : nullptr;
-    if (bus == nullptr) return Claim::unavailable;
+ApplicationService::Claim ApplicationService::claim(std::chrono::milliseconds wait) {
+    if (!connection_.isConnected()) return Claim::unavailable;
     exported_ = connection_.registerVirtualObject(ApplicationId::objectPath(), object_.get());
     if (!exported_) return Claim::unavailable;
-    const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> reply =
-        bus->registerService(ApplicationId::name(), QDBusConnectionInterface::DontQueueService,
-                             QDBusConnectionInterface::DontAllowReplacement);
-    owned_ = reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered;
-    if (owned_) return Claim::owned;
+    // Flags 0: queue behind an owner, never replace it.
+    QDBusMessage request = busCall(QStringLiteral("RequestName"));
+    request << ApplicationId::name() << 0U;
+    const QDBusMessage answer = connection_.call(request, QDBus::Block, static_cast<int>(wait.count()));
+    // Unanswered, the request may still be granted later: it is taken back.
+    requested_ = true;
+    const uint code = answer.type() == QDBusMessage::ReplyMessage ? answer.arguments().value(0).toUInt() : 0U;
+    if (code == primaryOwner || code == alreadyOwner) return Claim::owned;
+    if (code == inQueue) return Claim::queued;
     release();
-    return reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceNotRegistered
-               ? Claim::ownedByAnother
-               : Claim::unavailable;
+    return Claim::unavailable;
 }
 
 void ApplicationService::release() {
-    if (owned_) {
-        if (QDBusConnectionInterface* bus = connection_.interface())
-            bus->unregisterService(ApplicationId::name());
-        owned_ = false;
+    if (requested_) {
+        QDBusMessage giveBack = busCall(QStringLiteral("ReleaseName"));
+        giveBack << ApplicationId::name();
+        connection_.call(giveBack, QDBus::Block, 2000);
+        requested_ = false;
     }
     if (exported_) {
         connection_.unregisterObject(ApplicationId::objectPath());

@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QString>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,9 +18,12 @@ namespace skerrowin::platform {
 // instead of showing windows of its own. Main thread only.
 class ApplicationService {
 public:
-    // What a later start asks. Each request is answered at once and carried
-    // out on the main thread afterwards, in the order the requests came, so
-    // that a slow opening never leaves the asking start without an answer.
+    // What a later start asks. Each request is answered as soon as the
+    // program gets to it and carried out on the main thread afterwards, in
+    // the order the requests came, so that a slow opening never leaves the
+    // asking start without an answer. A request whose caller has left the
+    // bus meanwhile (it gave up waiting and runs on its own) is dropped
+    // unanswered: carried out, it would open the caller's files twice.
     struct Requests {
         // Open(uris, platform data): the local files among the URIs, as
         // absolute paths in their order (possibly none).
@@ -29,9 +33,9 @@ public:
     };
 
     enum class Claim : std::uint8_t {
-        owned,           // this program answers from now on
-        ownedByAnother,  // another program answers: hand over to it
-        unavailable,     // no bus, or it refused: the program runs on its own
+        owned,        // this program answers from now on
+        queued,       // another program answers; this one takes the name over when that one ends
+        unavailable,  // no bus, or it refused or did not answer: the program runs on its own
     };
 
     // `connection`: the session bus (QDBusConnection::sessionBus()), or a
@@ -43,12 +47,13 @@ public:
     ApplicationService& operator=(const ApplicationService&) = delete;
 
     // Exports the object first, so that a call coming the moment the name is
-    // owned finds it, then asks for the name without queueing. Unless the
-    // name is owned, the object is withdrawn again.
-    Claim claim();
-    // Gives the name back and withdraws the object, waiting for the bus, so
-    // that a start from now on finds no program to hand over to. Nothing
-    // when it holds neither.
+    // owned finds it, then asks for the name, waiting in line behind the
+    // program that owns it (never replacing it), for at most `wait`. Unless
+    // the name is owned or queued for, the object is withdrawn again.
+    Claim claim(std::chrono::milliseconds wait);
+    // Gives the name back (or leaves the line for it) and withdraws the
+    // object, waiting briefly for the bus, so that a start from now on finds
+    // no program to hand over to. Nothing when it holds neither.
     void release();
 
 private:
@@ -57,7 +62,8 @@ private:
     QDBusConnection connection_;
     std::unique_ptr<Object> object_;
     bool exported_ = false;
-    bool owned_ = false;
+    // Asked for the name: owned, queued, or not answered in time.
+    bool requested_ = false;
 };
 
 }  // namespace skerrowin::platform

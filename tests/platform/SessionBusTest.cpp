@@ -1,7 +1,8 @@
 // One windowed program per session, over a session bus of the test's own:
-// the running program's side (the name, org.freedesktop.Application) and a
-// later start's hand-over, each on a connection of its own as two processes
-// would have; and the plain codings of the calls' files and startup ids.
+// the running program's side (the name, the line for it,
+// org.freedesktop.Application) and a later start's call, each on a
+// connection of its own as two processes would have; and the plain codings
+// of the calls' files and startup ids and of what a start passes on.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -17,7 +18,8 @@
 
 #include "platform/session/ApplicationService.h"
 #include "platform/session/FileUris.h"
-#include "platform/session/HandOver.h"
+#include "platform/session/LaterStart.h"
+#include "platform/session/RunningProgramCall.h"
 #include "platform/session/StartupId.h"
 #include "tests/program/PrivateBus.h"
 #include "tests/program/TestApplication.h"
@@ -26,6 +28,7 @@ namespace skerrowin::platform {
 namespace {
 
 using Claim = ApplicationService::Claim;
+using namespace std::chrono_literals;
 
 TEST(FileUris, CarryAbsolutePathsWhateverTheirCharacters) {
     const std::vector<QString> files{QStringLiteral("/tunes/a b.skwin"), QStringLiteral("/tunes/#1?.skwin"),
@@ -127,14 +130,17 @@ protected:
                                              startups.push_back(startup);
                                          }});
     }
-    // A later start's hand-over from a thread of its own, while this one
-    // runs the event loop on which the service answers.
-    bool handOverFromLater(const std::vector<QString>& files, const StartupId& startup = {}) {
+    // A later start's call from a thread of its own, while this one runs
+    // the event loop on which the service answers.
+    CallAnswer callFromLater(const std::vector<QString>& files, const StartupId& startup = {}) {
         const QDBusConnection later = connection(QStringLiteral("later"));
-        std::future<bool> answer =
-            std::async(std::launch::async, [&] { return handOver(later, files, startup); });
+        std::future<CallAnswer> answer =
+            std::async(std::launch::async, [&] { return callRunningProgram(later, files, startup, 5s); });
         runEventsUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
         return answer.get();
+    }
+    bool handOverFromLater(const std::vector<QString>& files, const StartupId& startup = {}) {
+        return callFromLater(files, startup) == CallAnswer::answered;
     }
 
     testing::PrivateBus bus;
@@ -146,7 +152,7 @@ protected:
 
 TEST_F(SessionBus, TheOwnerTakesALaterStartsFilesInTheirOrderOrComesForward) {
     const auto program = service(QStringLiteral("program"));
-    ASSERT_EQ(program->claim(), Claim::owned);
+    ASSERT_EQ(program->claim(1s), Claim::owned);
 
     const std::vector<QString> files{QStringLiteral("/tunes/b c.skwin"), QStringLiteral("/tunes/a.skwin")};
     const StartupId startup{QStringLiteral("x_TIME7"), QStringLiteral("token")};
@@ -161,20 +167,48 @@ TEST_F(SessionBus, TheOwnerTakesALaterStartsFilesInTheirOrderOrComesForward) {
     EXPECT_EQ(startups, (std::vector<StartupId>{startup, {}}));
 }
 
-TEST_F(SessionBus, OneProgramOwnsTheNameUntilItGivesItBack) {
+// A program that found the name taken waits in line for it, and answers
+// once the owner gives it back. (An owner that ends without giving it back,
+// its process gone, is tested on the desktop.)
+TEST_F(SessionBus, OneProgramOwnsTheNameTheNextInLineTakesItOver) {
     const auto first = service(QStringLiteral("first"));
     const auto second = service(QStringLiteral("second"));
-    ASSERT_EQ(first->claim(), Claim::owned);
-    EXPECT_EQ(second->claim(), Claim::ownedByAnother);
-    // The first still answers.
+    ASSERT_EQ(first->claim(1s), Claim::owned);
+    EXPECT_EQ(second->claim(1s), Claim::queued);
     EXPECT_TRUE(handOverFromLater({}));
+    runEventsUntil([&] { return activations == 1; });
 
     first->release();
-    EXPECT_FALSE(handOverFromLater({})) << "nobody owns the name";
-    EXPECT_EQ(second->claim(), Claim::owned);
-    EXPECT_TRUE(handOverFromLater({}));
+    EXPECT_TRUE(handOverFromLater({})) << "the second answers now";
     runEventsUntil([&] { return activations == 2; });
     EXPECT_EQ(activations, 2);
+
+    second->release();
+    EXPECT_EQ(callFromLater({}), CallAnswer::noProgram) << "nobody owns the name";
+}
+
+// A start that gave up waiting runs on its own: its request, reaching the
+// program later, must not open its files a second time.
+TEST_F(SessionBus, ARequestWhoseCallerLeftTheBusIsDropped) {
+    const auto program = service(QStringLiteral("program"));
+    ASSERT_EQ(program->claim(1s), Claim::owned);
+    {
+        // Sent while the program is busy (no event loop runs), then the
+        // caller leaves.
+        const QDBusConnection gone = connection(QStringLiteral("gone"));
+        QDBusMessage open = QDBusMessage::createMethodCall(
+            QStringLiteral("org.skerrowin.Skerrowin"), QStringLiteral("/org/skerrowin/Skerrowin"),
+            QStringLiteral("org.freedesktop.Application"), QStringLiteral("Open"));
+        open << QStringList{QStringLiteral("file:///tunes/gone.skwin")} << QVariantMap{};
+        ASSERT_TRUE(gone.send(open));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("gone"));
+    // The next request comes after it on the program's connection.
+    const std::vector<QString> kept{QStringLiteral("/tunes/kept.skwin")};
+    EXPECT_TRUE(handOverFromLater(kept));
+    runEventsUntil([&] { return !opened.empty(); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened, std::vector<std::vector<QString>>{kept});
 }
 
 // (A program that holds the name and never answers, across processes, is
@@ -184,21 +218,21 @@ TEST_F(SessionBus, WithoutABusOrAnOwnerThatAnswersEveryoneRunsAlone) {
         QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none"));
     names.push_back(QStringLiteral("none"));
     ASSERT_FALSE(none.isConnected());
-    EXPECT_EQ(ApplicationService(none, {}).claim(), Claim::unavailable);
-    EXPECT_FALSE(handOver(none, {QStringLiteral("/tunes/a.skwin")}, {}));
+    EXPECT_EQ(ApplicationService(none, {}).claim(1s), Claim::unavailable);
+    EXPECT_EQ(callRunningProgram(none, {QStringLiteral("/tunes/a.skwin")}, {}, 1s), CallAnswer::noAnswer);
 
     // The name owned by a connection that exports nothing under it.
     const QDBusConnection squatter = connection(QStringLiteral("squatter"));
     ASSERT_TRUE(squatter.interface()->registerService(QStringLiteral("org.skerrowin.Skerrowin")).isValid());
-    EXPECT_FALSE(handOverFromLater({QStringLiteral("/tunes/a.skwin")}));
-    EXPECT_EQ(service(QStringLiteral("program"))->claim(), Claim::ownedByAnother);
+    EXPECT_EQ(callFromLater({QStringLiteral("/tunes/a.skwin")}), CallAnswer::noAnswer);
+    EXPECT_EQ(service(QStringLiteral("program"))->claim(1s), Claim::queued);
 }
 
 // ActivateAction and calls with other arguments are answered with an error
 // and change nothing; introspection describes the interface.
 TEST_F(SessionBus, OtherCallsGetAnErrorAndDoNothing) {
     const auto program = service(QStringLiteral("program"));
-    ASSERT_EQ(program->claim(), Claim::owned);
+    ASSERT_EQ(program->claim(1s), Claim::owned);
     const QDBusConnection later = connection(QStringLiteral("later"));
     const auto call = [&](const QString& interface, const QString& member, const QVariantList& arguments) {
         QDBusMessage message =
@@ -243,6 +277,38 @@ TEST_F(SessionBus, OtherCallsGetAnErrorAndDoNothing) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(activations, 0);
+}
+
+// The front program tells the windowed program, which it becomes, what its
+// offer learnt; the environment of the programs after it holds nothing.
+TEST(LaterStart, PassesTheOutcomeOnOnce) {
+    for (const LaterStart::Outcome outcome :
+         {LaterStart::Outcome::handedOver, LaterStart::Outcome::noProgram, LaterStart::Outcome::programSilent,
+          LaterStart::Outcome::busSilent, LaterStart::Outcome::noBus}) {
+        LaterStart::passOn(outcome);
+        EXPECT_EQ(LaterStart::takePassed(), outcome);
+        EXPECT_FALSE(LaterStart::takePassed()) << "taken out of the environment";
+    }
+    for (const char* unreadable : {"", "7", "12", "x", "-1", "1 "}) {
+        SCOPED_TRACE(unreadable);
+        qputenv("SKERROWIN_LATER_START", unreadable);
+        EXPECT_FALSE(LaterStart::takePassed());
+    }
+}
+
+TEST(LaterStart, KeepsQtOffABusThatDoesNotAnswerAndGivesItBack) {
+    const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1/bus");
+    LaterStart::keepOffTheBus();
+    LaterStart::keepOffTheBus();
+    EXPECT_NE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1/bus"));
+    LaterStart::restoreBus();
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1/bus"));
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+    LaterStart::keepOffTheBus();
+    LaterStart::restoreBus();
+    EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+    qputenv("DBUS_SESSION_BUS_ADDRESS", before);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The X server time that a startup notification id carries, which the
-// window manager weighs when a window comes forward for a later start.
+// window manager weighs when a window comes forward for a later start, and
+// the message that ends that start's launch feedback.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -32,6 +33,26 @@ TEST(StartupActivation, TheTimeIsTheNumberThatEndsTheId) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.id);
         EXPECT_EQ(startupTime(QString::fromUtf8(c.id)), c.time);
+    }
+}
+
+// A launcher matches the id to the letter: a space, a quote or a backslash
+// would otherwise end it or change it.
+TEST(StartupActivation, TheRemoveMessageNamesTheIdAsTheLauncherGaveIt) {
+    struct Case {
+        const char* id;
+        const char* message;
+    };
+    const std::vector<Case> cases{
+        {"launcher-1_TIME42", "remove: ID=launcher-1_TIME42"},
+        {"a b_TIME1", "remove: ID=\"a b_TIME1\""},
+        {"say \"hi\"", "remove: ID=\"say \\\"hi\\\"\""},
+        {"back\\slash", "remove: ID=\"back\\\\slash\""},
+        {"più_TIME3", "remove: ID=più_TIME3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        EXPECT_EQ(removeMessage(QString::fromUtf8(c.id)), QByteArray(c.message));
     }
 }
 

@@ -1,18 +1,23 @@
 // One windowed program per session, on a session bus of the test's own: a
 // later start hands its files to the program already running and ends with
 // exit code 0; without files it brings that program forward; two starts at
-// the same moment end with one program; without a bus, or with a running
-// program that does not answer, each start runs on its own.
+// the same moment end with one program; without a bus, on a bus that does
+// not answer, or with a running program that does not answer, each start
+// runs on its own after one wait, and the request it left is never carried
+// out; a program that ran on its own takes the name over when the owner
+// ends.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
 #include <csignal>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "tests/program/DesktopSession.h"
 #include "tests/program/PrivateBus.h"
+#include "tests/program/StartupMessages.h"
 
 namespace skerrowin::testing {
 namespace {
@@ -21,6 +26,18 @@ const QString program = QStringLiteral(SKERROWIN_PROGRAM);
 const QString windowedProgram = QStringLiteral(SKERROWIN_WINDOWED_PROGRAM);
 const QString newTune = QStringLiteral("Nuovo brano");
 const QString march = QStringLiteral("Marcia di prova");
+const QString changed = QStringLiteral("Brano cambiato");
+
+// Stops a process until the object goes.
+struct Stopped {
+    explicit Stopped(qint64 pid) : pid(static_cast<pid_t>(pid)) { stopped = ::kill(this->pid, SIGSTOP) == 0; }
+    ~Stopped() { resume(); }
+    void resume() {
+        if (std::exchange(stopped, false)) ::kill(pid, SIGCONT);
+    }
+    pid_t pid;
+    bool stopped = false;
+};
 
 class HandOverDesktop : public ::testing::Test {
 protected:
@@ -145,17 +162,16 @@ TEST_F(HandOverDesktop, ACommandLineModeRunsWhileTheProgramRuns) {
     EXPECT_EQ(running->shownWindows(), QStringList{*window});
 }
 
-// A program stopped in a debugger, say, holds the name but never answers.
-TEST_F(HandOverDesktop, AStartThatGetsNoAnswerRunsOnItsOwn) {
+// A program stopped in a debugger, say, holds the name but never answers:
+// a later start runs on its own after its one wait, and the request it
+// left behind, which the program reaches once it runs again, opens nothing.
+TEST_F(HandOverDesktop, AStartThatGetsNoAnswerRunsOnItsOwnAndItsRequestOpensNothingLater) {
     const auto running = onBus();
     ASSERT_TRUE(running->start({}));
-    ASSERT_TRUE(running->waitForWindow(newTune)) << running->errors();
-    const auto pid = static_cast<pid_t>(running->processId());
-    ASSERT_EQ(::kill(pid, SIGSTOP), 0);
-    struct Resume {
-        pid_t pid;
-        ~Resume() { ::kill(pid, SIGCONT); }
-    } resume{pid};
+    const auto setup = running->waitForWindow(newTune);
+    ASSERT_TRUE(setup) << running->errors();
+    Stopped stopped(running->processId());
+    ASSERT_TRUE(stopped.stopped);
 
     const auto later = onBus();
     later->copyOfAppData(QStringLiteral("march.skwin"));
@@ -163,7 +179,83 @@ TEST_F(HandOverDesktop, AStartThatGetsNoAnswerRunsOnItsOwn) {
     const auto window = later->waitForWindow(march);
     ASSERT_TRUE(window) << later->errors();
     EXPECT_EQ(later->windowProcess(*window), later->processId());
+
+    // Once the program runs again it answers the requests that wait for it,
+    // in order: a bare start's comes after the one left behind.
+    stopped.resume();
+    const auto bare = onBus();
+    ASSERT_TRUE(bare->start({}));
+    EXPECT_EQ(bare->waitForExit(), 0) << bare->errors();
+    EXPECT_FALSE(DesktopSession::eventually([&] { return running->shownWindows().size() > 1; },
+                                            std::chrono::seconds(2)))
+        << "a document window opened";
+    EXPECT_EQ(running->shownWindows(), QStringList{*setup}) << "only its new-tune window";
     EXPECT_EQ(later->errors(), "");
+    EXPECT_EQ(running->errors(), "");
+}
+
+// The program that ran on its own waits in line for the session's name: once
+// the stopped owner is gone, later starts reach it instead of starting more.
+TEST_F(HandOverDesktop, AProgramThatRanOnItsOwnTakesTheNameOverWhenTheOwnerEnds) {
+    const auto owner = onBus();
+    ASSERT_TRUE(owner->start({}));
+    ASSERT_TRUE(owner->waitForWindow(newTune)) << owner->errors();
+    Stopped stopped(owner->processId());
+    ASSERT_TRUE(stopped.stopped);
+    const auto alone = onBus();
+    alone->copyOfAppData(QStringLiteral("march.skwin"));
+    ASSERT_TRUE(alone->start({QStringLiteral("march.skwin")}));
+    ASSERT_TRUE(alone->waitForWindow(march)) << alone->errors();
+
+    ASSERT_EQ(::kill(stopped.pid, SIGKILL), 0);
+    stopped.stopped = false;
+    const auto later = onBus();
+    later->copyOfAppData(QStringLiteral("changed.skwin"));
+    // The bus hands the name on once it has seen the owner go.
+    ASSERT_TRUE(DesktopSession::eventually(
+        [&] { return later->start({QStringLiteral("changed.skwin")}) && later->waitForExit() == 0; }));
+    const auto window = alone->waitForWindow(changed);
+    ASSERT_TRUE(window) << alone->errors();
+    EXPECT_EQ(alone->windowProcess(*window), alone->processId());
+}
+
+// A bus that takes connections and never answers (its daemon stopped):
+// connecting to it blocks without end, which neither the start's offer nor
+// Qt's own users of the bus may do. Each start runs on its own, and quits.
+TEST_F(HandOverDesktop, ABusThatNeverAnswersHangsNoStart) {
+    Stopped stopped(bus.processId());
+    ASSERT_TRUE(stopped.stopped);
+    for (const QString& file : {program, windowedProgram}) {
+        SCOPED_TRACE(file.toStdString());
+        const auto start = onBus(file);
+        start->copyOfAppData(QStringLiteral("march.skwin"));
+        ASSERT_TRUE(start->start({QStringLiteral("march.skwin")}));
+        const auto window = start->waitForWindow(march);
+        ASSERT_TRUE(window) << start->errors();
+        ASSERT_TRUE(start->press(*window, QStringLiteral("ctrl+q")));
+        EXPECT_EQ(start->waitForExit(), 0) << start->errors();
+    }
+}
+
+// A launcher shows a busy cursor until the start it launched says it is up;
+// a start that hands over shows no window, and the program that came
+// forward for it says so in its place.
+TEST_F(HandOverDesktop, TheProgramThatComesForwardEndsTheLaterStartsLaunch) {
+    const auto running = onBus();
+    ASSERT_TRUE(running->start({}));
+    ASSERT_TRUE(running->waitForWindow(newTune)) << running->errors();
+    StartupMessages messages;
+    for (const bool withFile : {false, true}) {
+        SCOPED_TRACE(withFile ? "with a file" : "without files");
+        const QString id =
+            withFile ? QStringLiteral("open-start_TIME77") : QStringLiteral("bare-start_TIME76");
+        const auto later = onBus();
+        later->copyOfAppData(QStringLiteral("march.skwin"));
+        later->setVariable(QStringLiteral("DESKTOP_STARTUP_ID"), id);
+        ASSERT_TRUE(later->start(withFile ? QStringList{QStringLiteral("march.skwin")} : QStringList{}));
+        EXPECT_EQ(later->waitForExit(), 0) << later->errors();
+        EXPECT_TRUE(messages.waitFor("remove: ID=" + id.toUtf8(), DesktopSession::patience));
+    }
 }
 
 // Outside the bus fixture: the desktop tests' default session has no bus.

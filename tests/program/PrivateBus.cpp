@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QStandardPaths>
+#include <csignal>
 
 #include "tests/program/TestApplication.h"
 
@@ -58,6 +59,8 @@ PrivateBus::PrivateBus() {
 
 PrivateBus::~PrivateBus() {
     if (daemon_.state() == QProcess::NotRunning) return;
+    // A test may have left it stopped.
+    ::kill(static_cast<pid_t>(daemon_.processId()), SIGCONT);
     daemon_.terminate();
     if (!daemon_.waitForFinished(5'000)) {
         daemon_.kill();

@@ -25,6 +25,8 @@ public:
     // The address for DBUS_SESSION_BUS_ADDRESS; empty when the daemon did not
     // start.
     const QString& address() const { return address_; }
+    // The daemon's process, to stop it as a hung bus.
+    qint64 processId() const { return daemon_.processId(); }
 
 private:
     QTemporaryDir folder_;
