@@ -36,7 +36,7 @@ struct SceneRow {
     QSize size;
     bool resizable;
     // The smallest size of a resizable window.
-    QSize minimum;
+    QSize minimum{};
     // An auxiliary window whose content reaches its top edge: no title is
     // drawn above it.
     bool fullBleed = false;

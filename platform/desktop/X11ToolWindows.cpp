@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "platform/desktop/Xcb.h"
@@ -21,18 +19,6 @@ namespace {
 
 template <typename T>
 using Reply = std::unique_ptr<T, decltype(&std::free)>;
-
-// The 32-bit values of a property of type `type`; empty when unset.
-std::vector<std::uint32_t> values(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
-                                  xcb_atom_t type) {
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(connection, xcb_get_property(connection, 0, window, property, type, 0, 1024),
-                               nullptr),
-        &std::free);
-    if (!reply || reply->format != 32 || reply->type != type) return {};
-    const auto* data = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    return {data, data + xcb_get_property_value_length(reply.get()) / 4};
-}
 
 void replace(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
              const std::vector<std::uint32_t>& values) {
@@ -54,34 +40,26 @@ xcb_window_t rootOf(xcb_connection_t* connection, xcb_window_t window) {
 std::uint32_t transientFor(xcb_connection_t* connection, const QWindow& window, const QWindow* owner) {
     if (owner != nullptr && owner->handle() != nullptr) return static_cast<std::uint32_t>(owner->winId());
     const std::vector<std::uint32_t> leader =
-        values(connection, static_cast<xcb_window_t>(window.winId()),
-               Xcb::atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
+        Xcb::values(connection, static_cast<xcb_window_t>(window.winId()),
+                    Xcb::atom(connection, "WM_CLIENT_LEADER"), XCB_ATOM_WINDOW);
     return leader.empty() ? std::uint32_t{XCB_WINDOW_NONE} : leader.front();
 }
 
-// A window manager that follows the EWMH runs: the root names a check
-// window that names itself.
-bool windowManagerRuns(xcb_connection_t* connection, xcb_window_t root) {
-    const xcb_atom_t check = Xcb::atom(connection, "_NET_SUPPORTING_WM_CHECK");
-    const std::vector<std::uint32_t> named = values(connection, root, check, XCB_ATOM_WINDOW);
-    if (named.empty()) return false;
-    const std::vector<std::uint32_t> itself = values(connection, named.front(), check, XCB_ATOM_WINDOW);
-    return !itself.empty() && itself.front() == named.front();
-}
-
-// Before Qt maps the window: the owner as its transient parent until then,
-// the taskbar state as the property Qt merges its own states into.
-void markUnmapped(xcb_connection_t* connection, QWindow& window, const QWindow* owner, bool offTaskbar) {
-    if (owner != nullptr) {
-        window.setTransientParent(const_cast<QWindow*>(owner));
-        QTimer::singleShot(0, &window, [&window] { window.setTransientParent(nullptr); });
-    }
-    const auto id = static_cast<xcb_window_t>(window.winId());
+// Puts the window off the taskbar or back on it. Before Qt maps the window,
+// and on a mapped one without a window manager, by its _NET_WM_STATE, into
+// which Qt merges its own states; on a window that a window manager
+// manages, through the manager, which owns that property then.
+void markTaskbar(xcb_connection_t* connection, xcb_window_t id, bool offTaskbar, bool mapped) {
     const xcb_atom_t state = Xcb::atom(connection, "_NET_WM_STATE");
     const xcb_atom_t skip = Xcb::atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    std::vector<std::uint32_t> states = values(connection, id, state, XCB_ATOM_ATOM);
+    std::vector<std::uint32_t> states = Xcb::values(connection, id, state, XCB_ATOM_ATOM);
     const bool skips = std::find(states.begin(), states.end(), skip) != states.end();
     if (skips == offTaskbar) return;
+    if (mapped && Xcb::windowManagerRuns(connection, rootOf(connection, id))) {
+        // _NET_WM_STATE_ADD or _REMOVE, from an application.
+        Xcb::sendToWindowManager(connection, id, state, {offTaskbar ? 1U : 0U, skip, 0, 1, 0});
+        return;
+    }
     if (offTaskbar)
         states.push_back(skip);
     else
@@ -89,34 +67,26 @@ void markUnmapped(xcb_connection_t* connection, QWindow& window, const QWindow* 
     replace(connection, id, state, XCB_ATOM_ATOM, states);
 }
 
-// A mapped window: its owner as a property, its taskbar state through the
-// window manager, which owns the state of the windows it manages; without
-// one nobody else writes the property.
+// Before Qt maps the window: the owner as its transient parent until then.
+void markUnmapped(xcb_connection_t* connection, QWindow& window, const QWindow* owner, bool offTaskbar) {
+    if (owner != nullptr) {
+        window.setTransientParent(const_cast<QWindow*>(owner));
+        QTimer::singleShot(0, &window, [&window] { window.setTransientParent(nullptr); });
+    }
+    markTaskbar(connection, static_cast<xcb_window_t>(window.winId()), offTaskbar, false);
+}
+
+// A mapped window: its owner as a property.
 void markMapped(xcb_connection_t* connection, const QWindow& window, const QWindow* owner, bool offTaskbar) {
     const auto id = static_cast<xcb_window_t>(window.winId());
     const std::uint32_t ownerId = transientFor(connection, window, owner);
-    const std::vector<std::uint32_t> was = values(connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
+    const std::vector<std::uint32_t> was =
+        Xcb::values(connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW);
     if (was.empty() || was.front() != ownerId)
         replace(
             connection, id, XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW,
             ownerId == XCB_WINDOW_NONE ? std::vector<std::uint32_t>{} : std::vector<std::uint32_t>{ownerId});
-
-    const xcb_atom_t state = Xcb::atom(connection, "_NET_WM_STATE");
-    const xcb_atom_t skip = Xcb::atom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
-    std::vector<std::uint32_t> states = values(connection, id, state, XCB_ATOM_ATOM);
-    const bool skips = std::find(states.begin(), states.end(), skip) != states.end();
-    if (skips == offTaskbar) return;
-    const xcb_window_t root = rootOf(connection, id);
-    if (!windowManagerRuns(connection, root)) {
-        if (offTaskbar)
-            states.push_back(skip);
-        else
-            std::erase(states, skip);
-        replace(connection, id, state, XCB_ATOM_ATOM, states);
-        return;
-    }
-    // _NET_WM_STATE_ADD or _REMOVE, from an application.
-    Xcb::sendToWindowManager(connection, id, state, {offTaskbar ? 1U : 0U, skip, 0, 1, 0});
+    markTaskbar(connection, id, offTaskbar, true);
 }
 
 }  // namespace
