@@ -25,6 +25,7 @@
 #include "platform/desktop/WidgetBWWImportDialogs.h"
 #include "platform/desktop/WidgetExportDialogs.h"
 #include "platform/desktop/WidgetStorePrompts.h"
+#include "platform/desktop/X11Stacking.h"
 #include "platform/desktop/X11ToolWindows.h"
 #include "platform/headless/LocalizedBundle.h"
 #include "platform/headless/TimerScheduler.h"
@@ -41,11 +42,10 @@
 #include "ui/dialogs/EditSheets.h"
 #include "ui/shell/AppDelegate.h"
 #include "ui/shell/DocumentWindow.h"
-#include "ui/shell/FloatingOnTopHost.h"
 #include "ui/shell/FloatingPalettes.h"
-#include "ui/shell/ModalWindowsAbove.h"
 #include "ui/shell/SingleWindows.h"
 #include "ui/shell/ToolWindows.h"
+#include "ui/shell/WindowLevels.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace skerrowin {
@@ -137,19 +137,23 @@ bool claimOrHandOver(platform::ApplicationService& session, Outcome offered,
 }
 
 // The window that came forward for a later start takes the focus with that
-// start's id, and the start's launch ends: it showed no window of its own.
-void cameForward(QWidget* window, const platform::StartupId& startup) {
+// start's id (the modal window open over it when there is one), and the
+// start's launch ends: it showed no window of its own.
+void cameForward(const WindowLevels& levels, QWidget* window, const platform::StartupId& startup) {
     if (window != nullptr)
-        platform::activateForStartup(*window, startup.desktopStartupId, startup.activationToken);
+        platform::activateForStartup(levels.inFront(*window), startup.desktopStartupId,
+                                     startup.activationToken);
     platform::completeLaunch(startup.desktopStartupId);
 }
 
 // The later starts' requests, which the delegate carries out.
-platform::ApplicationService::Requests laterStarts(AppDelegate& delegate) {
-    return {[&delegate](const std::vector<QString>& files, const platform::StartupId& startup) {
-                cameForward(delegate.openHandedOver(files), startup);
+platform::ApplicationService::Requests laterStarts(AppDelegate& delegate, const WindowLevels& levels) {
+    return {[&delegate, &levels](const std::vector<QString>& files, const platform::StartupId& startup) {
+                cameForward(levels, delegate.openHandedOver(files), startup);
             },
-            [&delegate](const platform::StartupId& startup) { cameForward(delegate.activate(), startup); }};
+            [&delegate, &levels](const platform::StartupId& startup) {
+                cameForward(levels, delegate.activate(), startup);
+            }};
 }
 
 // The language restart starts the program as the user did: the front
@@ -186,15 +190,17 @@ int startWindowed(int& argc, char** argv) {
         // The model opens windows through the registry, which it knows only
         // as its single windows (SceneWindows), and the registry serves the
         // model; the start keeps the registry itself.
-        const auto host =
-            std::make_shared<FloatingOnTopHost>(std::make_shared<platform::DesktopWindowHost>());
-        const auto registry = std::make_shared<WindowRegistry>(*host);
-        AppModel model(desktopServices(host, registry, relauncher));
+        // Every window shows through the levels, which set how they stack.
+        const auto levels = std::make_shared<WindowLevels>(
+            application, std::make_shared<platform::DesktopWindowHost>(),
+            WindowLevels::Desktop{platform::X11Stacking::windowManagerRuns, platform::X11Stacking::topFirst,
+                                  platform::X11Stacking::watch});
+        const auto registry = std::make_shared<WindowRegistry>(*levels);
+        AppModel model(desktopServices(levels, registry, relauncher));
         model.makeShared();
         registry->serve(model);
         const FloatingPalettes palettes(model);
         const ToolWindows toolWindows(model, platform::markToolWindow);
-        const ModalWindowsAbove modalWindows(application);
         // One set of print margins for every document: they are the user's.
         const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
         // The panels of the menus, the toolbars and the new-tune window.
@@ -219,7 +225,7 @@ int startWindowed(int& argc, char** argv) {
         // Before anything shows: a program that started at the same moment
         // may own the session's name already, and takes the files instead.
         // Off a bus that did not answer, the program runs without the name.
-        platform::ApplicationService session(QDBusConnection::sessionBus(), laterStarts(delegate));
+        platform::ApplicationService session(QDBusConnection::sessionBus(), laterStarts(delegate, *levels));
         const bool handedOver =
             offered != Outcome::busSilent && claimOrHandOver(session, offered, files, startup);
         if (!handedOver) {

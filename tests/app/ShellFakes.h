@@ -16,9 +16,8 @@
 #include "store/HeadlessPrompts.h"
 #include "store/ManualScheduler.h"
 #include "store/ScoreStore.h"
-#include "ui/shell/FloatingOnTopHost.h"
-#include "ui/shell/ModalWindowsAbove.h"
 #include "ui/shell/ToolWindows.h"
+#include "ui/shell/WindowLevels.h"
 #include "ui/shell/WindowRegistry.h"
 
 namespace skerrowin::app_test {
@@ -118,15 +117,15 @@ struct ShellFixture {
     std::shared_ptr<HeadlessDocumentDialogs> savePanel = std::make_shared<HeadlessDocumentDialogs>();
     std::shared_ptr<CountingBeep> beep = std::make_shared<CountingBeep>();
     // Every window presented through the fake, as the application presents
-    // them: the floating windows raised over the others after.
-    std::shared_ptr<FloatingOnTopHost> onTop = std::make_shared<FloatingOnTopHost>(host);
+    // them: at their levels, on a desktop without a window manager.
+    std::shared_ptr<WindowLevels> levels =
+        std::make_shared<WindowLevels>(*QCoreApplication::instance(), host);
     // The single windows, serving the model as in the application.
-    std::shared_ptr<WindowRegistry> registry = std::make_shared<WindowRegistry>(*onTop);
+    std::shared_ptr<WindowRegistry> registry = std::make_shared<WindowRegistry>(*levels);
     std::unique_ptr<AppModel> app = std::make_unique<AppModel>(services());
     // The floating windows' owner, telling the desktop through the program's
     // own platform layer (which has no desktop to tell offscreen).
     std::unique_ptr<ToolWindows> toolWindows = std::make_unique<ToolWindows>(*app, platform::markToolWindow);
-    ModalWindowsAbove modalWindows{*QCoreApplication::instance()};
     std::vector<std::unique_ptr<FakeDocumentWindow>> windows;
 
     ShellFixture() {
@@ -143,7 +142,7 @@ struct ShellFixture {
 
     ShellServices services() {
         ShellServices s;
-        s.host = onTop;
+        s.host = levels;
         s.windows = registry;
         s.alerts = alerts;
         s.panels = panels;

@@ -1,5 +1,7 @@
 #include "tests/program/DesktopSession.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -7,6 +9,10 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 
 #include "tests/program/TestApplication.h"
 
@@ -216,15 +222,79 @@ QStringList DesktopSession::stackingTopFirst() {
     return windows;
 }
 
-std::optional<QRect> DesktopSession::frameOf(const QString& window) {
+std::optional<QString> DesktopSession::topmostWindow() const {
+    const QStringList shown = shownWindows();
+    for (const QString& window : stackingTopFirst())
+        if (shown.contains(window)) return window;
+    return std::nullopt;
+}
+
+bool DesktopSession::syncWithWindowManager() {
+    // A window manager answers a request for the frame a window would have
+    // by setting it on the window, in turn with everything it was asked
+    // before (openbox answers it for a window it does not manage, as this
+    // one, never mapped).
+    int screenNumber = 0;
+    const std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection(
+        xcb_connect(nullptr, &screenNumber), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) != 0) return false;
+    xcb_screen_iterator_t screen = xcb_setup_roots_iterator(xcb_get_setup(connection.get()));
+    for (int i = 0; i < screenNumber && screen.rem > 0; ++i) xcb_screen_next(&screen);
+    if (screen.rem == 0) return false;
+    const auto atom = [&](const char* name) {
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(
+                connection.get(),
+                xcb_intern_atom(connection.get(), 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+                nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    };
+    const xcb_atom_t extents = atom("_NET_FRAME_EXTENTS");
+    const xcb_window_t window = xcb_generate_id(connection.get());
+    const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_create_window(connection.get(), XCB_COPY_FROM_PARENT, window, screen.data->root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK, &events);
+    xcb_client_message_event_t request{};
+    request.response_type = XCB_CLIENT_MESSAGE;
+    request.format = 32;
+    request.window = window;
+    request.type = atom("_NET_REQUEST_FRAME_EXTENTS");
+    xcb_send_event(connection.get(), 0, screen.data->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char*>(&request));
+    xcb_flush(connection.get());
+    const bool answered = eventually(
+        [&] {
+            while (const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
+                xcb_poll_for_event(connection.get()), &std::free}) {
+                if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) continue;
+                const auto* notify = reinterpret_cast<const xcb_property_notify_event_t*>(event.get());
+                if (notify->window == window && notify->atom == extents) return true;
+            }
+            return false;
+        },
+        std::chrono::seconds(10));
+    xcb_destroy_window(connection.get(), window);
+    xcb_flush(connection.get());
+    return answered;
+}
+
+std::optional<QRect> DesktopSession::placeOf(const QString& window) {
     const std::optional<QString> out = output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window});
     if (!out) return std::nullopt;
     const auto field = [&](const char* name) {
         const QRegularExpression pattern(QString::fromUtf8(name) + QStringLiteral(":\\s+(-?\\d+)"));
         return pattern.match(*out).captured(1).toInt();
     };
-    QRect frame(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
-                field("Height"));
+    return QRect(field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+                 field("Height"));
+}
+
+std::optional<QRect> DesktopSession::frameOf(const QString& window) {
+    const std::optional<QRect> place = placeOf(window);
+    if (!place) return std::nullopt;
+    QRect frame = *place;
     const std::vector<qint64> extents =
         numbers({QStringLiteral("-id"), window, QStringLiteral("_NET_FRAME_EXTENTS")});
     // Left, right, top, bottom.
@@ -246,6 +316,10 @@ bool DesktopSession::press(const QString& window, const QString& keys) const {
     // would at once, then the keys go through XTEST.
     return xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}).ok &&
            xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}).ok;
+}
+
+bool DesktopSession::pressOn(const QString& keys) const {
+    return xdotool({QStringLiteral("key"), QStringLiteral("--clearmodifiers"), keys}).ok;
 }
 
 bool DesktopSession::type(const QString& window, const QString& text) const {

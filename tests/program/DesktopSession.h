@@ -88,6 +88,16 @@ public:
     // manager stacks the windows it manages, or as the X server stacks them
     // without one. Ids as xdotool gives them.
     static QStringList stackingTopFirst();
+    // The visible window of the running program that stands highest;
+    // nothing when it shows none.
+    std::optional<QString> topmostWindow() const;
+    // Returns once the window manager has taken everything asked of it
+    // before the call, the clicks and the program's requests to raise a
+    // window among them; false when it did not answer in time.
+    static bool syncWithWindowManager();
+    // Where `window` stands on the screen, its frame left out; nothing when
+    // unknown.
+    static std::optional<QRect> placeOf(const QString& window);
     // Where `window` stands on the screen with the window manager's frame
     // around it (none without a window manager); nothing when unknown.
     static std::optional<QRect> frameOf(const QString& window);
@@ -98,6 +108,9 @@ public:
     // Gives `window` the keyboard and types `keys` (xdotool's names, e.g.
     // "ctrl+q", "Escape", "Return").
     bool press(const QString& window, const QString& keys) const;
+    // Types `keys` into whichever window has the keyboard, as a user goes on
+    // typing.
+    bool pressOn(const QString& keys) const;
     // Gives `window` the keyboard and types `text` character by character.
     bool type(const QString& window, const QString& text) const;
     // Clicks the left button at `point`, relative to `window`'s top left.

@@ -44,9 +44,11 @@ public:
     // A later start without files asked for the program: the document
     // window on screen that holds the active document (else the last one)
     // comes forward and takes the focus, or the new-tune window when no
-    // document is on screen and it is open; nothing opens. Returns that
-    // window; null when there is none, and before the launch step, which
-    // shows a window of its own.
+    // document is on screen and it is open; nothing opens. Each comes
+    // through the window host, which brings forward instead, with the
+    // window under it, a modal window open over it. Returns that window;
+    // null when there is none, and before the launch step, which shows a
+    // window of its own.
     QWidget* activate();
 
     // Top-level windows a user can see and reach: every visible window but

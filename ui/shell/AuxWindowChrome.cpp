@@ -73,9 +73,7 @@ protected:
 }  // namespace
 
 AuxWindowChrome::AuxWindowChrome(const QString& title, bool acceptsKey, bool fullBleed)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      title_(title),
-      fullBleed_(fullBleed) {
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint), title_(title), fullBleed_(fullBleed) {
     outline_ = new Outline(*this);
     close_ = new CloseButton(this);
     // A window that never becomes active still shows the help texts of its

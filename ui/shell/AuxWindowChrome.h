@@ -7,16 +7,14 @@
 namespace skerrowin {
 
 // An auxiliary window (new-tune, playback, keys): borderless, so that it
-// looks the same with or without a window manager, floating above the
-// document windows and off the taskbar. It draws its own chrome: a sheet of
-// the text background colour with rounded corners, the title at the top
-// centre and a close button at the top-left corner. The content, laid out in
-// the window as usual, starts below the title's band, or at the very top when
-// `fullBleed` (no title then; the close button still sits over the content).
-// A 1-pixel outline in the separator colour sets the sheet apart from a white
-// page under it. Dragging the background moves the window. A window that
-// does not accept keys never takes the keyboard, so keys go on reaching the
-// score; its tooltips show all the same.
+// looks the same with or without a window manager, and a tool window, off
+// the taskbar; entered in AuxWindows, it floats above the document windows. It draws its own chrome: a sheet
+// of the text background colour with rounded corners, the title at the top centre and a close button at the
+// top-left corner. The content, laid out in the window as usual, starts below the title's band, or at the
+// very top when `fullBleed` (no title then; the close button still sits over the content). A 1-pixel outline
+// in the separator colour sets the sheet apart from a white page under it. Dragging the background moves the
+// window. A window that does not accept keys never takes the keyboard, so keys go on reaching the score; its
+// tooltips show all the same.
 class AuxWindowChrome final : public QWidget {
 public:
     static constexpr int cornerRadius = 10;

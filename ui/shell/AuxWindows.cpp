@@ -25,9 +25,8 @@ Observers& listeners() {
 }  // namespace
 
 void AuxWindows::add(QWidget& window) {
-    std::vector<QPointer<QWidget>>& windows = entries();
-    if (std::find(windows.begin(), windows.end(), &window) != windows.end()) return;
-    windows.emplace_back(&window);
+    if (contains(window)) return;
+    entries().emplace_back(&window);
     listeners().tell(FieldId{});
 }
 
@@ -39,6 +38,11 @@ std::vector<QWidget*> AuxWindows::all() {
     std::vector<QWidget*> windows;
     for (const QPointer<QWidget>& window : entries()) windows.push_back(window.data());
     return windows;
+}
+
+bool AuxWindows::contains(const QWidget& window) {
+    const std::vector<QPointer<QWidget>>& windows = entries();
+    return std::find(windows.begin(), windows.end(), &window) != windows.end();
 }
 
 void AuxWindows::move(QWidget& window, const QScreen& from, const QScreen& to) {

@@ -10,7 +10,8 @@ class QWidget;
 
 // The process-wide list of the windows that float above the document windows
 // and follow the active one to its screen: the auxiliary windows (new-tune,
-// playback, keys) and the floating palettes. Main thread only.
+// playback, keys) and the floating palettes. Entering a window gives it the
+// floating level (WindowLevels). Main thread only.
 namespace skerrowin::AuxWindows {
 
 // Enters `window`; entering it twice keeps one entry. A window leaves the
@@ -21,6 +22,7 @@ void add(QWidget& window);
 Subscription subscribe(std::function<void()> listener);
 // The windows entered that still exist, in the order entered.
 std::vector<QWidget*> all();
+bool contains(const QWidget& window);
 
 // Moves `window` from the screen `from` to `to`, keeping its offset from the
 // available area's top-left corner, pushed inside the new area.

@@ -22,8 +22,7 @@ constexpr int offsetRight = 24;
 class PaletteWindow final : public QWidget {
 public:
     PaletteWindow(std::function<void()> closed)
-        : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus),
-          closed_(std::move(closed)) {
+        : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), closed_(std::move(closed)) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         // Never active, yet the cells' help texts show.
         setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -108,8 +107,7 @@ void FloatingPalettes::setVisible(PaletteKind kind, bool visible) {
         return;
     }
     if (!window) window = make(kind);
-    window->show();
-    window->raise();
+    app_.services().host->present(*window);
 }
 
 QWidget* FloatingPalettes::make(PaletteKind kind) {

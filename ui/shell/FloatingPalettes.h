@@ -21,8 +21,9 @@ namespace skerrowin {
 // already shown where it would overlap them; inside the screen's available
 // area (centred on the screen without a document window). It is kept when
 // hidden, where the user left it. The windows keep the
-// desktop's small tool frame, never take the keyboard, and follow the active
-// document window to its screen; their titles stay Italian in both
+// desktop's small tool frame, never take the keyboard, float (AuxWindows),
+// show through the model's window host and follow the active document
+// window to its screen; their titles stay Italian in both
 // languages. Closing one clears its flag of `app`. Main thread only; `app`
 // must outlive it.
 class FloatingPalettes {

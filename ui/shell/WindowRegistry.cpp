@@ -15,13 +15,14 @@
 #include "ui/shell/AuxWindows.h"
 #include "ui/shell/FrameArrival.h"
 #include "ui/shell/QuitShortcut.h"
+#include "ui/shell/WindowLevels.h"
 #include "ui/shell/WindowPlacement.h"
 
 namespace skerrowin {
 
 namespace {
 
-bool isAuxiliary(SceneKind kind) { return kind != SceneKind::regular; }
+bool isFrameless(const QWidget& window) { return window.windowFlags().testFlag(Qt::FramelessWindowHint); }
 
 void closeOnEscape(QWidget& window) {
     auto* action = new QAction(&window);
@@ -32,11 +33,12 @@ void closeOnEscape(QWidget& window) {
 }
 
 // The empty window of a scene, with its identity, title, size and manner;
-// its content comes from the window that the scene stands for.
+// its content comes from the window that the scene stands for. The
+// auxiliary ones enter AuxWindows, which makes them float.
 QWidget* makeWindow(const SceneRow& row, const std::function<void()>& quit) {
     const QString title = Titles::translated(row.title);
     QWidget* window = nullptr;
-    if (isAuxiliary(row.kind)) {
+    if (row.kind != SceneKind::regular) {
         window = new AuxWindowChrome(title, row.kind == SceneKind::auxiliaryWithKeys, row.fullBleed);
         AuxWindows::add(*window);
     } else {
@@ -96,7 +98,7 @@ private:
     bool closing_ = false;
 };
 
-WindowRegistry::WindowRegistry(WindowHost& host) : host_(host) {}
+WindowRegistry::WindowRegistry(WindowLevels& levels) : levels_(levels) {}
 
 WindowRegistry::~WindowRegistry() {
     // The model may be gone by now: the windows going tell it nothing.
@@ -106,13 +108,7 @@ WindowRegistry::~WindowRegistry() {
 
 void WindowRegistry::show(Scene scene) { open(scene); }
 
-void WindowRegistry::showFloating(Scene scene) {
-    QWidget& window = open(scene);
-    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
-    // New flags hide the window; it is shown again above the others, and stays so.
-    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    host_.present(window);
-}
+void WindowRegistry::showFloating(Scene scene) { levels_.setFloating(open(scene)); }
 
 QWidget& WindowRegistry::open(Scene scene) {
     const auto index = static_cast<std::size_t>(scene);
@@ -120,7 +116,7 @@ QWidget& WindowRegistry::open(Scene scene) {
     QWidget* active = QApplication::activeWindow();
     if (window.isNull()) window = make(scene);
     if (Scenes::row(scene).returnsFocus && active != window) previous_[index] = active;
-    host_.present(*window);
+    levels_.present(*window);
     return *window;
 }
 
@@ -131,9 +127,9 @@ QWidget* WindowRegistry::make(Scene scene) {
     });
     if (contents_) contents_(scene, *window);
     new Watch(*this, scene, *window);
-    const QMargins expected = expectedFrame(scene);
+    const QMargins expected = expectedFrame(*window);
     place(scene, *window, expected);
-    if (!places_[static_cast<std::size_t>(scene)] && !isAuxiliary(row.kind)) {
+    if (!places_[static_cast<std::size_t>(scene)] && !isFrameless(*window)) {
         // A first opening counted a frame the window manager had not drawn
         // yet; once it has, a frame of another size places the window anew.
         new FrameArrival(*window, [this, scene, window, expected](const QMargins& frame) {
@@ -143,8 +139,8 @@ QWidget* WindowRegistry::make(Scene scene) {
     return window;
 }
 
-QMargins WindowRegistry::expectedFrame(Scene scene) const {
-    if (isAuxiliary(Scenes::row(scene).kind)) return {};
+QMargins WindowRegistry::expectedFrame(const QWidget& window) const {
+    if (isFrameless(window)) return {};
     const QWidget* document = activeDocument();
     const QWindow* handle = document != nullptr ? document->windowHandle() : nullptr;
     return handle != nullptr && handle->isExposed() ? handle->frameMargins() : QMargins();
@@ -168,22 +164,19 @@ void WindowRegistry::place(Scene scene, QWidget& window, const QMargins& frame) 
     // An auxiliary window left on another screen opens on the active
     // document window's, at the same place on it.
     const QScreen* was = QGuiApplication::screenAt(*left);
-    if (active != nullptr && was != nullptr && was != screen && isAuxiliary(Scenes::row(scene).kind))
+    if (active != nullptr && was != nullptr && was != screen && AuxWindows::contains(window))
         AuxWindows::move(window, *was, *screen);
 }
 
 std::vector<WindowPlacement::Standing> WindowRegistry::standing(const QWidget& placed) const {
-    // The auxiliary list holds the floating palettes and some of the single
-    // windows; those float above the others.
-    const std::vector<QWidget*> floating = AuxWindows::all();
+    // The auxiliary list holds the floating palettes too.
     std::vector<const QWidget*> open(windows_.begin(), windows_.end());
-    for (const QWidget* window : floating)
+    for (const QWidget* window : AuxWindows::all())
         if (std::find(open.begin(), open.end(), window) == open.end()) open.push_back(window);
     std::vector<WindowPlacement::Standing> frames;
     for (const QWidget* window : open)
         if (window != nullptr && window != &placed && window->isVisible())
-            frames.push_back({window->frameGeometry(),
-                              std::find(floating.begin(), floating.end(), window) != floating.end()});
+            frames.push_back({window->frameGeometry(), levels_.floats(*window)});
     return frames;
 }
 
@@ -204,7 +197,7 @@ void WindowRegistry::hidden(Scene scene, QPoint place) {
 void WindowRegistry::closing(Scene scene) {
     // Given back only to a window that still shows.
     const QPointer<QWidget> previous = std::exchange(previous_[static_cast<std::size_t>(scene)], nullptr);
-    if (previous && previous->isVisible()) host_.present(*previous);
+    if (previous && previous->isVisible()) levels_.present(*previous);
 }
 
 void WindowRegistry::dismiss(Scene scene) {

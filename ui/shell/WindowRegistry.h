@@ -19,6 +19,7 @@ class QScreen;
 namespace skerrowin {
 
 class AppModel;
+class WindowLevels;
 
 // The single windows of the application, kept by their scene and found by
 // identity, never by title: a document whose tune is titled "Nuovo brano" is
@@ -35,14 +36,14 @@ class AppModel;
 // from then on where the user left it, for the rest of the process. What a
 // window shows comes from the contents that the windowed start installs (the
 // windows live above this folder, which knows none of them). Main thread
-// only.
+// only. The windows show through `levels`, which gives them their level.
 class WindowRegistry final : public SceneWindows {
 public:
     // Fills a window just made for `scene` (its title, size and manner set)
     // with what it shows; the window owns what it is given.
     using Contents = std::function<void(Scene scene, QWidget& window)>;
 
-    explicit WindowRegistry(WindowHost& host);
+    explicit WindowRegistry(WindowLevels& levels);
     ~WindowRegistry() override;
     WindowRegistry(const WindowRegistry&) = delete;
     WindowRegistry& operator=(const WindowRegistry&) = delete;
@@ -74,10 +75,10 @@ private:
     QWidget* make(Scene scene);
     // Puts a window where it first opens, its frame counted as `frame`.
     void place(Scene scene, QWidget& window, const QMargins& frame) const;
-    // The window manager's frame a window of `scene` will have, before it
-    // shows: that of the active document window, which has the same kind
-    // (none while that is unknown); none for the borderless windows.
-    QMargins expectedFrame(Scene scene) const;
+    // The window manager's frame `window` will have, before it shows: that
+    // of the active document window, which has the same kind (none while
+    // that is unknown); none for a borderless window.
+    QMargins expectedFrame(const QWidget& window) const;
     // The single windows and floating palettes shown, but `placed`.
     std::vector<WindowPlacement::Standing> standing(const QWidget& placed) const;
     const QWidget* activeDocument() const;
@@ -86,7 +87,7 @@ private:
     void hidden(Scene scene, QPoint place);
     void closing(Scene scene);
 
-    WindowHost& host_;
+    WindowLevels& levels_;
     AppModel* app_ = nullptr;
     Contents contents_;
     std::array<QPointer<QWidget>, Scenes::sceneCount> windows_;

@@ -1,0 +1,166 @@
+#include "ui/shell/WindowLevels.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "ui/shell/AuxWindows.h"
+
+namespace skerrowin {
+
+namespace {
+
+// The window `window` was opened over: its parent's window; null for a
+// window without a parent.
+QWidget* ownerOf(const QWidget& window) {
+    QWidget* parent = window.parentWidget();
+    return parent != nullptr ? parent->window() : nullptr;
+}
+
+// Whether the open modal window `modal` keeps the input from `window`, as Qt
+// blocks it: an application-modal window from every window but itself and
+// those opened over it; a window-modal one from the windows it was opened
+// over, and from the windows opened over those.
+bool keepsInputFrom(const QWidget& modal, const QWidget& window) {
+    for (const QWidget* own = &window; own != nullptr; own = ownerOf(*own))
+        if (own == &modal) return false;
+    if (modal.windowModality() == Qt::ApplicationModal) return true;
+    for (const QWidget* own = &window; own != nullptr; own = ownerOf(*own))
+        for (const QWidget* over = ownerOf(modal); over != nullptr; over = ownerOf(*over))
+            if (over == own) return true;
+    return false;
+}
+
+}  // namespace
+
+WindowLevels::WindowLevels(QCoreApplication& application, std::shared_ptr<WindowHost> host, Desktop desktop)
+    : host_(std::move(host)), desktop_(std::move(desktop)), auxSubscription_(AuxWindows::subscribe([this] {
+          for (QWidget* window : AuxWindows::all()) floatWindow(*window);
+      })) {
+    for (QWidget* window : AuxWindows::all()) floatWindow(*window);
+    application.installEventFilter(this);
+    if (desktop_.watch) watch_ = desktop_.watch([this] { keepModalsOnTop(); });
+}
+
+WindowLevels::~WindowLevels() = default;
+
+void WindowLevels::present(QWidget& window) {
+    QWidget& front = inFront(window);
+    if (&front != &window) {
+        // Forward, but under the modal window that keeps the input from it.
+        if (window.isMinimized())
+            window.showNormal();
+        else
+            window.show();
+        window.raise();
+    }
+    host_->present(front);
+    // A window manager keeps the levels itself: raising the floating windows
+    // there would put them above an open modal window of the same level.
+    if (!managed()) raiseLevelsOver(front);
+}
+
+void WindowLevels::setFloating(QWidget& window) {
+    if (!floats(window)) floating_.emplace_back(&window);
+    floatWindow(window);
+}
+
+void WindowLevels::floatWindow(QWidget& window) {
+    if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
+    const bool shown = window.isVisible();
+    // New flags hide a window shown already; it shows again at its level.
+    window.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (shown) present(window);
+}
+
+bool WindowLevels::floats(const QWidget& window) const {
+    return AuxWindows::contains(window) ||
+           std::find(floating_.begin(), floating_.end(), &window) != floating_.end();
+}
+
+std::vector<QWidget*> WindowLevels::floatingWindows() const {
+    std::vector<QWidget*> windows = AuxWindows::all();
+    for (const QPointer<QWidget>& window : floating_)
+        if (window && std::find(windows.begin(), windows.end(), window.data()) == windows.end())
+            windows.push_back(window.data());
+    return windows;
+}
+
+QWidget& WindowLevels::inFront(QWidget& window) const {
+    for (auto modal = modals_.rbegin(); modal != modals_.rend(); ++modal)
+        if (modal->window && modal->window->isVisible() && keepsInputFrom(*modal->window, window))
+            return *modal->window;
+    return window;
+}
+
+bool WindowLevels::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::Show && event->type() != QEvent::Hide) return false;
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->isWindow()) return false;
+    auto* window = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Show && window->isModal())
+        modalShown(*window);
+    else if (event->type() == QEvent::Hide && !event->spontaneous())
+        modalHidden(*window);
+    return false;
+}
+
+void WindowLevels::modalShown(QWidget& window) {
+    // A window's show event comes before it is mapped: the level set now is
+    // the one the window manager first sees.
+    if (!window.windowFlags().testFlag(Qt::WindowStaysOnTopHint))
+        // Not setWindowFlags, which would hide the window again.
+        window.overrideWindowFlags(window.windowFlags() | Qt::WindowStaysOnTopHint);
+    if (QWindow* handle = window.windowHandle();
+        handle != nullptr && !(handle->flags() & Qt::WindowStaysOnTopHint))
+        handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
+    std::erase_if(modals_, [&](const Modal& modal) { return modal.window == &window || !modal.window; });
+    QWidget* origin = ownerOf(window);
+    if (origin == nullptr) origin = QApplication::activeWindow();
+    modals_.push_back({&window, origin != &window ? origin : nullptr});
+}
+
+void WindowLevels::modalHidden(QWidget& window) {
+    const auto found = std::find_if(modals_.begin(), modals_.end(),
+                                    [&](const Modal& modal) { return modal.window == &window; });
+    if (found == modals_.end()) return;
+    const QPointer<QWidget> origin = found->origin;
+    modals_.erase(found);
+    std::erase_if(modals_, [](const Modal& modal) { return !modal.window; });
+    // A window manager gives the focus to another window itself. Without
+    // one, the X server gave it to the root window as the modal window went,
+    // where no key reaches the program. A modal window that did not have the
+    // focus leaves it where it is (Qt still tells the window that had it).
+    if (managed() || QGuiApplication::focusWindow() != window.windowHandle()) return;
+    QWidget* next = nullptr;
+    if (origin && origin->isVisible())
+        next = &inFront(*origin);
+    else if (!modals_.empty())
+        next = modals_.back().window;
+    if (next != nullptr && next->isVisible() && !next->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        next->activateWindow();
+}
+
+void WindowLevels::raiseLevelsOver(const QWidget& presented) const {
+    if (!floats(presented))
+        for (QWidget* window : floatingWindows())
+            if (window->isVisible()) window->raise();
+    for (const Modal& modal : modals_)
+        if (modal.window && modal.window->isVisible()) modal.window->raise();
+}
+
+void WindowLevels::keepModalsOnTop() const {
+    if (modals_.empty() || !managed() || !desktop_.stacking) return;
+    const std::vector<QWindow*> order = desktop_.stacking();
+    const auto isModal = [](const QWindow* window) { return window->modality() != Qt::NonModal; };
+    const auto lowestModal = std::find_if(order.rbegin(), order.rend(), isModal);
+    if (lowestModal == order.rend()) return;
+    // Topmost first: each goes to the bottom of its level, under the ones
+    // lowered before it, so that they keep their order among themselves.
+    for (auto window = order.begin(); window != lowestModal.base(); ++window)
+        if (!isModal(*window)) (*window)->lower();
+}
+
+}  // namespace skerrowin

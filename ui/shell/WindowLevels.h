@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/ShellServices.h"
+#include "store/Observation.h"
+
+class QCoreApplication;
+class QWindow;
+
+namespace skerrowin {
+
+// How the program's windows stack, in three levels: the document windows
+// (and every other ordinary window), the floating windows above them (the
+// windows of AuxWindows and a single window shown floating), and every modal
+// window (alerts, save prompts, file panels, the print dialog, the sheets)
+// above those while it is open. The one code that gives a window a level or
+// brings one forward: the program presents its windows here, and this host
+// presents them through the desktop's own.
+//
+// While a modal window is open nothing puts another of the program's windows
+// above it: a window presented while a modal window keeps the input from it
+// comes forward under that modal window, which takes the focus; a window
+// that a window manager raises above an open modal window (it raises what is
+// clicked) goes back under it at once. Without a window manager nothing else
+// keeps the levels: after each window it presents, the floating windows and
+// then the modal ones are raised again, and a modal window that closes with
+// the keyboard focus gives it back to the window it came from, as a window
+// manager would. Watches every window of `application` while it lives; main thread
+// only.
+class WindowLevels final : public QObject, public WindowHost {
+public:
+    // What only the desktop knows. An empty member stands for a desktop
+    // that knows nothing of it: no window manager, no order, no changes.
+    struct Desktop {
+        // Whether a window manager runs, which keeps the windows' levels
+        // and moves the focus itself.
+        std::function<bool()> managed;
+        // The program's windows as the window manager stacks them, the
+        // topmost first.
+        std::function<std::vector<QWindow*>()> stacking;
+        // Calls its argument, on a later turn of the event loop, whenever
+        // the window manager restacks windows, until the object returned is
+        // deleted.
+        std::function<std::unique_ptr<QObject>(std::function<void()>)> watch;
+    };
+
+    WindowLevels(QCoreApplication& application, std::shared_ptr<WindowHost> host, Desktop desktop = {});
+    ~WindowLevels() override;
+    WindowLevels(const WindowLevels&) = delete;
+    WindowLevels& operator=(const WindowLevels&) = delete;
+
+    // Shows `window`, or the modal window that keeps the input from it with
+    // `window` under it, in front of the windows of its level, and gives it
+    // the focus unless it never takes it.
+    void present(QWidget& window) override;
+    std::optional<QRect> availableGeometry(const QWidget& window) const override {
+        return host_->availableGeometry(window);
+    }
+    void quit() override { host_->quit(); }
+
+    // Gives `window` the floating level for good; one shown already shows
+    // again at it. The windows of AuxWindows have it from their entry.
+    void setFloating(QWidget& window);
+    // Whether `window` stands at the floating level.
+    bool floats(const QWidget& window) const;
+    // The window that takes the focus when `window` is presented: the last
+    // opened modal window that keeps the input from it, else `window`.
+    QWidget& inFront(QWidget& window) const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Modal {
+        QPointer<QWidget> window;
+        // The window it came from, which has the focus back when it closes.
+        QPointer<QWidget> origin;
+    };
+
+    bool managed() const { return desktop_.managed && desktop_.managed(); }
+    // Gives `window` the floating level unless it has it.
+    void floatWindow(QWidget& window);
+    std::vector<QWidget*> floatingWindows() const;
+    void modalShown(QWidget& window);
+    void modalHidden(QWidget& window);
+    // Raises, above `presented`, the floating windows (unless it is one),
+    // then the open modal windows in the order they opened.
+    void raiseLevelsOver(const QWidget& presented) const;
+    // Puts every window of the program that the window manager stacks above
+    // an open modal window back under it.
+    void keepModalsOnTop() const;
+
+    std::shared_ptr<WindowHost> host_;
+    Desktop desktop_;
+    // The windows given the floating level that are not in AuxWindows.
+    std::vector<QPointer<QWidget>> floating_;
+    // The open modal windows, in the order they opened.
+    std::vector<Modal> modals_;
+    Subscription auxSubscription_;
+    std::unique_ptr<QObject> watch_;
+};
+
+}  // namespace skerrowin
