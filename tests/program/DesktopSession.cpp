@@ -340,14 +340,40 @@ bool DesktopSession::click(const QString& window, QPoint point) const {
 
 namespace {
 
-// Opens the menu `right` places right of File, then types `keys` in it.
+// The program's menus open now: its windows that no window manager handles
+// (a menu opened again no longer says its type).
+QStringList openMenus(const DesktopSession& session) {
+    QStringList menus;
+    for (const QString& window : session.shownWindows())
+        if (output(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window})
+                .value_or(QString())
+                .contains(QStringLiteral("Override Redirect State: yes")))
+            menus << window;
+    return menus;
+}
+
+// Opens the menu `right` places right of File, then types `keys` in it;
+// returns once it has closed. Each key waits for the menu it is meant for: a
+// key typed before the program has opened a menu and taken the keyboard for
+// it reaches the program ahead of that taking, and Qt then holds the menu,
+// closed by then, for the active window a moment, where the next key is
+// lost.
 bool typeInMenu(const DesktopSession& session, const QString& window, int right, const QStringList& keys) {
-    if (!session.click(window, {18, 10})) return false;
+    QStringList menus;
+    const auto another = [&] {
+        const QStringList open = openMenus(session);
+        if (open.isEmpty() || open == menus) return false;
+        menus = open;
+        return true;
+    };
+    if (!session.click(window, {18, 10}) || !DesktopSession::eventually(another)) return false;
     for (int i = 0; i < right; ++i)
-        if (!session.press(window, QStringLiteral("Right"))) return false;
+        if (!session.press(window, QStringLiteral("Right")) || !DesktopSession::eventually(another))
+            return false;
     for (const QString& key : keys)
         if (!session.press(window, key)) return false;
-    return session.press(window, QStringLiteral("Return"));
+    return session.press(window, QStringLiteral("Return")) &&
+           DesktopSession::eventually([&] { return openMenus(session).isEmpty(); });
 }
 
 }  // namespace

@@ -118,7 +118,8 @@ public:
     // Opens the menu `right` places right of File in the document window
     // `window` with the mouse, then takes its item at `position` (1 for the
     // first; reached with the keyboard, a menu has its first item chosen
-    // already, and Up from there is its last).
+    // already, and Up from there is its last); returns once the menu has
+    // closed.
     bool chooseInMenu(const QString& window, int right, int position) const;
     bool chooseLastInMenu(const QString& window, int right, int fromLast = 1) const;
     // Starts the program on a copy of the test march (tests/data/app); its

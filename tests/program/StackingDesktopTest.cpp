@@ -26,14 +26,20 @@ protected:
         if (const auto why = DesktopSession::missing()) GTEST_SKIP() << *why;
     }
 
-    static std::string stacking() {
-        return DesktopSession::stackingTopFirst().join(QLatin1Char(' ')).toStdString();
+    // The program's windows, the topmost first, with their titles.
+    std::string stacking() const {
+        const QStringList shown = session.shownWindows();
+        QStringList windows;
+        for (const QString& window : DesktopSession::stackingTopFirst())
+            if (shown.contains(window))
+                windows << window + QLatin1Char(' ') +
+                               session.property(window, QStringLiteral("_NET_WM_NAME")).value_or(QString());
+        return windows.join(QStringLiteral(", ")).toStdString();
     }
     // Whether `window` is the program's window that stands highest, once
     // the window manager (if one runs) has caught up.
     static bool onTop(const DesktopSession& session, const QString& window) {
-        return DesktopSession::eventually([&] { return session.topmostWindow() == window; },
-                                          std::chrono::seconds(5));
+        return DesktopSession::eventually([&] { return session.topmostWindow() == window; });
     }
     // A point of `window`, relative to it, that `cover` and its frame leave
     // uncovered.
@@ -70,7 +76,7 @@ TEST_F(StackingDesktop, AClickOnAFloatingWindowLeavesTheSavePromptOnTop) {
     ASSERT_TRUE(session.chooseLastInMenu(*document, 3, 2));
     ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+w")));
     const auto asked = session.waitForWindow(prompt);
-    ASSERT_TRUE(asked) << session.errors();
+    ASSERT_TRUE(asked) << stacking() << session.errors();
     ASSERT_TRUE(onTop(session, *asked)) << stacking();
 
     for (const QString& window : {floating->first, floating->second, *palette}) {
@@ -81,7 +87,7 @@ TEST_F(StackingDesktop, AClickOnAFloatingWindowLeavesTheSavePromptOnTop) {
         ASSERT_TRUE(DesktopSession::syncWithWindowManager());
         EXPECT_TRUE(onTop(session, *asked)) << stacking();
     }
-    // "Annulla": the tune stays, and the document window takes the keys.
+    // "Annulla": the tune stays.
     ASSERT_TRUE(session.press(*asked, QStringLiteral("Escape")));
     ASSERT_TRUE(session.waitForNoWindow(prompt));
     EXPECT_TRUE(session.hasWindow(march));
@@ -120,7 +126,8 @@ TEST_F(StackingDesktop, ALaterStartLeavesTheOpenPanelOnTopWithTheFocus) {
     }
     EXPECT_TRUE(onTop(session, *panel)) << stacking();
     EXPECT_TRUE(session.waitForFocus(*panel));
-    EXPECT_EQ(session.property(*panel, QStringLiteral("_NET_STARTUP_ID")), quoted);
+    EXPECT_EQ(session.property(*panel, QStringLiteral("_NET_STARTUP_ID")).value_or(QString()).toStdString(),
+              quoted.toStdString());
 }
 
 // Typed on, without a click: each modal window closed with its keys, then
@@ -150,7 +157,7 @@ TEST_F(StackingDesktop, AClosedModalWindowGivesTheKeyboardBackToTheDocumentWindo
         ASSERT_TRUE(session.waitForNoWindow(c.title));
         EXPECT_TRUE(session.waitForFocus(*document));
         ASSERT_TRUE(session.pressOn(c.shortcut));
-        const auto again = session.waitForWindow(c.title, std::chrono::seconds(10));
+        const auto again = session.waitForWindow(c.title);
         ASSERT_TRUE(again) << "the shortcut went nowhere";
         ASSERT_TRUE(session.waitForFocus(*again));
         ASSERT_TRUE(session.pressOn(QStringLiteral("Escape")));

@@ -151,15 +151,24 @@ void WindowLevels::raiseLevelsOver(const QWidget& presented) const {
         if (modal.window && modal.window->isVisible()) modal.window->raise();
 }
 
-void WindowLevels::keepModalsOnTop() const {
+void WindowLevels::keepModalsOnTop() {
     if (modals_.empty() || !managed() || !desktop_.stacking) return;
     const std::vector<QWindow*> order = desktop_.stacking();
     const auto isModal = [](const QWindow* window) { return window->modality() != Qt::NonModal; };
     const auto lowestModal = std::find_if(order.rbegin(), order.rend(), isModal);
-    if (lowestModal == order.rend()) return;
+    const auto above = std::find_if_not(order.begin(), lowestModal.base(), isModal);
+    if (above == lowestModal.base()) {
+        asked_.clear();
+        return;
+    }
+    // A window manager that keeps the order it was just asked to change (a
+    // modal window the user took off its level, say) is not asked again,
+    // which would go on for ever.
+    if (order == asked_) return;
+    asked_ = order;
     // Topmost first: each goes to the bottom of its level, under the ones
     // lowered before it, so that they keep their order among themselves.
-    for (auto window = order.begin(); window != lowestModal.base(); ++window)
+    for (auto window = above; window != lowestModal.base(); ++window)
         if (!isModal(*window)) (*window)->lower();
 }
 

@@ -93,7 +93,7 @@ private:
     void raiseLevelsOver(const QWidget& presented) const;
     // Puts every window of the program that the window manager stacks above
     // an open modal window back under it.
-    void keepModalsOnTop() const;
+    void keepModalsOnTop();
 
     std::shared_ptr<WindowHost> host_;
     Desktop desktop_;
@@ -101,6 +101,9 @@ private:
     std::vector<QPointer<QWidget>> floating_;
     // The open modal windows, in the order they opened.
     std::vector<Modal> modals_;
+    // The order the window manager showed when it was last asked to put
+    // the modal windows back on top, until it shows them there.
+    std::vector<QWindow*> asked_;
     Subscription auxSubscription_;
     std::unique_ptr<QObject> watch_;
 };
