@@ -10,11 +10,7 @@ namespace skerrowin::CommandActions {
 bool openFile(const CommandContext& context) {
     AppModel& app = context.app;
     const std::optional<QString> path = app.services().panels->chooseDocument(context.parent);
-    if (!path) return false;
-    std::shared_ptr<ScoreStore> store = app.makeStore();
-    if (!store->load(*path)) return false;
-    app.open(std::move(store));
-    return true;
+    return path && app.openFiles({*path});
 }
 
 void closeFile(const CommandContext& context) {

@@ -49,7 +49,7 @@ TabItem::TabItem(TabStrip& strip, std::size_t index, const QString& title, bool 
     close_->setAutoRaise(true);
     close_->setFixedSize(14, 14);
     close_->setIconSize(QSize(8, 8));
-    close_->setIcon(QIcon(Symbols::pixmap("xmark", Theme::label(), 8, 3)));
+    close_->setIcon(strip.closeIcon());
     close_->setToolTip(QString::fromStdString(Translations::translate("Chiudi questo brano")));
     connect(close_, &QToolButton::clicked, this, [this] {
         if (strip_.closed) strip_.closed(index_);
@@ -73,7 +73,8 @@ void TabItem::mousePressEvent(QMouseEvent* event) {
     if (strip_.selected) strip_.selected(index_);
 }
 
-TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
+TabStrip::TabStrip(QWidget* parent)
+    : QWidget(parent), closeIcon_(Symbols::pixmap("xmark", Theme::label(), 8, 3)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 4, 6, 0);
     row->setSpacing(2);
