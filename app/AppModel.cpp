@@ -139,6 +139,21 @@ void AppModel::open(std::shared_ptr<ScoreStore> store) {
     if (asTab) bringActiveForward(*store);
 }
 
+void AppModel::openAll(std::vector<std::shared_ptr<ScoreStore>> stores) {
+    std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
+    std::shared_ptr<ScoreStore> front;
+    {
+        const TabNewsHold hold(*this);
+        for (std::shared_ptr<ScoreStore>& store : stores) {
+            if (!store) continue;
+            const bool asTab = !hosts.empty();
+            place(store, hosts);
+            front = asTab ? std::move(store) : nullptr;
+        }
+    }
+    if (front) bringActiveForward(*front);
+}
+
 std::shared_ptr<DocTabs> AppModel::place(const std::shared_ptr<ScoreStore>& store,
                                          std::vector<std::shared_ptr<DocTabs>>& hosts) {
     if (!hosts.empty()) {

@@ -138,6 +138,9 @@ public:
     // the active store's window forward; a new document window when none is
     // visible.
     void open(std::shared_ptr<ScoreStore> store);
+    // Shows `stores` in their order as open() shows each, as one batch: each
+    // tab list tells its window once, at the end (the tunes of a BWW file).
+    void openAll(std::vector<std::shared_ptr<ScoreStore>> stores);
     // Opens the document files at `paths` in order, each in a new store
     // shown as open() shows it; a file that cannot be read is skipped
     // without a word. A file that a tab holds already (the same file once

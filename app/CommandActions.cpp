@@ -1,5 +1,8 @@
 #include "app/CommandActions.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/AppModel.h"
 #include "engraving/Exporter.h"
 #include "store/EditDialogValues.h"
@@ -26,7 +29,11 @@ bool importBWW(const CommandContext& context) {
     AppModel& app = context.app;
     const std::unique_ptr<BWWImportDialogs> dialogs = context.services.bwwDialogs(context.parent);
     return BWWImporter::chooseAndImport(
-        *dialogs, [&app](std::unique_ptr<ScoreStore> store) { app.open(std::move(store)); },
+        *dialogs,
+        [&app](std::vector<std::unique_ptr<ScoreStore>> stores) {
+            app.openAll(std::vector<std::shared_ptr<ScoreStore>>(std::make_move_iterator(stores.begin()),
+                                                                 std::make_move_iterator(stores.end())));
+        },
         app.services().store);
 }
 

@@ -48,9 +48,11 @@ protected:
     }
 
     bool import(std::string_view language = "it") {
-        const OpenImportedDocument open = [this](std::unique_ptr<ScoreStore> store) {
-            log_.push_back("open: " + store->score().title);
-            opened_.push_back(std::move(store));
+        const OpenImportedDocuments open = [this](std::vector<std::unique_ptr<ScoreStore>> stores) {
+            for (std::unique_ptr<ScoreStore>& store : stores) {
+                log_.push_back("open: " + store->score().title);
+                opened_.push_back(std::move(store));
+            }
         };
         return BWWImporter::chooseAndImport(dialogs_, open, {}, language);
     }
