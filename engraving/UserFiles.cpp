@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
 
 namespace skerrowin {
 
@@ -24,13 +25,24 @@ QString UserFiles::withExtension(const QString& path, QStringView extension) {
     return path.endsWith(QLatin1Char('.')) ? path + extension.toString() : path + dotted;
 }
 
-std::optional<QByteArray> UserFiles::readWhole(const QString& path) {
-    if (!QFileInfo(path).isFile()) return std::nullopt;
+std::optional<QByteArray> UserFiles::readWhole(const QString& path, qint64 maxBytes) {
+    // The size as the file system tells it, before anything is allocated or
+    // read: a disk image mistaken for a document is refused at once.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > maxBytes) return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return bytes;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) return std::nullopt;
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(info.size()));
+    std::array<char, 1 << 16> chunk{};
+    for (;;) {
+        const qint64 read = file.read(chunk.data(), static_cast<qint64>(chunk.size()));
+        if (read < 0) return std::nullopt;
+        if (read == 0) return bytes;
+        // The file has grown since it was measured.
+        if (read > maxBytes - bytes.size()) return std::nullopt;
+        bytes.append(chunk.data(), static_cast<qsizetype>(read));
+    }
 }
 
 std::optional<QString> UserFiles::writeAtomically(const QString& path, const QByteArray& data) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,9 +26,24 @@ QString proposedName(const std::string& title, std::string_view language = Trans
 // through this and writes only files of the type it asked for.
 QString withExtension(const QString& path, QStringView extension);
 
-// The whole file the user chose; nothing when it cannot be read. Only
-// regular files are read: a device or a pipe could block or never end.
-std::optional<QByteArray> readWhole(const QString& path);
+// The most bytes a file read as a document or a BWW file may hold, for the
+// windows and the command-line modes alike; a larger file is refused as an
+// unreadable one is. Above the largest document the program makes (a tune
+// of 100 000 empty measures saves to 18.3 MB) and the largest real BWW
+// collections (a few MB), and low enough to bound what the costliest file
+// at the cap takes to read, lay out and draw (README, Limits).
+inline constexpr qint64 maxReadBytes = 32 << 20;
+
+// The whole file at `path`; nothing when it cannot be read, is not a regular
+// file (a device or a pipe could block or never end) or holds more than
+// `maxBytes`: its size is checked before reading, and the read stops as soon
+// as it passes `maxBytes`, for a file that grows while it is read.
+std::optional<QByteArray> readWhole(const QString& path, qint64 maxBytes = maxReadBytes);
+
+// The bytes read, as the decoders take them; valid while `bytes` lives unchanged.
+inline std::string_view view(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
 
 // Replaces the file at `path` with `data` atomically: the bytes go to a
 // temporary file beside it, which is renamed over the target only when the
