@@ -45,10 +45,14 @@ inline std::string_view view(const QByteArray& bytes) {
     return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-// Replaces the file at `path` with `data` atomically: the bytes go to a
-// temporary file beside it, which is renamed over the target only when the
-// whole write succeeded, so a failure leaves the old file as it was. Nothing
-// on success; otherwise the system's reason.
+// Writes `data` to the file at `path`; nothing on success, otherwise the
+// system's reason. A regular file, new or old, is replaced atomically: the
+// bytes go to a temporary file beside it, renamed over it only when the whole
+// write succeeded, so a failure leaves the old file as it was. A symbolic
+// link is followed, through a chain of links, to the file it names, which is
+// replaced or (for a dangling link whose folder exists) created; the link
+// stays. A device, a FIFO or a socket is written into directly, never
+// replaced. A folder is not written.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& data);
 
 }  // namespace UserFiles

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -335,6 +336,24 @@ TEST_F(FileCap, EveryModeTakesAFileOverTheCapForAnUnreadableOne) {
         EXPECT_FALSE(exists("out.pdf")) << c.what;
         EXPECT_FALSE(exists("out.json")) << c.what;
     }
+}
+
+using OutputPaths = ProgramRun;
+
+// Standard output named as the PDF file, as `--demo-pdf /dev/stdout | cat`:
+// the bytes go down the pipe, directly or through a link, which stays.
+TEST_F(OutputPaths, APdfNamedAsStandardOutputGoesDownThePipe) {
+    // /proc/self/fd/1 rather than /dev/stdout, which links to it: nothing
+    // this test runs can replace a file of /proc.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/fd/1"), path("out-link.pdf")));
+    for (const QString& target : {QStringLiteral("/proc/self/fd/1"), path("out-link.pdf")}) {
+        const ProgramResult result = run({"--demo-pdf", target});
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out.rfind("%PDF", 0), 0u) << target.toStdString();
+        EXPECT_NE(result.out.find("%%EOF"), std::string::npos) << target.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("out-link.pdf")).isSymLink());
+    EXPECT_EQ(QFileInfo(path("out-link.pdf")).symLinkTarget(), QStringLiteral("/proc/self/fd/1"));
 }
 
 }  // namespace
