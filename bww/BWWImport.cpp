@@ -42,8 +42,7 @@ bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocuments& ope
     if (!path || path->isEmpty()) return false;
     const std::optional<QByteArray> bytes = UserFiles::readWhole(*path);
     if (!bytes) return false;
-    BWWResult result = parse(
-        decode(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))), language);
+    BWWResult result = parse(decode(UserFiles::view(*bytes)), language);
     if (result.tunes.empty()) {
         dialogs.showAlert(translated("Nessun brano trovato in questo file", language), QString());
         return false;
