@@ -104,7 +104,21 @@ QFont font(const std::optional<std::string>& family, double size, bool bold, boo
 }
 
 double width(const QFont& font, const QString& text) {
-    return QFontMetricsF(font, &pointDevice()).horizontalAdvance(text);
+    const QFontMetricsF metrics(font, &pointDevice());
+    // Qt adds the advances in 26.6 fixed point, which wraps past about 33
+    // million pixels: a text of millions of letters (a document may hold one)
+    // is measured a piece at a time, each piece far below that even at the
+    // largest size, never splitting a surrogate pair.
+    constexpr qsizetype piece = 4096;
+    if (text.size() <= piece) return metrics.horizontalAdvance(text);
+    double total = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min(piece, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) --length;
+        total += metrics.horizontalAdvance(text.mid(at, length));
+        at += length;
+    }
+    return total;
 }
 
 double lineHeight(const QFont& font) {

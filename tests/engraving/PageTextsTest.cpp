@@ -127,6 +127,22 @@ TEST(PageTextFields, EmptyTextsMeasureTheirPlaceholder) {
     EXPECT_LT(PageTextFields::textWidth(F::composer, score), placeholder);
 }
 
+// Qt's own sum of advances wraps around past about 33 million pixels.
+TEST(TextMetrics, ATextOfMillionsOfLettersMeasuresItsWholeWidth) {
+    const QFont font = TextMetrics::font(std::nullopt, 22, true, false);
+    const double one = TextMetrics::width(font, QStringLiteral("m"));
+    ASSERT_GT(one, 5);
+    for (const qsizetype letters : {4095, 4097, 3'000'000}) {
+        SCOPED_TRACE(letters);
+        EXPECT_NEAR(TextMetrics::width(font, QString(letters, QLatin1Char('m'))) / one,
+                    static_cast<double>(letters), letters * 1e-3);
+    }
+    // A pair split between two pieces would measure as two missing glyphs.
+    const QString pairs = QString(4095, QLatin1Char('m')) + QString::fromUtf8("\U0001D11E\U0001D11E");
+    EXPECT_NEAR(TextMetrics::width(font, pairs),
+                TextMetrics::width(font, pairs.left(4095)) + TextMetrics::width(font, pairs.mid(4095)), 0.01);
+}
+
 TEST(TextMetrics, WidthsAreMeasuredAtSeventyTwoDpi) {
     // A point is one pixel at 72 dpi: the width must equal the width of the
     // same font set in pixels, whatever dpi the screen reports.
