@@ -1,6 +1,7 @@
 // The application model's state, tunes and tab lists.
 #include "app/AppModel.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 #include "app/DocTabs.h"
@@ -12,14 +13,40 @@ namespace {
 
 AppModel* sharedModel = nullptr;
 
-template <typename T>
-void pruneGone(std::vector<std::weak_ptr<T>>& entries) {
-    entries.erase(
-        std::remove_if(entries.begin(), entries.end(), [](const auto& entry) { return entry.expired(); }),
-        entries.end());
+template <typename Entries>
+void pruneGone(Entries& entries) {
+    std::erase_if(entries, [](const auto& entry) { return entry.expired(); });
 }
 
+// A document file under one name whatever road led to it (a link, a relative
+// path): its canonical path; empty for a file that does not exist.
+QString sameFile(const QString& path) { return QFileInfo(path).canonicalFilePath(); }
+
 }  // namespace
+
+// A tab holding a document file.
+struct AppModel::FileTab {
+    std::shared_ptr<ScoreStore> store;
+    std::shared_ptr<DocTabs> tabs;
+};
+
+// Holds the tab lists' news while it lives; at its end each list that
+// changed meanwhile tells its subscribers once.
+class AppModel::TabNewsHold {
+public:
+    explicit TabNewsHold(AppModel& app) : app_(app), outer_(std::exchange(app.tabNewsHeld_, true)) {}
+    ~TabNewsHold() {
+        if (outer_) return;
+        app_.tabNewsHeld_ = false;
+        app_.tellHeldTabNews();
+    }
+    TabNewsHold(const TabNewsHold&) = delete;
+    TabNewsHold& operator=(const TabNewsHold&) = delete;
+
+private:
+    AppModel& app_;
+    bool outer_;
+};
 
 AppModel::AppModel(ShellServices services) : services_(std::move(services)) {}
 
@@ -66,11 +93,14 @@ void AppModel::assign(bool& flag, bool value, Field field) {
 }
 
 void AppModel::track(const std::shared_ptr<ScoreStore>& store) {
+    // A store that is gone keeps its entry's place in the set: no new store
+    // can be taken for it.
+    if (!store || !trackedStores_.insert(store).second) return;
+    liveStores_.push_back(store);
+    if (liveStores_.size() < 2 * std::max<std::size_t>(livePruned_, 8)) return;
     pruneGone(liveStores_);
-    if (!store) return;
-    const bool known = std::any_of(liveStores_.begin(), liveStores_.end(),
-                                   [&](const auto& entry) { return entry.lock() == store; });
-    if (!known) liveStores_.push_back(store);
+    pruneGone(trackedStores_);
+    livePruned_ = liveStores_.size();
 }
 
 void AppModel::addHost(const std::shared_ptr<DocTabs>& tabs) {
@@ -102,15 +132,50 @@ std::vector<std::shared_ptr<DocTabs>> AppModel::visibleHosts() const {
 
 void AppModel::open(std::shared_ptr<ScoreStore> store) {
     if (!store) return;
-    const std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
-    if (hosts.empty()) {
-        if (openAction) openAction(std::move(store));
-        return;
+    std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
+    // A new window comes forward as it opens.
+    const bool asTab = !hosts.empty();
+    place(store, hosts);
+    if (asTab) bringActiveForward(*store);
+}
+
+void AppModel::openAll(std::vector<std::shared_ptr<ScoreStore>> stores) {
+    std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
+    std::shared_ptr<ScoreStore> front;
+    {
+        const TabNewsHold hold(*this);
+        for (std::shared_ptr<ScoreStore>& store : stores) {
+            if (!store) continue;
+            const bool asTab = !hosts.empty();
+            place(store, hosts);
+            front = asTab ? std::move(store) : nullptr;
+        }
     }
-    frontHost(hosts)->add(store);
-    // Read again: showing the new tab in the active window made it active.
+    if (front) bringActiveForward(*front);
+}
+
+std::shared_ptr<DocTabs> AppModel::place(const std::shared_ptr<ScoreStore>& store,
+                                         std::vector<std::shared_ptr<DocTabs>>& hosts) {
+    if (!hosts.empty()) {
+        std::shared_ptr<DocTabs> target = frontHost(hosts);
+        target->add(store);
+        return target;
+    }
+    if (!openAction) return nullptr;
+    openAction(store);
+    hosts = visibleHosts();
+    // The new window's list, the last one made.
+    const auto made = std::find_if(hosts_.rbegin(), hosts_.rend(), [&](const auto& entry) {
+        const std::shared_ptr<DocTabs> tabs = entry.lock();
+        return tabs && tabs->contains(*store);
+    });
+    return made != hosts_.rend() ? made->lock() : nullptr;
+}
+
+void AppModel::bringActiveForward(const ScoreStore& store) {
+    // Read now: showing a new tab in the active window made it the active one.
     const std::shared_ptr<ScoreStore> active = activeStore();
-    bringToFront(active && windowOf(*active) != nullptr ? *active : *store);
+    bringToFront(active && windowOf(*active) != nullptr ? *active : store);
 }
 
 std::shared_ptr<DocTabs> AppModel::frontHost(const std::vector<std::shared_ptr<DocTabs>>& hosts) const {
@@ -123,17 +188,69 @@ std::shared_ptr<DocTabs> AppModel::frontHost(const std::vector<std::shared_ptr<D
     return hosts.back();
 }
 
+bool AppModel::openFiles(const std::vector<QString>& paths) {
+    FileTabs tabsByFile = fileTabs();
+    std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
+    bool shown = false;
+    // The store whose window comes forward at the end, as open() would
+    // bring it for the last file; none when that file opened a new window.
+    std::shared_ptr<ScoreStore> front;
+    {
+        // Each window redoes its tabs and its view once, not once per file.
+        const TabNewsHold hold(*this);
+        for (const QString& path : paths) {
+            const QString file = sameFile(path);
+            if (const auto held = tabsByFile.constFind(file); held != tabsByFile.cend()) {
+                showTab(*held);
+                front = held->store;
+                shown = true;
+                continue;
+            }
+            std::shared_ptr<ScoreStore> store = makeStore();
+            if (!store->load(path)) continue;
+            const bool asTab = !hosts.empty();
+            std::shared_ptr<DocTabs> tabs = place(store, hosts);
+            if (tabs && !file.isEmpty()) tabsByFile.insert(file, {store, std::move(tabs)});
+            front = asTab ? std::move(store) : nullptr;
+            shown = true;
+        }
+    }
+    if (front) bringActiveForward(*front);
+    return shown;
+}
+
+AppModel::FileTabs AppModel::fileTabs() const {
+    FileTabs tabsByFile;
+    for (const auto& entry : hosts_) {
+        const std::shared_ptr<DocTabs> tabs = entry.lock();
+        if (!tabs) continue;
+        for (const std::shared_ptr<ScoreStore>& store : tabs->stores()) {
+            if (!store->hasScore() || !store->fileURL()) continue;
+            const QString file = sameFile(*store->fileURL());
+            if (!file.isEmpty() && !tabsByFile.contains(file)) tabsByFile.insert(file, {store, tabs});
+        }
+    }
+    return tabsByFile;
+}
+
+void AppModel::showTab(const FileTab& tab) {
+    tab.tabs->setCurrent(*tab.store);
+    if (activeStore() != tab.store) setActiveStore(tab.store);
+}
+
+void AppModel::tellHeldTabNews() {
+    std::vector<std::shared_ptr<DocTabs>> lists;
+    for (const auto& entry : hosts_)
+        if (std::shared_ptr<DocTabs> tabs = entry.lock()) lists.push_back(std::move(tabs));
+    // A window hearing the news may open or close lists meanwhile.
+    for (const std::shared_ptr<DocTabs>& tabs : lists) tabs->tellHeldNews();
+}
+
 bool AppModel::flushPendingFiles() {
     if (!openAction || pendingFiles.empty()) return false;
     const std::vector<QString> files = std::exchange(pendingFiles, {});
     const bool noneShown = visibleHosts().empty();
-    bool opened = false;
-    for (const QString& file : files) {
-        std::shared_ptr<ScoreStore> store = makeStore();
-        if (!store->load(file)) continue;
-        open(std::move(store));
-        opened = true;
-    }
+    const bool opened = openFiles(files);
     if (!noneShown || !opened) return opened;
     fileOpenedAtLaunch = true;
     // After the current work, like the new-tune window's own closing; the

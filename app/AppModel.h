@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -120,7 +122,7 @@ public:
     int docCount() const { return shown_.counted(); }
 
     // ---- Tunes and tab lists (AppModel.cpp).
-    // Registers a store once; stores that are gone are dropped first.
+    // Registers a store once; stores that are gone are dropped along the way.
     void track(const std::shared_ptr<ScoreStore>& store);
     // Registers the tab list of a new document window (DocTabs::make).
     void addHost(const std::shared_ptr<DocTabs>& tabs);
@@ -136,11 +138,26 @@ public:
     // the active store's window forward; a new document window when none is
     // visible.
     void open(std::shared_ptr<ScoreStore> store);
-    // Opens the pending files in order, each in a new store; a file that
-    // cannot be read is skipped without a word. True when one opened. When
-    // one opened while no document window was shown, the new-tune window
-    // closes afterwards. False, keeping the files, before the launch step.
+    // Shows `stores` in their order as open() shows each, as one batch: each
+    // tab list tells its window once, at the end (the tunes of a BWW file).
+    void openAll(std::vector<std::shared_ptr<ScoreStore>> stores);
+    // Opens the document files at `paths` in order, each in a new store
+    // shown as open() shows it; a file that cannot be read is skipped
+    // without a word. A file that a tab holds already (the same file once
+    // links are resolved, also one opened earlier in the list) is not read
+    // again: its tab becomes its window's current tab and the active
+    // document, and its window comes forward. However many files there are,
+    // each tab list tells its window once, at the end. True when a file
+    // opened or came forward.
+    bool openFiles(const std::vector<QString>& paths);
+    // Opens the pending files as openFiles() does. True when one opened or
+    // came forward; when that happened while no document window was shown,
+    // the new-tune window closes afterwards. False, keeping the files, before
+    // the launch step.
     bool flushPendingFiles();
+    // While files open, the tab lists keep the news of their changes, and
+    // each that changed tells it once when they are all open (DocTabs).
+    bool holdsTabNews() const { return tabNewsHeld_; }
 
     // ---- Save prompts, quitting and the language (SavePrompts.cpp).
     // Asks whether to save `store`'s changes; true when closing may go on
@@ -160,7 +177,22 @@ public:
     void bringToFront(const ScoreStore& store);
 
 private:
+    class TabNewsHold;
+    struct FileTab;
+    using FileTabs = QHash<QString, FileTab>;
+
     std::shared_ptr<DocTabs> frontHost(const std::vector<std::shared_ptr<DocTabs>>& hosts) const;
+    // Puts `store` where open() puts it, given the visible hosts, which it
+    // keeps up to date; returns the tab list it joined, null when no window
+    // took it.
+    std::shared_ptr<DocTabs> place(const std::shared_ptr<ScoreStore>& store,
+                                   std::vector<std::shared_ptr<DocTabs>>& hosts);
+    // The window of the active store comes forward, else that of `store`.
+    void bringActiveForward(const ScoreStore& store);
+    // The tabs holding a document file, by the file's canonical path.
+    FileTabs fileTabs() const;
+    void showTab(const FileTab& tab);
+    void tellHeldTabNews();
     void publish(Field field);
     void assign(bool& flag, bool value, Field field);
 
@@ -172,7 +204,13 @@ private:
     bool barlinesVisible_ = false;
     std::array<bool, Scenes::sceneCount> windowsShown_{};
     std::vector<std::weak_ptr<DocTabs>> hosts_;
+    // Every store registered, in order, and the same as a set. Stores that
+    // are gone are dropped whenever the list has doubled since the last
+    // time, so that registering stays cheap however many tunes open at once.
     std::vector<std::weak_ptr<ScoreStore>> liveStores_;
+    std::set<std::weak_ptr<ScoreStore>, std::owner_less<>> trackedStores_;
+    std::size_t livePruned_ = 0;
+    bool tabNewsHeld_ = false;
     Observers observers_;
     DeferredSteps deferred_{services_.scheduler};
 };

@@ -1,5 +1,8 @@
 #include "app/CommandActions.h"
 
+#include <iterator>
+#include <vector>
+
 #include "app/AppModel.h"
 #include "engraving/Exporter.h"
 #include "store/EditDialogValues.h"
@@ -10,11 +13,7 @@ namespace skerrowin::CommandActions {
 bool openFile(const CommandContext& context) {
     AppModel& app = context.app;
     const std::optional<QString> path = app.services().panels->chooseDocument(context.parent);
-    if (!path) return false;
-    std::shared_ptr<ScoreStore> store = app.makeStore();
-    if (!store->load(*path)) return false;
-    app.open(std::move(store));
-    return true;
+    return path && app.openFiles({*path});
 }
 
 void closeFile(const CommandContext& context) {
@@ -30,7 +29,11 @@ bool importBWW(const CommandContext& context) {
     AppModel& app = context.app;
     const std::unique_ptr<BWWImportDialogs> dialogs = context.services.bwwDialogs(context.parent);
     return BWWImporter::chooseAndImport(
-        *dialogs, [&app](std::unique_ptr<ScoreStore> store) { app.open(std::move(store)); },
+        *dialogs,
+        [&app](std::vector<std::unique_ptr<ScoreStore>> stores) {
+            app.openAll(std::vector<std::shared_ptr<ScoreStore>>(std::make_move_iterator(stores.begin()),
+                                                                 std::make_move_iterator(stores.end())));
+        },
         app.services().store);
 }
 

@@ -8,9 +8,10 @@ namespace skerrowin::CommandActions {
 // what it needs (a store, a tune, its service). The new-tune window opens
 // and imports through these too.
 
-// The open panel; a chosen document that loads goes to the application
-// model, which decides its window and tab. One that cannot be read opens
-// nothing and says nothing. True when a document opened.
+// The open panel; the chosen document goes to the application model, which
+// decides its window and tab, or brings forward the tab that holds it
+// already. One that cannot be read opens nothing and says nothing. True when
+// a document opened or came forward.
 bool openFile(const CommandContext& context);
 // Discards the tune after the save prompt when it has changes; the window
 // that shows the store then removes the tab or closes.

@@ -15,6 +15,7 @@ namespace {
 
 using C = Command;
 using Colour = CommandIcon::Colour;
+using Weight = CommandIcon::Weight;
 using namespace CommandRules;
 
 // The texts of a window toggle: the window's name, and while the window is
@@ -85,20 +86,22 @@ bool landscape(const CommandContext& context) {
 }
 
 // The toolbar draws the window icons as tall as 15-pixel text, the keyboard
-// and the folders as 19-pixel text, a quarter larger; the other symbols at
-// its common size.
+// and the folders as 19-pixel text, a quarter larger, the per-cent sign of
+// the notation size as 11-pixel semibold text; the other symbols at its
+// common size.
 constexpr int windowIconText = 15;
 constexpr int keyboardAndFolderText = 19;
+constexpr int notationSizeText = 11;
 
 // A symbol of ui/common's table, as tall as text of `textSize` pixels in the
-// toolbar (0: the toolbar's common size).
-CommandIcon symbol(std::string_view name, int textSize = 0) {
-    return {name, false, {}, Colour::label, textSize};
+// toolbar (0: the toolbar's common size), as heavy as that text at `weight`.
+CommandIcon symbol(std::string_view name, int textSize = 0, Weight weight = Weight::regular) {
+    return {name, false, {}, Colour::label, textSize, weight};
 }
 
 // The drawn measure with its inner barlines.
 CommandIcon measure(std::vector<double> innerBars) {
-    return {{}, true, std::move(innerBars), Colour::label, 0};
+    return {{}, true, std::move(innerBars), Colour::label, 0, Weight::regular};
 }
 
 }  // namespace
@@ -289,7 +292,7 @@ const std::vector<CommandRow>& rows() {
          .enabled = hasTextStyle},
         {.id = C::notationMenu,
          .label = "Dimensione notazione",
-         .icon = symbol("percent"),
+         .icon = symbol("percent", notationSizeText, Weight::semibold),
          .tooltipFor =
              [](const CommandContext& c, std::string_view language) {
                  return CommandChoices::notationHelp(c.store.get(), language);

@@ -85,14 +85,17 @@ struct CommandContext {
 // toolbar's: red while its window or dialog is open (or the tune unsaved),
 // green once the tune is saved; menus show every image in the label colour.
 // A symbol in the toolbar stands as tall as text of `textSize` pixels, or at
-// the toolbar's common size when that is 0; menus show every image at theirs.
+// the toolbar's common size when that is 0, with lines as heavy as that
+// text's at `weight`; menus show every image at their size and weight.
 struct CommandIcon {
     enum class Colour : std::uint8_t { label, red, green };
+    enum class Weight : std::uint8_t { regular, semibold };
     std::string_view symbol;
     bool measure = false;
     std::vector<double> innerBars;
     Colour colour = Colour::label;
     int textSize = 0;
+    Weight weight = Weight::regular;
 
     bool isNull() const { return symbol.empty() && !measure; }
     bool operator==(const CommandIcon&) const = default;

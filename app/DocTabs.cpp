@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 #include "app/AppModel.h"
 
@@ -51,6 +52,16 @@ void DocTabs::remove(const ScoreStore& store) {
     changed();
 }
 
-void DocTabs::changed() { observers_.tell({}); }
+void DocTabs::changed() {
+    if (app_.holdsTabNews()) {
+        newsHeld_ = true;
+        return;
+    }
+    observers_.tell({});
+}
+
+void DocTabs::tellHeldNews() {
+    if (std::exchange(newsHeld_, false)) observers_.tell({});
+}
 
 }  // namespace skerrowin

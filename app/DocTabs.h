@@ -38,10 +38,15 @@ public:
     void remove(const ScoreStore& store);
 
     // The subscriber hears of every change of the tabs or of the tab shown
-    // until the subscription is destroyed (Observation.h).
+    // until the subscription is destroyed (Observation.h); while the model
+    // holds the tab lists' news (AppModel::holdsTabNews), of all the changes
+    // at once when the hold ends.
     Subscription subscribe(std::function<void()> observer) {
         return observers_.subscribe(FieldSet::all(), Delivery::immediate, std::move(observer));
     }
+    // Tells the subscribers of the changes made while the news was held;
+    // nothing when there were none. The model calls it as its hold ends.
+    void tellHeldNews();
 
 private:
     DocTabs(AppModel& app, std::shared_ptr<ScoreStore> first);
@@ -51,6 +56,7 @@ private:
     std::vector<std::shared_ptr<ScoreStore>> stores_;
     std::shared_ptr<ScoreStore> current_;
     Observers observers_;
+    bool newsHeld_ = false;
 };
 
 }  // namespace skerrowin

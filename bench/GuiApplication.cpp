@@ -5,13 +5,18 @@
 
 namespace skerrowin::bench {
 
+ApplicationArguments applicationArguments() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "skerrowin_bench";
+    static char* argv[] = {name, nullptr};
+    return {argc, argv};
+}
+
 void ensureGuiApplication() {
     static std::unique_ptr<QGuiApplication> app = [] {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "skerrowin_bench";
-        static char* argv[] = {name, nullptr};
-        return std::make_unique<QGuiApplication>(argc, argv);
+        const ApplicationArguments arguments = applicationArguments();
+        return std::make_unique<QGuiApplication>(arguments.argc, arguments.argv);
     }();
 }
 

@@ -31,29 +31,32 @@ std::string notImportedText(const std::map<std::string, std::int64_t>& ignored, 
     return text;
 }
 
-bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocument& open,
+bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocuments& open,
                      const StoreServices& services) {
     return chooseAndImport(dialogs, open, services, Translations::language());
 }
 
-bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocument& open,
+bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocuments& open,
                      const StoreServices& services, std::string_view language) {
     const std::optional<QString> path = dialogs.chooseBWWFile();
     if (!path || path->isEmpty()) return false;
     const std::optional<QByteArray> bytes = UserFiles::readWhole(*path);
     if (!bytes) return false;
-    BWWResult result = parse(
-        decode(std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size()))), language);
+    BWWResult result = parse(decode(UserFiles::view(*bytes)), language);
     if (result.tunes.empty()) {
         dialogs.showAlert(translated("Nessun brano trovato in questo file", language), QString());
         return false;
     }
-    // Each tune moved into its store, so that it is held once.
+    // Each tune moved into its store, so that it is held once; a collection
+    // of many tunes opens as one batch.
+    std::vector<std::unique_ptr<ScoreStore>> stores;
+    stores.reserve(result.tunes.size());
     for (BWWTune& tune : result.tunes) {
-        auto store = std::make_unique<ScoreStore>(services);
-        store->loadImported(std::move(tune));
-        open(std::move(store));
+        stores.push_back(std::make_unique<ScoreStore>(services));
+        stores.back()->loadImported(std::move(tune));
     }
+    result.tunes.clear();
+    open(std::move(stores));
     // After the documents are open, so that they stand behind the alert.
     if (!result.ignored.empty())
         dialogs.showAlert(translated("Importazione completata, con elementi non riconosciuti", language),

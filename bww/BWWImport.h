@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/StoreServices.h"
 
@@ -32,9 +33,10 @@ public:
     virtual void showAlert(const QString& message, const QString& informative) = 0;
 };
 
-// Shows a store that holds one imported tune as an open document (a tab of a
-// document window), taking it over. The application model provides it.
-using OpenImportedDocument = std::function<void(std::unique_ptr<ScoreStore>)>;
+// Shows stores that each hold one imported tune as open documents (tabs of a
+// document window), in their order, taking them over. The application model
+// provides it, and opens them as one batch.
+using OpenImportedDocuments = std::function<void(std::vector<std::unique_ptr<ScoreStore>>)>;
 
 namespace BWWImporter {
 
@@ -45,15 +47,15 @@ std::string notImportedText(const std::map<std::string, std::int64_t>& ignored, 
 
 // The import command of the File menu and the new-tune window: the user
 // chooses a BWW file, which is read, decoded and parsed; every tune found is
-// adopted by a new store (made with `services`) and handed to `open`, in file
-// order, as an unsaved document. An alert then lists the items not imported;
+// adopted by a new store (made with `services`), and the stores are handed
+// to `open` together, in file order, as unsaved documents. An alert then lists the items not imported;
 // a file without tunes gives an alert instead and opens nothing. True when at
 // least one tune was opened; false when the user cancelled, the file could
 // not be read or it held no tune. Texts and reasons in the interface language.
-bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocument& open,
+bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocuments& open,
                      const StoreServices& services = {});
 // The same with the texts and reasons in `language` ("it" or "en").
-bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocument& open,
+bool chooseAndImport(BWWImportDialogs& dialogs, const OpenImportedDocuments& open,
                      const StoreServices& services, std::string_view language);
 
 }  // namespace BWWImporter

@@ -56,7 +56,7 @@ bool isBold(PageTextField field, const Score& score);    // default: title only
 bool isItalic(PageTextField field, const Score& score);  // default: tune type only
 
 // The drawing font: the family of textFonts[key] (the system font when there
-// is no entry or no installed font has that name) at `size` points, or at
+// is no entry or the name does not count as installed) at `size` points, or at
 // size(field, score) when none is given; bold and italic by the rules above.
 QFont font(PageTextField field, const Score& score, std::optional<double> size = std::nullopt);
 
@@ -74,8 +74,8 @@ inline constexpr std::array<std::string_view, 15> fontCandidates{
     "Optima",         "Times New Roman", "Georgia",     "Palatino",        "Baskerville",
     "Hoefler Text",   "Didot",           "Courier New", "Snell Roundhand", "Zapfino"};
 
-// The candidate families that are installed, in candidate order; computed
-// once per process.
+// The candidate families that count as installed (TextMetrics::isInstalled),
+// in candidate order, under the candidates' names; computed once per process.
 const std::vector<QString>& fontChoices();
 
 }  // namespace PageTextFields
@@ -104,11 +104,15 @@ QFont font(const FreeText& text, double scale);
 // Text measurement at 72 dpi, shared by the page texts and free texts.
 namespace TextMetrics {
 
-// The installed family of that name at `size` points, else the system font
-// (DejaVu Sans here); then bold and italic as asked. Sizes are limited to 1 to
+// The family of that name at `size` points when it counts as installed, else
+// the system font (DejaVu Sans here); then bold and italic as asked. Sizes are limited to 1 to
 // 1000 points; one that is not a number gives 1.
 QFont font(const std::optional<std::string>& family, double size, bool bold, bool italic);
-// Whether an installed font family has exactly this name.
+// Whether a family counts as installed: a font has exactly this name, or
+// fontconfig serves the name through an alias (the metric-compatible
+// families: Arial as Liberation Sans, Palatino as P052), not with the font
+// that it gives a name it does not know (the default, or the default serif,
+// cursive... font).
 bool isInstalled(const QString& family);
 // Advance width of a one-line text, points.
 double width(const QFont& font, const QString& text);

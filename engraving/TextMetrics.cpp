@@ -1,9 +1,12 @@
 // Fonts by family name and text measurement at 72 dpi.
 
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <set>
 
 #include "engraving/PageTexts.h"
@@ -23,6 +26,44 @@ const std::set<QString>& installedFamilies() {
     return families;
 }
 
+// The family fontconfig draws a request for `family` with, through Qt.
+QString drawingFamily(const QString& family, QFont::StyleHint hint = QFont::AnyStyle) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setFamilies({family});
+    font.setStyleHint(hint);
+    return QFontInfo(font).family();
+}
+
+// The families fontconfig draws a name it knows no font for with: the
+// default font, and the default of each generic family that it may class
+// the name under (Georgia as serif, Zapfino as cursive).
+const std::set<QString>& fallbackFamilies() {
+    static const std::set<QString> families = [] {
+        const QString unknown = QStringLiteral("Skerrowin No Such Family");
+        std::set<QString> found;
+        for (const QFont::StyleHint hint :
+             {QFont::AnyStyle, QFont::SansSerif, QFont::Serif, QFont::TypeWriter, QFont::Cursive,
+              QFont::Fantasy, QFont::Monospace, QFont::System})
+            found.insert(drawingFamily(unknown, hint));
+        return found;
+    }();
+    return families;
+}
+
+// Whether fontconfig serves `family` through an alias: it draws the name
+// with a font that no unknown name gets.
+bool servedThroughAlias(const QString& family) {
+    // Documents may name any family; the answers are kept for a bounded
+    // number of names.
+    constexpr std::size_t remembered = 256;
+    static std::mutex mutex;
+    static std::map<QString, bool> served;
+    const std::lock_guard lock(mutex);
+    if (const auto found = served.find(family); found != served.end()) return found->second;
+    if (served.size() >= remembered) served.clear();
+    return served[family] = fallbackFamilies().count(drawingFamily(family)) == 0;
+}
+
 // A paint device of 72 dots per inch, so that one point measures one unit
 // whatever screen the process runs on.
 const QImage& pointDevice() {
@@ -40,7 +81,11 @@ const QImage& pointDevice() {
 
 namespace TextMetrics {
 
-bool isInstalled(const QString& family) { return installedFamilies().count(family) > 0; }
+bool isInstalled(const QString& family) {
+    // Qt draws an empty name with the first font it lists, not a fallback.
+    if (family.isEmpty()) return false;
+    return installedFamilies().count(family) > 0 || servedThroughAlias(family);
+}
 
 QFont font(const std::optional<std::string>& family, double size, bool bold, bool italic) {
     QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
@@ -59,7 +104,21 @@ QFont font(const std::optional<std::string>& family, double size, bool bold, boo
 }
 
 double width(const QFont& font, const QString& text) {
-    return QFontMetricsF(font, &pointDevice()).horizontalAdvance(text);
+    const QFontMetricsF metrics(font, &pointDevice());
+    // Qt adds the advances in 26.6 fixed point, which wraps past about 33
+    // million pixels: a text of millions of letters (a document may hold one)
+    // is measured a piece at a time, each piece far below that even at the
+    // largest size, never splitting a surrogate pair.
+    constexpr qsizetype piece = 4096;
+    if (text.size() <= piece) return metrics.horizontalAdvance(text);
+    double total = 0;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min(piece, text.size() - at);
+        if (at + length < text.size() && text.at(at + length - 1).isHighSurrogate()) --length;
+        total += metrics.horizontalAdvance(text.mid(at, length));
+        at += length;
+    }
+    return total;
 }
 
 double lineHeight(const QFont& font) {

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,14 +26,33 @@ QString proposedName(const std::string& title, std::string_view language = Trans
 // through this and writes only files of the type it asked for.
 QString withExtension(const QString& path, QStringView extension);
 
-// The whole file the user chose; nothing when it cannot be read. Only
-// regular files are read: a device or a pipe could block or never end.
-std::optional<QByteArray> readWhole(const QString& path);
+// The most bytes a file read as a document or a BWW file may hold, for the
+// windows and the command-line modes alike; a larger file is refused as an
+// unreadable one is. Above the largest document the program makes (a tune
+// of 100 000 empty measures saves to 18.3 MB) and the largest real BWW
+// collections (a few MB), and low enough to bound what the costliest file
+// at the cap takes to read, lay out and draw (README, Limits).
+inline constexpr qint64 maxReadBytes = 32 << 20;
 
-// Replaces the file at `path` with `data` atomically: the bytes go to a
-// temporary file beside it, which is renamed over the target only when the
-// whole write succeeded, so a failure leaves the old file as it was. Nothing
-// on success; otherwise the system's reason.
+// The whole file at `path`; nothing when it cannot be read, is not a regular
+// file (a device or a pipe could block or never end) or holds more than
+// `maxBytes`: its size is checked before reading, and the read stops as soon
+// as it passes `maxBytes`, for a file that grows while it is read.
+std::optional<QByteArray> readWhole(const QString& path, qint64 maxBytes = maxReadBytes);
+
+// The bytes read, as the decoders take them; valid while `bytes` lives unchanged.
+inline std::string_view view(const QByteArray& bytes) {
+    return std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+}
+
+// Writes `data` to the file at `path`; nothing on success, otherwise the
+// system's reason. A regular file, new or old, is replaced atomically: the
+// bytes go to a temporary file beside it, renamed over it only when the whole
+// write succeeded, so a failure leaves the old file as it was. A symbolic
+// link is followed, through a chain of links, to the file it names, which is
+// replaced or (for a dangling link whose folder exists) created; the link
+// stays. A device, a FIFO or a socket is written into directly, never
+// replaced. A folder is not written.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& data);
 
 }  // namespace UserFiles

@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "engraving/UserFiles.h"
 #include "model/ScoreCoding.h"
 #include "script/EditOperations.h"
 #include "script/HeadlessStore.h"
@@ -86,11 +87,12 @@ std::optional<std::string> stateAfter(std::string_view document, std::string_vie
 }
 
 void run(const std::string& input, const std::string& script, const std::string& output) {
-    const std::optional<std::string> document = ModeFiles::read(input, maxDocumentBytes);
+    const std::optional<QByteArray> document = ModeFiles::read(input);
     if (!document) return;
-    const std::optional<std::string> operations = ModeFiles::read(script, maxScriptBytes);
+    const std::optional<QByteArray> operations = ModeFiles::read(script, maxScriptBytes);
     if (!operations) return;
-    const std::optional<std::string> state = stateAfter(*document, *operations);
+    const std::optional<std::string> state =
+        stateAfter(UserFiles::view(*document), UserFiles::view(*operations));
     if (!state) return;
     ModeFiles::write(output, QByteArray::fromStdString(*state));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -18,17 +19,17 @@ namespace skerrowin::EditScript {
 inline constexpr std::int64_t maxMeasures = 10'000;
 // Longer scripts end the run before their first operation.
 inline constexpr std::size_t maxOperations = 100'000;
-inline constexpr std::size_t maxScriptBytes = 16 << 20;
+inline constexpr qint64 maxScriptBytes = 16 << 20;
 // Operations are objects in a list; a script whose arrays and objects nest
 // deeper than this (inside members too) ends the run before its first operation.
 inline constexpr int maxNesting = 64;
-inline constexpr std::size_t maxDocumentBytes = 64 << 20;
 
 // The state file's text after applying `script` to the document `document`
 // (both file contents); nothing when the run ends early.
 std::optional<std::string> stateAfter(std::string_view document, std::string_view script);
 
-// Reads the document and the script, runs, and writes the state file at
+// Reads the document (at most UserFiles::maxReadBytes, as every document)
+// and the script (at most maxScriptBytes), runs, and writes the state file at
 // `output` atomically. Paths are file-system paths, relative ones taken from
 // the working directory. A run that ends early, or a state file that cannot
 // be written, leaves `output` as it was.

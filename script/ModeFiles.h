@@ -1,22 +1,22 @@
 #pragma once
 
 #include <QByteArray>
-#include <cstddef>
-#include <limits>
 #include <optional>
 #include <string>
 
 #include "bww/BWWImporter.h"
+#include "engraving/UserFiles.h"
 #include "model/Score.h"
 
 // Whole-file reads and writes of the command-line modes. Paths are
 // file-system paths; relative ones are taken from the working directory.
 namespace skerrowin::ModeFiles {
 
-// The file's bytes; nothing when it is not a regular file (a folder, a
-// device, a pipe), cannot be opened or read, or holds more than `maxBytes`.
-std::optional<std::string> read(const std::string& path,
-                                std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+// The file's bytes, read as UserFiles::readWhole reads them: nothing when it
+// is not a regular file (a folder, a device, a pipe), cannot be opened or
+// read, or holds more than `maxBytes`, by default the cap of every document
+// and BWW file the program reads.
+std::optional<QByteArray> read(const std::string& path, qint64 maxBytes = UserFiles::maxReadBytes);
 
 // The document at `path`, decoded and with its context refreshed
 // (ScoreCoding::decodeDocument), ready to be drawn or played; nothing when

@@ -24,6 +24,12 @@ packages=(
   openbox tint2
   # The hand-over between two starts, tested on a session bus of its own.
   dbus-daemon
+  # A document opened from the desktop after an install: the document type
+  # and desktop databases, and gio, which asks them and opens the document.
+  shared-mime-info desktop-file-utils libglib2.0-bin
+  # The page-text fonts that fontconfig serves under the candidates' names:
+  # Liberation (Arial, Times New Roman, Courier New) and URW (Palatino).
+  fonts-liberation2 fonts-urw-base35
 )
 
 missing=()

@@ -48,7 +48,7 @@ std::string trimSpacesAndTabs(std::string_view text) {
 bool ScoreStore::load(const QString& path) {
     const std::optional<QByteArray> bytes = UserFiles::readWhole(path);
     if (!bytes) return false;
-    Coded<Score> decoded = ScoreCoding::decodeScoreText(std::string_view(bytes->constData(), bytes->size()));
+    Coded<Score> decoded = ScoreCoding::decodeScoreText(UserFiles::view(*bytes));
     if (!decoded) return false;
 
     stop();

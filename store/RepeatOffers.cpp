@@ -15,12 +15,6 @@ bool isEndRepeatKind(std::int64_t kind) {
 
 bool canSplitIntoEndings(std::size_t selectedMeasures) { return selectedMeasures >= 2; }
 
-std::vector<std::int64_t> offeredKinds(std::size_t selectedMeasures, bool canMakeTail) {
-    std::vector<std::int64_t> kinds = allEndRepeatKinds();
-    std::erase_if(kinds, [&](std::int64_t kind) { return !isOffered(kind, selectedMeasures, canMakeTail); });
-    return kinds;
-}
-
 bool isOffered(std::int64_t kind, std::size_t selectedMeasures, bool canMakeTail) {
     if (kind == bothEndings) return canSplitIntoEndings(selectedMeasures);
     if (kind == variant) return canMakeTail;

@@ -23,11 +23,9 @@ bool isEndRepeatKind(std::int64_t kind);
 // The selection can be halved into a first- and a second-time ending when
 // it holds two or more measures.
 bool canSplitIntoEndings(std::size_t selectedMeasures);
-// The kinds the end-repeat dialog offers, in order: 0, 1 and 2 always, 3
-// when the selection can be split into endings, 4 when a variant can be
-// made (ScoreStore::canMakeTail).
-std::vector<std::int64_t> offeredKinds(std::size_t selectedMeasures, bool canMakeTail);
-// Whether `kind` is one of offeredKinds: any other number is no kind.
+// Whether the end-repeat dialog offers `kind`: 0, 1 and 2 always, 3 when
+// the selection can be split into endings, 4 when a variant can be made
+// (ScoreStore::canMakeTail); any other number is no kind.
 bool isOffered(std::int64_t kind, std::size_t selectedMeasures, bool canMakeTail);
 // The label an ending of that kind gets unless the user writes another:
 // "1." for 1, "2." for 2, empty for every other kind.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CommandActions.h"
 #include "tests/app/ShellFakes.h"
 
 namespace skerrowin::app_test {
@@ -93,6 +94,21 @@ TEST(OpenTune, EveryOpenedTuneIsTrackedOnceInOrder) {
     EXPECT_EQ(f.app->liveStores(), (std::vector<std::shared_ptr<ScoreStore>>{a, b}));
 }
 
+TEST(OpenTune, TrackingKeepsEveryLiveStoreOnceInOrderWhileOthersComeAndGo) {
+    ShellFixture f;
+    std::vector<std::shared_ptr<ScoreStore>> kept;
+    for (int i = 0; i < 40; ++i) {
+        const auto keep = f.app->makeStore();
+        // Gone by the next turn: a later store may be made where it was.
+        const auto passing = f.app->makeStore();
+        f.app->track(keep);
+        f.app->track(passing);
+        f.app->track(keep);
+        kept.push_back(keep);
+    }
+    EXPECT_EQ(f.app->liveStores(), kept);
+}
+
 class FlushFiles : public ::testing::Test {
 protected:
     ShellFixture f;
@@ -165,6 +181,131 @@ TEST_F(FlushFiles, AFileOpenedBesideAShownDocumentLeavesTheLaunchAlone) {
     f.clock->advance(std::chrono::milliseconds(0));
     EXPECT_TRUE(f.app->isShown(Scene::setup));
     EXPECT_EQ(titles(*f.windows[0]->tabs), (std::vector<std::string>{"A", "Reel"}));
+}
+
+// One file, one tab: a file that a tab holds already, by whatever path it
+// comes, brings that tab forward instead of being read into a second one.
+class OneFileOneTab : public ::testing::Test {
+protected:
+    OneFileOneTab() {
+        QFile::link(reel, scratch.path(QStringLiteral("link.skwin")));
+        QDir().mkpath(scratch.path(QStringLiteral("sub")));
+    }
+
+    bool flush(std::vector<QString> files) {
+        f.app->pendingFiles = std::move(files);
+        return f.app->flushPendingFiles();
+    }
+
+    ShellFixture f;
+    Scratch scratch;
+    const QString reel = scratch.document(QStringLiteral("reel.skwin"), "Reel");
+    const QString jig = scratch.document(QStringLiteral("jig.skwin"), "Jig");
+    const QString link = scratch.path(QStringLiteral("link.skwin"));
+    const QString roundabout = scratch.path(QStringLiteral("sub/../reel.skwin"));
+};
+
+TEST_F(OneFileOneTab, AFileOpenAlreadyBecomesTheCurrentTabWithItsEditsKept) {
+    struct Case {
+        const char* what;
+        std::vector<QString> first;  // opened in one flush, then each tune changed
+        std::vector<QString> again;  // a later flush
+        std::vector<std::string> tabs;
+        std::string current;
+    };
+    const std::vector<Case> cases{
+        {"the same path", {reel, jig}, {reel}, {"Reel", "Jig"}, "Reel"},
+        {"a link to it", {reel, jig}, {link}, {"Reel", "Jig"}, "Reel"},
+        {"the file itself after its link", {link, jig}, {reel}, {"Reel", "Jig"}, "Reel"},
+        {"a path through another folder", {reel, jig}, {roundabout}, {"Reel", "Jig"}, "Reel"},
+        {"twice in one batch", {reel, jig, link}, {}, {"Reel", "Jig"}, "Reel"},
+        {"beside a file not open yet", {reel}, {reel, jig}, {"Reel", "Jig"}, "Jig"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellFixture fixture;
+        fixture.app->pendingFiles = c.first;
+        ASSERT_TRUE(fixture.app->flushPendingFiles());
+        ASSERT_EQ(fixture.windows.size(), 1u);
+        const DocTabs& tabs = *fixture.windows[0]->tabs;
+        const std::vector<std::shared_ptr<ScoreStore>> before = tabs.stores();
+        for (const auto& store : before) change(*store);
+        if (!c.again.empty()) {
+            fixture.app->pendingFiles = c.again;
+            EXPECT_TRUE(fixture.app->flushPendingFiles());
+        }
+        EXPECT_EQ(fixture.windows.size(), 1u);
+        EXPECT_EQ(titles(tabs), c.tabs);
+        EXPECT_EQ(tabs.current()->score().title, c.current);
+        // Nothing was read again: the tunes are the same, changes and all.
+        for (std::size_t i = 0; i < before.size(); ++i) {
+            EXPECT_EQ(tabs.stores()[i], before[i]);
+            EXPECT_TRUE(tabs.stores()[i]->isDirty());
+        }
+    }
+}
+
+TEST_F(OneFileOneTab, ItsWindowComesForwardAsTheActiveOneAndTakesTheFilesAfter) {
+    ASSERT_TRUE(flush({reel}));
+    FakeDocumentWindow& first = *f.windows[0];
+    first.tabs->add(f.tune("Strathspey"));
+    FakeDocumentWindow& second = f.openWindow(f.tune("March"));
+    f.app->setActiveStore(second.tabs->current());
+    f.host->presented.clear();
+
+    const QString hornpipe = scratch.document(QStringLiteral("hornpipe.skwin"), "Hornpipe");
+    EXPECT_TRUE(flush({link, hornpipe}));
+    EXPECT_EQ(titles(*first.tabs), (std::vector<std::string>{"Reel", "Strathspey", "Hornpipe"}));
+    EXPECT_EQ(first.tabs->current()->score().title, "Hornpipe");
+    EXPECT_EQ(titles(*second.tabs), (std::vector<std::string>{"March"}));
+    EXPECT_EQ(f.app->frontHost(), first.tabs) << "the active document window";
+    ASSERT_FALSE(f.host->presented.empty());
+    EXPECT_EQ(f.host->presented.back(), &first.window);
+}
+
+TEST_F(OneFileOneTab, AFileWhoseTabClosedOpensAnew) {
+    ASSERT_TRUE(flush({reel, jig}));
+    DocTabs& tabs = *f.windows[0]->tabs;
+    const std::shared_ptr<ScoreStore> closed = tabs.stores()[0];
+    closed->discardScore();
+    tabs.remove(*closed);
+    EXPECT_TRUE(flush({link}));
+    EXPECT_EQ(titles(tabs), (std::vector<std::string>{"Jig", "Reel"}));
+    EXPECT_NE(tabs.current(), closed);
+    EXPECT_TRUE(tabs.current()->hasScore());
+}
+
+TEST_F(OneFileOneTab, TheOpenPanelBringsTheTabForwardToo) {
+    const CommandServices services;
+    const CommandContext context{*f.app, nullptr, services};
+    f.panels->answer = reel;
+    ASSERT_TRUE(CommandActions::openFile(context));
+    f.panels->answer = jig;
+    ASSERT_TRUE(CommandActions::openFile(context));
+    const std::shared_ptr<ScoreStore> opened = f.windows[0]->tabs->stores()[0];
+    change(*opened);
+    f.panels->answer = link;
+    EXPECT_TRUE(CommandActions::openFile(context)) << "the document shows: the new-tune window may close";
+    EXPECT_EQ(titles(*f.windows[0]->tabs), (std::vector<std::string>{"Reel", "Jig"}));
+    EXPECT_EQ(f.windows[0]->tabs->current(), opened);
+    EXPECT_TRUE(opened->isDirty());
+}
+
+// However many files a flush opens, each tab list tells its window once, so
+// that the window redoes its tabs and its view once for all of them.
+TEST_F(OneFileOneTab, AFlushTellsEachTabListOnce) {
+    ASSERT_TRUE(flush({reel}));
+    FakeDocumentWindow& window = *f.windows[0];
+    int heard = 0;
+    const Subscription counting = window.tabs->subscribe([&heard] { ++heard; });
+    std::vector<QString> files{link};
+    for (int i = 0; i < 5; ++i)
+        files.push_back(
+            scratch.document(QStringLiteral("tune-%1.skwin").arg(i), "Tune " + std::to_string(i)));
+    ASSERT_TRUE(flush(files));
+    EXPECT_EQ(window.tabs->stores().size(), 6u);
+    EXPECT_EQ(heard, 1);
+    EXPECT_EQ(f.app->windowOf(*window.tabs->current()), &window.link) << "the window shows the last tab";
 }
 
 TEST(TabList, RemovingATabShowsItsNeighbourAndNeverRemovesTheLast) {

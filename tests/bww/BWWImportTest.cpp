@@ -10,6 +10,7 @@
 #include "bww/BWWImport.h"
 #include "store/PlaybackSettings.h"
 #include "store/ScoreStore.h"
+#include "tests/engraving/FileFixtures.h"
 
 namespace skerrowin {
 namespace {
@@ -48,9 +49,11 @@ protected:
     }
 
     bool import(std::string_view language = "it") {
-        const OpenImportedDocument open = [this](std::unique_ptr<ScoreStore> store) {
-            log_.push_back("open: " + store->score().title);
-            opened_.push_back(std::move(store));
+        const OpenImportedDocuments open = [this](std::vector<std::unique_ptr<ScoreStore>> stores) {
+            for (std::unique_ptr<ScoreStore>& store : stores) {
+                log_.push_back("open: " + store->score().title);
+                opened_.push_back(std::move(store));
+            }
         };
         return BWWImporter::chooseAndImport(dialogs_, open, {}, language);
     }
@@ -149,12 +152,15 @@ TEST_F(BWWImportCommand, NothingOpensWithoutAUsableFile) {
         {"the panel is cancelled", std::nullopt, {}, {}},
         {"the file is gone", QStringLiteral("missing.bww"), {}, {}},
         {"a folder", QStringLiteral("."), {}, {}},
+        // A tune, then a hole of NUL bytes: were it read, it would open.
+        {"one byte over the size cap", QStringLiteral("over-cap.bww"), {}, {}},
         {"no time signature",
          QStringLiteral("tune.bww"),
          "LA_4 B_4 !t\n",
          {"alert: Nessun brano trovato in questo file | "}},
         {"an empty file", QStringLiteral("tune.bww"), "", {"alert: Nessun brano trovato in questo file | "}},
     };
+    ASSERT_TRUE(test::makeLongFile(folder_.filePath(QStringLiteral("over-cap.bww")), "& 2_4 LA_4 B_4 !t\n"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         log_.clear();

@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "engraving/PageTexts.h"
 #include "model/Translations.h"
@@ -124,6 +127,22 @@ TEST(PageTextFields, EmptyTextsMeasureTheirPlaceholder) {
     EXPECT_LT(PageTextFields::textWidth(F::composer, score), placeholder);
 }
 
+// Qt's own sum of advances wraps around past about 33 million pixels.
+TEST(TextMetrics, ATextOfMillionsOfLettersMeasuresItsWholeWidth) {
+    const QFont font = TextMetrics::font(std::nullopt, 22, true, false);
+    const double one = TextMetrics::width(font, QStringLiteral("m"));
+    ASSERT_GT(one, 5);
+    for (const qsizetype letters : {4095, 4097, 3'000'000}) {
+        SCOPED_TRACE(letters);
+        EXPECT_NEAR(TextMetrics::width(font, QString(letters, QLatin1Char('m'))) / one,
+                    static_cast<double>(letters), letters * 1e-3);
+    }
+    // A pair split between two pieces would measure as two missing glyphs.
+    const QString pairs = QString(4095, QLatin1Char('m')) + QString::fromUtf8("\U0001D11E\U0001D11E");
+    EXPECT_NEAR(TextMetrics::width(font, pairs),
+                TextMetrics::width(font, pairs.left(4095)) + TextMetrics::width(font, pairs.mid(4095)), 0.01);
+}
+
 TEST(TextMetrics, WidthsAreMeasuredAtSeventyTwoDpi) {
     // A point is one pixel at 72 dpi: the width must equal the width of the
     // same font set in pixels, whatever dpi the screen reports.
@@ -189,7 +208,7 @@ TEST(TextMetrics, DocumentSizesAreKeptUsable) {
     }
 }
 
-TEST(PageTextFields, FontChoicesAreInstalledCandidatesInOrder) {
+TEST(PageTextFields, FontCandidatesAreTheFifteenFamiliesInMenuOrder) {
     const std::vector<QString> candidates = {
         "Helvetica Neue", "Arial",           "Avenir Next", "Futura",          "Gill Sans",
         "Optima",         "Times New Roman", "Georgia",     "Palatino",        "Baskerville",
@@ -197,12 +216,80 @@ TEST(PageTextFields, FontChoicesAreInstalledCandidatesInOrder) {
     ASSERT_EQ(PageTextFields::fontCandidates.size(), candidates.size());
     for (std::size_t i = 0; i < candidates.size(); ++i)
         EXPECT_EQ(QString::fromLatin1(PageTextFields::fontCandidates[i].data()), candidates[i]) << i;
-    const QStringList installed = QFontDatabase::families();
-    std::vector<QString> expected;
-    for (const QString& c : candidates)
-        if (installed.contains(c)) expected.push_back(c);
-    EXPECT_EQ(PageTextFields::fontChoices(), expected);
     EXPECT_EQ(&PageTextFields::fontChoices(), &PageTextFields::fontChoices());
+}
+
+// The metric-compatible families that fontconfig serves for some candidates
+// (scripts/install-deps.sh installs them); nothing when they are there.
+std::optional<std::string> aliasFontsMissing() {
+    for (const char* family : {"Liberation Sans", "Liberation Serif", "Liberation Mono", "P052"})
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family)))
+            return std::string(family) + " is missing (fonts-liberation2, fonts-urw-base35)";
+    return std::nullopt;
+}
+
+// A family counts when a font has its name, or when fontconfig maps the name
+// to another font, not when it draws the name with the font that a name it
+// does not know gets: the default font, or the default of the generic family
+// it classes the name under (Georgia as serif, Zapfino as cursive).
+TEST(TextMetrics, FamiliesCountWhenFontconfigServesThemNotWhenItFallsBack) {
+    if (const auto why = aliasFontsMissing()) GTEST_SKIP() << *why;
+    const struct {
+        const char* family;
+        bool counts;
+        // A metric-compatible family that fontconfig would serve for it.
+        const char* unless = nullptr;
+    } cases[] = {
+        {"DejaVu Sans", true},                           // the default font itself, by its name
+        {"Liberation Serif", true},    {"Arial", true},  // Liberation Sans
+        {"Times New Roman", true},     {"Courier New", true}, {"Palatino", true},  // P052
+        {"Helvetica", true},                                                       // Nimbus Sans
+        {"No Such Family 123", false}, {"", false},           {"sans-serif", false}, {"serif", false},
+        {"Georgia", false, "Gelasio"}, {"Zapfino", false},
+    };
+    for (const auto& c : cases) {
+        const QString family = QString::fromLatin1(c.family);
+        // A font of that very name, installed here, counts whatever the rule.
+        if (!c.counts && (QFontDatabase::hasFamily(family) ||
+                          (c.unless != nullptr && QFontDatabase::hasFamily(QString::fromLatin1(c.unless)))))
+            continue;
+        EXPECT_EQ(TextMetrics::isInstalled(family), c.counts) << "\"" << c.family << "\"";
+    }
+}
+
+TEST(PageTextFields, FontChoicesAreTheCandidatesFontconfigServesInCandidateOrder) {
+    if (const auto why = aliasFontsMissing()) GTEST_SKIP() << *why;
+    std::vector<QString> counted;
+    for (const std::string_view candidate : PageTextFields::fontCandidates)
+        if (const QString name = QString::fromLatin1(candidate.data()); TextMetrics::isInstalled(name))
+            counted.push_back(name);
+    const std::vector<QString>& choices = PageTextFields::fontChoices();
+    EXPECT_EQ(choices, counted);
+    const auto offered = [&](const char* family) {
+        return std::find(choices.begin(), choices.end(), QString::fromLatin1(family)) != choices.end();
+    };
+    // Under the candidates' own names, not the families that draw them.
+    for (const char* family : {"Arial", "Times New Roman", "Palatino", "Courier New"})
+        EXPECT_TRUE(offered(family)) << family;
+    // Those that the default font and the default cursive font draw here.
+    for (const char* family : {"Helvetica Neue", "Zapfino"}) {
+        if (!QFontDatabase::hasFamily(QString::fromLatin1(family))) {
+            EXPECT_FALSE(offered(family)) << family;
+        }
+    }
+}
+
+// A document names the candidate; the font fontconfig serves for it draws.
+TEST(PageTextFields, ADocumentKeepsTheCandidatesNameThatAnotherFontDraws) {
+    if (const auto why = aliasFontsMissing()) GTEST_SKIP() << *why;
+    Score score;
+    score.title = "Scotland the Brave";
+    const double systemWidth = PageTextFields::textWidth(F::title, score);
+    score.textFonts["title"] = "Times New Roman";
+    const QFont font = PageTextFields::font(F::title, score);
+    EXPECT_EQ(font.families(), QStringList{"Times New Roman"});
+    EXPECT_EQ(QFontInfo(font).family(), "Liberation Serif");
+    EXPECT_NE(PageTextFields::textWidth(F::title, score), systemWidth);
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 # cmake -DSOURCE=<project folder> -DFOLDERS=<folder=target,...;...>
-#       -DREACH=<target=target,...;...> -P CheckIncludes.cmake
+#       -DREACH=<target=target,...;...>
+#       -DPROGRAMS=<program=folder=file,...=target,...;...> -P CheckIncludes.cmake
 # Fails when a file of a source folder includes a header of a folder whose
 # targets its own folder's targets cannot reach through allowed links. A folder
-# without a target of its own (the program) may include anything. Quotes and
-# angle brackets are read alike (the include path serves both); a header is
-# the project's when its first path component is that of a listed folder.
+# without a target of its own holds programs: each file a program's source
+# list names, and each header of that folder those files include, may include
+# only what the program's links reach; a file of the folder that belongs to no
+# program fails too. Quotes and angle brackets are read alike (the include
+# path serves both); a header is the project's when its first path component
+# is that of a listed folder.
 cmake_minimum_required(VERSION 3.25)
 
 set(folderOf "")
@@ -45,6 +49,53 @@ function(folder_of path result)
 endfunction()
 
 set(problems "")
+
+# Checks the project includes of `file` (relative to SOURCE), a file of
+# `folder` that may include what the targets `reachable` build; `owner` names
+# what the file is checked for in a problem. Sets `result` to the files of
+# `folder` it includes.
+function(check_file file folder owner reachable result)
+  set(found "")
+  get_filename_component(directory ${SOURCE}/${file} DIRECTORY)
+  file(STRINGS ${SOURCE}/${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*" "\\1" written "${line}")
+    string(REGEX REPLACE "^.(.*).$" "\\1" included "${written}")
+    # A quoted path is first looked for beside the file ("../app/Titles.h").
+    if(written MATCHES "^\"" AND EXISTS ${directory}/${included})
+      cmake_path(SET resolved NORMALIZE "${directory}/${included}")
+      file(RELATIVE_PATH included ${SOURCE} ${resolved})
+    endif()
+    string(REGEX REPLACE "/.*" "" root "${included}")
+    if(NOT included MATCHES "/" OR NOT root IN_LIST roots)
+      continue()
+    endif()
+    folder_of("${included}" other)
+    if(other STREQUAL "")
+      list(APPEND problems "${file} includes ${written}, a header of no listed folder")
+      continue()
+    endif()
+    if(other STREQUAL folder)
+      if(EXISTS ${SOURCE}/${included})
+        list(APPEND found ${included})
+      endif()
+      continue()
+    endif()
+    set(allowed FALSE)
+    foreach(target IN LISTS targets_${other})
+      if(target IN_LIST reachable)
+        set(allowed TRUE)
+      endif()
+    endforeach()
+    if(NOT allowed)
+      list(APPEND problems "${file} includes ${written}, but ${owner} does not reach ${other}")
+    endif()
+  endforeach()
+  set(problems "${problems}" PARENT_SCOPE)
+  set(${result} "${found}" PARENT_SCOPE)
+endfunction()
+
+# The files of the folders with targets, against what those targets reach.
 foreach(folder IN LISTS folderList)
   if(NOT targets_${folder})
     continue()
@@ -53,45 +104,49 @@ foreach(folder IN LISTS folderList)
   foreach(target IN LISTS targets_${folder})
     list(APPEND reachable ${reach_${target}})
   endforeach()
-  file(GLOB files ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+  file(GLOB files RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
   foreach(file IN LISTS files)
-    file(RELATIVE_PATH shown ${SOURCE} ${file})
-    get_filename_component(directory ${file} DIRECTORY)
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
-    foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*([<\"][^>\"]*[>\"]).*" "\\1" written "${line}")
-      string(REGEX REPLACE "^.(.*).$" "\\1" included "${written}")
-      # A quoted path is first looked for beside the file ("../app/Titles.h").
-      if(written MATCHES "^\"" AND EXISTS ${directory}/${included})
-        cmake_path(SET resolved NORMALIZE "${directory}/${included}")
-        file(RELATIVE_PATH included ${SOURCE} ${resolved})
-      endif()
-      string(REGEX REPLACE "/.*" "" root "${included}")
-      if(NOT included MATCHES "/" OR NOT root IN_LIST roots)
-        continue()
-      endif()
-      folder_of("${included}" other)
-      if(other STREQUAL "")
-        list(APPEND problems "${shown} includes ${written}, a header of no listed folder")
-        continue()
-      endif()
-      if(other STREQUAL folder)
-        continue()
-      endif()
-      set(allowed FALSE)
-      foreach(target IN LISTS targets_${other})
-        if(target IN_LIST reachable)
-          set(allowed TRUE)
-        endif()
-      endforeach()
-      if(NOT allowed)
-        list(APPEND problems "${shown} includes ${written}, but ${folder} does not reach ${other}")
-      endif()
-    endforeach()
+    check_file(${file} ${folder} ${folder} "${reachable}" ignored)
   endforeach()
 endforeach()
+
+# Each program's sources and the headers of its folder they include, followed
+# to the end, against what the program's links reach.
+set(covered "")
+foreach(entry IN LISTS PROGRAMS)
+  string(REPLACE "=" ";" parts "${entry}")
+  list(GET parts 0 program)
+  list(GET parts 1 folder)
+  list(GET parts 2 queue)
+  list(GET parts 3 reachable)
+  string(REPLACE "," ";" queue "${queue}")
+  string(REPLACE "," ";" reachable "${reachable}")
+  set(seen "")
+  while(queue)
+    list(POP_FRONT queue file)
+    if(file IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${file})
+    check_file(${file} ${folder} ${program} "${reachable}" included)
+    list(APPEND queue ${included})
+  endwhile()
+  list(APPEND covered ${seen})
+endforeach()
+foreach(folder IN LISTS folderList)
+  if(targets_${folder})
+    continue()
+  endif()
+  file(GLOB files RELATIVE ${SOURCE} ${SOURCE}/${folder}/*.h ${SOURCE}/${folder}/*.cpp)
+  foreach(file IN LISTS files)
+    if(NOT file IN_LIST covered)
+      list(APPEND problems "${file} belongs to no program: no source list names it, no listed file includes it")
+    endif()
+  endforeach()
+endforeach()
+
 if(problems)
   string(REPLACE ";" "\n  " lines "${problems}")
   message(FATAL_ERROR "Includes the layers do not allow:\n  ${lines}")
 endif()
-message(STATUS "Every folder includes only what its layer reaches.")
+message(STATUS "Every folder and program includes only what its layer reaches.")

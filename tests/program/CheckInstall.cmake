@@ -20,13 +20,26 @@ foreach(file bin/skerrowin libexec/skerrowin/skerrowin-windows "bin/${WINDOWED_D
   endif()
 endforeach()
 
+# The entry starts the installed program by its full path, whatever the
+# session's PATH, and says that the program completes its launch.
+include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/DesktopEntry.cmake)
+skerrowin_desktop_exec_argument("${PREFIX}/bin/skerrowin" program)
 file(READ "${PREFIX}/share/applications/${APP_ID}.desktop" entry)
-foreach(line "Exec=skerrowin %F" "Icon=${APP_ID}" "MimeType=application/x-skwin;")
-  string(FIND "${entry}" "${line}" at)
+foreach(line "Exec=${program} %F" "Icon=${APP_ID}" "MimeType=application/x-skwin;"
+             "StartupNotify=true")
+  string(FIND "${entry}" "\n${line}\n" at)
   if(at LESS 0)
-    message(FATAL_ERROR "the desktop entry lacks ${line}")
+    message(FATAL_ERROR "the desktop entry lacks the line ${line}:\n${entry}")
   endif()
 endforeach()
+find_program(validate desktop-file-validate)
+if(validate)
+  execute_process(COMMAND "${validate}" "${PREFIX}/share/applications/${APP_ID}.desktop"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0 OR NOT output STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate: ${output}")
+  endif()
+endif()
 file(READ "${PREFIX}/share/mime/packages/skerrowin.xml" types)
 foreach(part "type=\"application/x-skwin\"" "pattern=\"*.skwin\"" "sub-class-of type=\"application/json\"")
   string(FIND "${types}" "${part}" at)

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "ProgramRun.h"
+#include "tests/engraving/FileFixtures.h"
 
 namespace skerrowin::testing {
 namespace {
@@ -294,6 +296,64 @@ TEST_F(ScorePdf, AnUnusableDocumentStopsTheModeWithoutOutput) {
         EXPECT_EQ(result.out, "") << document.toStdString();
         EXPECT_FALSE(exists("tune.pdf")) << document.toStdString();
     }
+}
+
+using FileCap = ProgramRun;
+
+// A file one byte over the cap of every document and BWW file is unreadable
+// input to every mode that reads one, each doing what it does for a missing
+// file. Read, these files would be a valid document and a tune.
+TEST_F(FileCap, EveryModeTakesAFileOverTheCapForAnUnreadableOne) {
+    QFile tune(fixture("two-measure-repeat.skwin"));
+    ASSERT_TRUE(tune.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(test::makeLongFile(path("over-cap.skwin"), tune.readAll(), ' '));
+    ASSERT_TRUE(test::makeLongFile(path("over-cap.bww"), "& 2_4 LA_4 B_4 !t\n"));
+    QFile script(path("script.json"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write(R"([{"op":"undo"}])");
+    script.close();
+
+    struct Case {
+        const char* what;
+        QStringList arguments;
+        std::string out;
+    };
+    const std::vector<Case> cases{
+        {"--score-pdf", {"--score-pdf", "over-cap.skwin", "out.pdf"}, ""},
+        {"--bww-test prints its empty table", {"--bww-test", "over-cap.bww"}, "ignorati: [:]\n"},
+        {"--bww-pdf", {"--bww-pdf", "over-cap.bww", "out.pdf"}, ""},
+        {"--bww-arrange", {"--bww-arrange", "over-cap.bww", "1", "0", "0"}, ""},
+        {"--arrange-test goes on with the empty tune",
+         {"--arrange-test", "over-cap.skwin", "1", "0", "0"},
+         "prima: [[0]]\ndopo:  [[0]]\n"},
+        {"--edit-script", {"--edit-script", "over-cap.skwin", "script.json", "out.json"}, ""},
+        {"--demo-tail passes on", {"--demo-tail", "over-cap.skwin", "0", "--demo-order"}, demoOrderOutput},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult result = run(c.arguments);
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out, c.out) << c.what;
+        EXPECT_FALSE(exists("out.pdf")) << c.what;
+        EXPECT_FALSE(exists("out.json")) << c.what;
+    }
+}
+
+using OutputPaths = ProgramRun;
+
+// Standard output named as the PDF file, as `--demo-pdf /dev/stdout | cat`:
+// the bytes go down the pipe, directly or through a link, which stays.
+TEST_F(OutputPaths, APdfNamedAsStandardOutputGoesDownThePipe) {
+    // /proc/self/fd/1 rather than /dev/stdout, which links to it: nothing
+    // this test runs can replace a file of /proc.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/fd/1"), path("out-link.pdf")));
+    for (const QString& target : {QStringLiteral("/proc/self/fd/1"), path("out-link.pdf")}) {
+        const ProgramResult result = run({"--demo-pdf", target});
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out.rfind("%PDF", 0), 0u) << target.toStdString();
+        EXPECT_NE(result.out.find("%%EOF"), std::string::npos) << target.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo(path("out-link.pdf")).isSymLink());
+    EXPECT_EQ(QFileInfo(path("out-link.pdf")).symLinkTarget(), QStringLiteral("/proc/self/fd/1"));
 }
 
 }  // namespace

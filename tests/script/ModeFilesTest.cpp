@@ -10,17 +10,14 @@
 #include <QTemporaryDir>
 
 #include "script/ModeFiles.h"
+#include "tests/engraving/FileFixtures.h"
 #include "tests/engraving/WriteFailures.h"
 
 namespace skerrowin {
 namespace {
 
-std::string local(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
+using test::contents;
+using test::local;
 
 TEST(ModeFiles, WritesReplaceTheWholeFileOrLeaveNothingBehind) {
     QTemporaryDir folder;
@@ -76,16 +73,24 @@ TEST(ModeFiles, ADocumentThatCannotBeReadOrDecodedIsNoScore) {
     ASSERT_TRUE(folder.isValid());
     const std::string fifo = local(folder.filePath(QStringLiteral("pipe")));
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // A valid document, and a BWW tune then a hole: only the cap refuses them.
+    const QString document = folder.filePath(QStringLiteral("over-cap.skwin"));
+    const QString bww = folder.filePath(QStringLiteral("over-cap.bww"));
+    ASSERT_TRUE(test::makeLongFile(
+        document, contents(QStringLiteral(SKERROWIN_TEST_DATA "/context/grip-after-d.skwin")), ' '));
+    ASSERT_TRUE(test::makeLongFile(bww, "& 2_4 LA_4 B_4 !t\n"));
     const struct {
         const char* name;
-        const char* path;
+        std::string path;
     } cases[] = {
         {"a missing file", SKERROWIN_TEST_DATA "/context/missing.skwin"},
         {"a folder", SKERROWIN_TEST_DATA "/context"},
         {"a file that is no document", SKERROWIN_TEST_DATA "/context/README.md"},
         // Read to its end, these would fill the memory or wait forever.
         {"a device that never ends", "/dev/zero"},
-        {"a pipe nobody writes into", fifo.c_str()},
+        {"a pipe nobody writes into", fifo},
+        {"a document one byte over the size cap", local(document)},
+        {"a BWW file one byte over the size cap", local(bww)},
     };
     for (const auto& c : cases) {
         EXPECT_FALSE(ModeFiles::readDocument(c.path)) << c.name;

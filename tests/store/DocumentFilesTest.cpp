@@ -14,6 +14,7 @@
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
 #include "store/PlaybackSettings.h"
+#include "tests/engraving/FileFixtures.h"
 #include "tests/engraving/RichTune.h"
 
 namespace skerrowin::store_test {
@@ -94,6 +95,9 @@ TEST(OpenAndSave, DocumentsOpenCleanUnlessTheirFootersWereOff) {
 TEST(OpenAndSave, AFailedOpenLeavesTheStoreAsItWas) {
     Scratch scratch;
     QDir(scratch.dir.path()).mkdir("folder");
+    // A valid document, were it read: the cap alone refuses it.
+    const QString overCap = scratch.path("over-cap.skwin");
+    ASSERT_TRUE(test::makeLongFile(overCap, documentText(scoreOf({{Pitch::c}}), true), ' '));
     struct Case {
         const char* name;
         QString path;
@@ -102,6 +106,7 @@ TEST(OpenAndSave, AFailedOpenLeavesTheStoreAsItWas) {
         {"missing file", scratch.path("missing.skwin")},
         {"a folder", scratch.path("folder")},
         {"a device that never ends", QStringLiteral("/dev/zero")},
+        {"one byte over the size cap", overCap},
         {"empty file", scratch.write("empty.skwin", "")},
         {"not JSON", scratch.write("text.skwin", "title: March")},
         {"a JSON array", scratch.write("array.skwin", "[]")},

@@ -13,7 +13,10 @@
 namespace skerrowin {
 namespace {
 
+// The dialog shows a button for every kind, in this order, and asks each
+// whether the selection allows it; the edit-script runner asks the same.
 TEST(RepeatOffers, OffersTheKindsTheSelectionAllows) {
+    EXPECT_EQ(RepeatOffers::allEndRepeatKinds(), (std::vector<std::int64_t>{0, 1, 2, 3, 4}));
     struct Case {
         std::size_t selected;
         bool canMakeTail;
@@ -26,15 +29,12 @@ TEST(RepeatOffers, OffersTheKindsTheSelectionAllows) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.selected << " measures, tail " << c.canMakeTail);
-        EXPECT_EQ(RepeatOffers::offeredKinds(c.selected, c.canMakeTail), c.kinds);
         EXPECT_EQ(RepeatOffers::canSplitIntoEndings(c.selected), c.selected >= 2);
         for (std::int64_t kind = -1; kind <= 5; ++kind) {
             const bool listed = std::find(c.kinds.begin(), c.kinds.end(), kind) != c.kinds.end();
             EXPECT_EQ(RepeatOffers::isOffered(kind, c.selected, c.canMakeTail), listed) << kind;
         }
     }
-    // Every kind is what the dialog lists with everything allowed.
-    EXPECT_EQ(RepeatOffers::allEndRepeatKinds(), RepeatOffers::offeredKinds(2, true));
 }
 
 TEST(RepeatOffers, EachKindHasItsTextAndOtherNumbersAreNoKind) {

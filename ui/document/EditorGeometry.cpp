@@ -38,7 +38,13 @@ EditorPlacement freeText(const FreeText& text, const PageColumn& column, double 
 }
 
 QRect pixelFrame(const QRectF& frame) {
-    const auto whole = [](double value) { return static_cast<int>(std::lround(value)); };
+    // A text of millions of letters is wider than any int: the field keeps
+    // to what a widget can be (Qt caps widget sizes at 2^24 anyway).
+    static constexpr double largest = 1 << 24;
+    const auto whole = [](double value) {
+        return static_cast<int>(
+            std::lround(std::isfinite(value) ? std::clamp(value, -largest, largest) : 0.0));
+    };
     return {whole(frame.x()), whole(frame.y()), whole(frame.width()), whole(frame.height())};
 }
 

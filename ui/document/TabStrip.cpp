@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 #include "model/Translations.h"
 #include "ui/common/Symbols.h"
@@ -28,6 +29,19 @@ QPainterPath topRounded(const QRectF& r, double radius) {
     return path;
 }
 
+// The title cut with an ellipsis to `room` pixels. Qt measures text in
+// 26.6 fixed point, which overflows past about 33 million pixels: a title of
+// a few million letters measured negative, was shown whole and gave its label
+// a negative minimum width. No tab shows more than a few dozen letters, so
+// only the first thousand are measured, far from that overflow.
+QString shownTitle(const QString& title, const QFontMetrics& metrics, int room) {
+    constexpr qsizetype measured = 1000;
+    if (title.size() <= measured) return metrics.elidedText(title, Qt::ElideRight, room);
+    // Never half of a character outside the basic plane.
+    const qsizetype cut = title.at(measured - 1).isHighSurrogate() ? measured - 1 : measured;
+    return metrics.elidedText(title.left(cut) + QChar(0x2026), Qt::ElideRight, room);
+}
+
 }  // namespace
 
 TabItem::TabItem(TabStrip& strip, std::size_t index, const QString& title, bool current)
@@ -41,15 +55,15 @@ TabItem::TabItem(TabStrip& strip, std::size_t index, const QString& title, bool 
     title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     const int room = maximumTabWidth - 20 - 6 - 14;
     const QFontMetrics metrics(title_->font());
-    title_->setText(metrics.elidedText(title, Qt::ElideRight, room));
-    title_->setMinimumWidth(std::min(room, metrics.horizontalAdvance(title_->text())));
+    title_->setText(shownTitle(title, metrics, room));
+    title_->setMinimumWidth(std::clamp(metrics.horizontalAdvance(title_->text()), 0, room));
     row->addWidget(title_);
     close_ = new QToolButton(this);
     close_->setFocusPolicy(Qt::NoFocus);
     close_->setAutoRaise(true);
     close_->setFixedSize(14, 14);
     close_->setIconSize(QSize(8, 8));
-    close_->setIcon(QIcon(Symbols::pixmap("xmark", Theme::label(), 8, 3)));
+    close_->setIcon(strip.closeIcon());
     close_->setToolTip(QString::fromStdString(Translations::translate("Chiudi questo brano")));
     connect(close_, &QToolButton::clicked, this, [this] {
         if (strip_.closed) strip_.closed(index_);
@@ -73,7 +87,8 @@ void TabItem::mousePressEvent(QMouseEvent* event) {
     if (strip_.selected) strip_.selected(index_);
 }
 
-TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
+TabStrip::TabStrip(QWidget* parent)
+    : QWidget(parent), closeIcon_(Symbols::pixmap("xmark", Theme::label(), 8, 3)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(6, 4, 6, 0);
     row->setSpacing(2);

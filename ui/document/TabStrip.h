@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QLabel>
 #include <QToolButton>
 #include <QWidget>
@@ -52,8 +53,11 @@ public:
 
     void setTabs(const std::vector<Tab>& tabs);
     const std::vector<TabItem*>& items() const { return items_; }
+    // The symbol of every tab's close button, drawn once for the strip.
+    const QIcon& closeIcon() const { return closeIcon_; }
 
 private:
+    QIcon closeIcon_;
     std::vector<TabItem*> items_;
 };
 

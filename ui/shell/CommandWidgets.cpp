@@ -61,6 +61,13 @@ private:
     }
 };
 
+// The width of a toolbar symbol's lines, in units of its 24-unit design:
+// semibold text's stems are about a third heavier than regular text's.
+double toolbarStrokeWidth(const CommandIcon& icon) {
+    constexpr double regular = 1.75;
+    return icon.weight == CommandIcon::Weight::semibold ? regular * 4 / 3 : regular;
+}
+
 }  // namespace
 
 void makeRoomForIcons(QMenu& menu) {
@@ -109,7 +116,8 @@ QSize toolbarIconSize(const CommandIcon& icon) {
 QIcon toolbarIcon(const CommandIcon& icon) {
     const QColor colour = colourOf(icon.colour);
     if (icon.measure) return QIcon(measurePixmap(measureSize, icon.innerBars, colour));
-    return QIcon(Symbols::pixmap(icon.symbol, colour, toolbarIconSize(icon).width(), 1.75));
+    return QIcon(
+        Symbols::pixmap(icon.symbol, colour, toolbarIconSize(icon).width(), toolbarStrokeWidth(icon)));
 }
 
 QIcon menuIcon(const CommandIcon& icon) {

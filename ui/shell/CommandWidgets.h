@@ -41,7 +41,8 @@ inline constexpr int toolbarSymbolSide = 20;
 // symbol's square, whose drawing fills 20 of its 24 units, as tall as text
 // of the command's size (15-pixel text: 18 × 18), or toolbarSymbolSide.
 QSize toolbarIconSize(const CommandIcon& icon);
-// A toolbar button's image in its state's colour, at toolbarIconSize().
+// A toolbar button's image in its state's colour, at toolbarIconSize(), its
+// lines a third heavier for a semibold symbol, as semibold text's stems are.
 QIcon toolbarIcon(const CommandIcon& icon);
 // A menu item's image in the label colour: the measure at 26 × 18, a symbol
 // at the menu's icon size. A null icon for a command without an image.

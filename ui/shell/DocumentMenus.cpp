@@ -7,7 +7,6 @@
 #include <QSignalBlocker>
 #include <set>
 
-#include "app/AppModel.h"
 #include "app/StandardMenus.h"
 #include "model/Translations.h"
 #include "store/ScoreStore.h"
@@ -26,7 +25,11 @@ QString text(std::string_view utf8) {
 }  // namespace
 
 DocumentMenus::DocumentMenus(DocumentWindow& window, AppModel& app, CommandServices services)
-    : QObject(&window), window_(window), app_(app), services_(std::move(services)) {
+    : QObject(&window),
+      window_(window),
+      // The model's fields are followed without a store too: the items that
+      // need no document show its windows and panels.
+      target_(app, std::move(services), CommandTarget::Follow::alsoWithoutStore, [this] { refresh(); }) {
     build();
     setStore(nullptr);
 }
@@ -62,8 +65,9 @@ QAction* DocumentMenus::addItem(QMenu& menu, const CommandEntry& entry) {
     const Command command = entry.command;
     if (Commands::isSubmenu(command)) {
         QMenu* submenu = menu.addMenu(QString());
-        connect(submenu, &QMenu::aboutToShow, this,
-                [this, submenu, command] { CommandWidgets::fillChoices(*submenu, command, store_); });
+        connect(submenu, &QMenu::aboutToShow, this, [this, submenu, command] {
+            CommandWidgets::fillChoices(*submenu, command, target_.store());
+        });
         return submenu->menuAction();
     }
     QAction* action = menu.addAction(QString());
@@ -106,14 +110,8 @@ void DocumentMenus::refresh() {
     }
 }
 
-void DocumentMenus::setStore(std::shared_ptr<ScoreStore> store) {
-    store_ = std::move(store);
-    // The model's fields are followed without a store too: the items that
-    // need no document show its windows and panels.
-    sources_ = Commands::observe(app_, store_.get(), [this] { refresh(); });
-    refresh();
-}
+void DocumentMenus::setStore(std::shared_ptr<ScoreStore> store) { target_.setStore(std::move(store)); }
 
-CommandContext DocumentMenus::context() const { return {app_, store_, services_, &window_}; }
+CommandContext DocumentMenus::context() const { return target_.context(&window_); }
 
 }  // namespace skerrowin

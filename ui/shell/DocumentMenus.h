@@ -8,6 +8,7 @@
 
 #include "app/Commands.h"
 #include "store/Published.h"
+#include "ui/shell/CommandTarget.h"
 
 class QAction;
 class QMenu;
@@ -56,11 +57,8 @@ private:
     CommandContext context() const;
 
     DocumentWindow& window_;
-    AppModel& app_;
-    CommandServices services_;
     std::vector<Item> items_;
-    std::shared_ptr<ScoreStore> store_;
-    CommandSources sources_;
+    CommandTarget target_;
 };
 
 }  // namespace skerrowin

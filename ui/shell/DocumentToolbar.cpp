@@ -27,7 +27,9 @@ protected:
 }  // namespace
 
 DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidget* parent)
-    : QToolBar(parent), app_(app), services_(std::move(services)) {
+    : QToolBar(parent),
+      // Without a store the toolbar is disabled and nothing needs following.
+      target_(app, std::move(services), CommandTarget::Follow::onlyWithStore, [this] { refresh(); }) {
     setObjectName(QStringLiteral("toolbar"));
     setMovable(false);
     setFloatable(false);
@@ -48,13 +50,13 @@ DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidge
         if (Commands::isSubmenu(command)) {
             auto* menu = new QMenu(button);
             connect(menu, &QMenu::aboutToShow, this,
-                    [this, command, menu] { CommandWidgets::fillChoices(*menu, command, store_); });
+                    [this, command, menu] { CommandWidgets::fillChoices(*menu, command, target_.store()); });
             button->setMenu(menu);
             button->setPopupMode(QToolButton::InstantPopup);
         } else {
             connect(button, &QToolButton::clicked, this, [this, command] {
                 // The toolbar always has its window's store.
-                if (store_) Commands::perform(command, context());
+                if (target_.store()) Commands::perform(command, context());
             });
         }
         addWidget(button);
@@ -65,12 +67,7 @@ DocumentToolbar::DocumentToolbar(AppModel& app, CommandServices services, QWidge
 
 DocumentToolbar::~DocumentToolbar() = default;
 
-void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) {
-    store_ = std::move(store);
-    // Without a store the toolbar is disabled and nothing needs following.
-    sources_ = store_ ? Commands::observe(app_, store_.get(), [this] { refresh(); }) : CommandSources{};
-    refresh();
-}
+void DocumentToolbar::setStore(std::shared_ptr<ScoreStore> store) { target_.setStore(std::move(store)); }
 
 QToolButton* DocumentToolbar::button(Command command) const {
     const auto found = buttons_.find(command);
@@ -82,10 +79,11 @@ CommandIcon DocumentToolbar::shownIcon(Command command) const {
     return found != buttons_.end() ? found->second.icon : CommandIcon{};
 }
 
-CommandContext DocumentToolbar::context() const { return {app_, store_, services_, window()}; }
+CommandContext DocumentToolbar::context() const { return target_.context(window()); }
 
 void DocumentToolbar::refresh() {
-    setEnabled(store_ != nullptr);
+    const bool hasStore = target_.store() != nullptr;
+    setEnabled(hasStore);
     const CommandContext current = context();
     const std::string& language = Translations::language();
     for (auto& [command, shown] : buttons_) {
@@ -97,7 +95,7 @@ void DocumentToolbar::refresh() {
             shown.widget->setIcon(CommandWidgets::toolbarIcon(icon));
             shown.icon = std::move(icon);
         }
-        if (!store_) continue;
+        if (!hasStore) continue;
         shown.widget->setEnabled(Commands::toolbarEnabled(command, current));
         shown.widget->setToolTip(QString::fromStdString(Commands::tooltip(command, current, language)));
     }

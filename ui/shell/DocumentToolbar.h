@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "app/Commands.h"
-#include "store/Observation.h"
+#include "ui/shell/CommandTarget.h"
 
 namespace skerrowin {
 
@@ -42,10 +42,7 @@ private:
 
     CommandContext context() const;
 
-    AppModel& app_;
-    CommandServices services_;
-    std::shared_ptr<ScoreStore> store_;
-    CommandSources sources_;
+    CommandTarget target_;
     std::map<Command, Button> buttons_;
 };
 

@@ -123,6 +123,40 @@ TEST(TabStripTest, TheCurrentTabIsSemiboldAndClicksReachTheOwner) {
     EXPECT_EQ(closed, std::vector<std::size_t>{0});
 }
 
+// Qt's text widths overflow past about 33 million pixels: a title of four
+// million letters measured negative and was shown whole, with a negative
+// minimum width. Every title shows its start and an ellipsis within the tab,
+// and a title cut short is never cut inside a character.
+TEST(TabStripTest, TitlesOfAnyLengthAreCutWithinTheTab) {
+    DocumentFixture f;
+    DocumentView view(f.store, {});
+    view.show();
+    const QChar ellipsis(0x2026);
+    const QString note = QString::fromUtf8("\xF0\x9D\x85\x9F");  // outside the basic plane
+    const struct {
+        const char* what;
+        QString title;
+        QString shownStart;
+    } cases[] = {
+        {"just longer than what is measured", QString(1001, QChar('M')), "MMM"},
+        {"four million letters", QString(4 << 20, QChar('M')), "MMM"},
+        // Zero-width spaces fit the tab whatever their number.
+        {"a character cut in two at the measured length", QString(999, QChar(0x200B)) + note + "tail",
+         QString(999, QChar(0x200B))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        view.setTabs({{QStringLiteral("Reel"), true}, {c.title, false}});
+        const QLabel& label = view.tabStrip().items()[1]->title();
+        EXPECT_TRUE(label.text().startsWith(c.shownStart));
+        EXPECT_TRUE(label.text().endsWith(ellipsis));
+        EXPECT_LE(label.text().size(), 1001);
+        EXPECT_TRUE(QStringView(label.text()).isValidUtf16());
+        EXPECT_GE(label.minimumWidth(), 0);
+        EXPECT_LE(label.minimumWidth(), 190);
+    }
+}
+
 // A document view of a window's size, shown.
 struct ShownDocument {
     DocumentFixture f;

@@ -107,6 +107,9 @@ TEST(PageTextGeometryTest, AFieldsPixelFrameKeepsItsSize) {
         {{10.5, 20.5, 80, 34}, {11, 21, 80, 34}},
         {{10.4, 20.6, 80.2, 34}, {10, 21, 80, 34}},
         {{-3.7, 0.2, 120.5, 23}, {-4, 0, 121, 23}},
+        // The field of a text of millions of letters: no wider than a widget can be.
+        {{10, 20, 9e12, 34}, {10, 20, 1 << 24, 34}},
+        {{-9e12, 20, 80, 34}, {-(1 << 24), 20, 80, 34}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame.y());

@@ -4,6 +4,7 @@
 // and the tool row's handles follow the palette flags.
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include "store/EditDialogValues.h"
 #include "store/InputState.h"
 #include "tests/app/ShellFakes.h"
+#include "ui/common/Symbols.h"
+#include "ui/common/Theme.h"
 #include "ui/document/DocumentView.h"
 #include "ui/shell/CommandWidgets.h"
 #include "ui/shell/DocumentWindow.h"
@@ -153,6 +156,66 @@ TEST_F(DocumentToolbarTest, KeyboardAndFoldersStandAQuarterLargerThanTheWindowIc
         EXPECT_LE(side, 22);
         EXPECT_GE(side, largestWindowIcon * 1.15);
     }
+}
+
+// What `shown` adds to `bare` (the same button with a clear image, so that
+// a menu button's arrow stays out): the box of the pixels clearly apart, and
+// the sum of every pixel's distance in lightness and alpha, which grows with
+// the width of the lines.
+struct Ink {
+    QRect box;
+    long weight = 0;
+};
+Ink inkOver(const QImage& bare, const QImage& shown) {
+    Ink ink;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor pixel = shown.pixelColor(x, y);
+            const QColor under = bare.pixelColor(x, y);
+            const int distance =
+                std::abs(pixel.alpha() - under.alpha()) + std::abs(pixel.lightness() - under.lightness());
+            ink.weight += distance;
+            if (distance >= 60) ink.box |= QRect(x, y, 1, 1);
+        }
+    return ink;
+}
+
+// The notation size's per-cent sign is set as 11-pixel semibold text: its
+// drawing spans 16 of the 20 units that stand as tall as the text (about 9
+// pixels plus its line), smaller than the 15-pixel window icons, with lines
+// heavier than the same sign's at the regular weight.
+TEST_F(DocumentToolbarTest, NotationSizeSignStandsAsElevenPixelSemiboldText) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(document));
+    QCoreApplication::processEvents();
+    QToolButton& notation = button(Command::notationMenu);
+    ASSERT_TRUE(notation.isEnabled());
+    const QImage shown = notation.grab().toImage();
+    // Without an image the button would show its title instead.
+    const QIcon icon = notation.icon();
+    QPixmap clear(notation.iconSize());
+    clear.fill(Qt::transparent);
+    notation.setIcon(QIcon(clear));
+    const QImage bare = notation.grab().toImage();
+    notation.setIcon(icon);
+
+    const Ink sign = inkOver(bare, shown);
+    EXPECT_TRUE(shown.rect().adjusted(1, 1, -1, -1).contains(sign.box)) << "the sign lies inside its button";
+    EXPECT_GE(sign.box.height(), 9);
+    EXPECT_LE(sign.box.height(), 11);
+    EXPECT_GE(sign.box.width(), 9);
+    EXPECT_LE(sign.box.width(), 11);
+    const QImage windowIcon = button(Command::staffSpacing).grab().toImage();
+    EXPECT_LT(sign.box.height(), inkedBox(windowIcon).height());
+
+    // The same sign at the same size with the toolbar's regular lines.
+    const int side = notation.iconSize().height();
+    QImage regular = bare;
+    {
+        QPainter painter(&regular);
+        painter.drawPixmap(sign.box.center() - QPoint(side / 2, side / 2),
+                           Symbols::pixmap("percent", Theme::label(), side, 1.75));
+    }
+    EXPECT_GE(sign.weight, inkOver(bare, regular).weight * 1.15);
 }
 
 TEST_F(DocumentToolbarTest, WindowTogglesOpenAndCloseTheirWindowAndTurnTheIconRed) {

@@ -87,6 +87,45 @@ TEST_F(DocumentWindowTest, FirstSightFillsTheAvailableAreaAndNeverAgain) {
     EXPECT_EQ(shown->minimumSize(), QSize(820, 520));
 }
 
+// A batch of files, or of the tunes of a BWW file, redoes the window's view
+// and tabs once, not once per document: before the event loop runs, the view
+// of the last tab with its tabs is all the batch made (what a window lets go
+// waits to be deleted till then).
+TEST_F(DocumentWindowTest, ABatchOfDocumentsMakesOneViewWithItsTabs) {
+    const Scratch scratch;
+    // The widgets of a kind that exist (findChildren would take any widget
+    // for these classes, which declare no meta-object of their own).
+    const auto count = [](const auto* kind) {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return std::count_if(widgets.begin(), widgets.end(),
+                             [](QWidget* widget) { return dynamic_cast<decltype(kind)>(widget) != nullptr; });
+    };
+    const auto views = [&] { return count(static_cast<const DocumentView*>(nullptr)); };
+    const auto tabItems = [&] { return count(static_cast<const TabItem*>(nullptr)); };
+    for (const bool files : {true, false}) {
+        SCOPED_TRACE(files ? "files" : "imported tunes");
+        DocumentWindow* shown = window(f.tune("A"));
+        const auto viewsBefore = views();
+        const auto itemsBefore = tabItems();
+        if (files) {
+            for (int i = 1; i <= 5; ++i)
+                f.app->pendingFiles.push_back(
+                    scratch.document(QStringLiteral("tune-%1.skwin").arg(i), "Tune " + std::to_string(i)));
+            ASSERT_TRUE(f.app->flushPendingFiles());
+        } else {
+            std::vector<std::shared_ptr<ScoreStore>> tunes;
+            for (int i = 1; i <= 5; ++i) tunes.push_back(f.tune("Tune " + std::to_string(i)));
+            f.app->openAll(std::move(tunes));
+        }
+        EXPECT_EQ(shown->tabs().stores().size(), 6u);
+        EXPECT_EQ(shown->view().store(), shown->tabs().current());
+        EXPECT_EQ(views(), viewsBefore + 1);
+        EXPECT_EQ(tabItems(), itemsBefore + 6);
+        delete shown;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(DocumentWindowTest, TheCloseButtonAsksBeforeLosingADirtyTune) {
     struct Case {
         const char* what;

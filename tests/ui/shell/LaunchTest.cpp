@@ -131,6 +131,31 @@ TEST_F(Launch, ALaterStartsRequestBringsTheWindowInFrontForward) {
     }
 }
 
+TEST_F(Launch, AHandedOverFileOpenAlreadyBringsItsTabAndWindowForward) {
+    const QString reel = scratch.document(QStringLiteral("reel.skwin"), "Reel");
+    const QString link = scratch.path(QStringLiteral("link.skwin"));
+    ASSERT_TRUE(QFile::link(reel, link));
+    delegate.launch({reel});
+    f.clock->advance(AppDelegate::setupDelay);
+    ASSERT_EQ(f.windows.size(), 1u);
+    FakeDocumentWindow& holding = *f.windows[0];
+    const std::shared_ptr<ScoreStore> opened = holding.tabs->current();
+    change(*opened);
+    holding.tabs->add(f.tune("Jig"));
+    const FakeDocumentWindow& other = f.openWindow(f.tune("March"));
+    f.app->setActiveStore(other.tabs->current());
+    f.host->presented.clear();
+
+    QWidget* front = delegate.openHandedOver({link});
+    EXPECT_EQ(front, &holding.window);
+    ASSERT_FALSE(f.host->presented.empty());
+    EXPECT_EQ(f.host->presented.back(), front);
+    EXPECT_EQ(f.windows.size(), 2u);
+    EXPECT_EQ(holding.tabs->stores().size(), 2u);
+    EXPECT_EQ(holding.tabs->current(), opened);
+    EXPECT_TRUE(opened->isDirty());
+}
+
 TEST_F(Launch, ALaterStartsFilesBeforeTheLaunchStepWaitForIt) {
     const QString own = scratch.document(QStringLiteral("own.skwin"), "Own");
     const QString handed = scratch.document(QStringLiteral("handed.skwin"), "Handed");
