@@ -11,7 +11,6 @@
 # is that of a listed folder.
 cmake_minimum_required(VERSION 3.25)
 
-set(folderOf "")
 foreach(entry IN LISTS FOLDERS)
   string(REPLACE "=" ";" parts "${entry}")
   list(GET parts 0 folder)
