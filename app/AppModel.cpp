@@ -130,14 +130,7 @@ std::vector<std::shared_ptr<DocTabs>> AppModel::visibleHosts() const {
     return visible;
 }
 
-void AppModel::open(std::shared_ptr<ScoreStore> store) {
-    if (!store) return;
-    std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
-    // A new window comes forward as it opens.
-    const bool asTab = !hosts.empty();
-    place(store, hosts);
-    if (asTab) bringActiveForward(*store);
-}
+void AppModel::open(std::shared_ptr<ScoreStore> store) { openAll({std::move(store)}); }
 
 void AppModel::openAll(std::vector<std::shared_ptr<ScoreStore>> stores) {
     std::vector<std::shared_ptr<DocTabs>> hosts = visibleHosts();
@@ -148,6 +141,7 @@ void AppModel::openAll(std::vector<std::shared_ptr<ScoreStore>> stores) {
             if (!store) continue;
             const bool asTab = !hosts.empty();
             place(store, hosts);
+            // A new window comes forward as it opens.
             front = asTab ? std::move(store) : nullptr;
         }
     }

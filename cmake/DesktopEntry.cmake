@@ -3,9 +3,9 @@
 # desktop session's PATH often lacks the prefix's bin folder.
 
 # skerrowin_desktop_exec_argument(<path> <variable>)
-# Sets <variable> to `path` written as one argument of an Exec key, as the
-# desktop entry specification asks: in double quotes when it holds a reserved
-# character, with ", `, $ and \ escaped inside them; then with a string
+# Sets <variable> to `path` written as one argument of an Exec key, so that
+# launchers read it back as that one path: in double quotes when it holds a
+# reserved character, with ", `, $ and \ escaped inside them; then with a string
 # value's escapes (a backslash doubled, control characters as \n, \t, \r) and
 # a per cent sign doubled. /opt/my $apps/skerrowin is written
 # "/opt/my \\$apps/skerrowin", quotes included.

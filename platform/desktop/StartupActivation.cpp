@@ -34,22 +34,22 @@ void activateOnX11(xcb_connection_t* connection, const QWindow& window, const QS
 // notifications: in pieces of 20 bytes, NUL included, the first one typed
 // _NET_STARTUP_INFO_BEGIN and the others _NET_STARTUP_INFO.
 void broadcastStartupMessage(xcb_connection_t* connection, const QByteArray& message) {
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    if (screen == nullptr) return;
+    const xcb_window_t root = Xcb::root(connection);
+    if (root == XCB_WINDOW_NONE) return;
     const xcb_atom_t begin = Xcb::atom(connection, "_NET_STARTUP_INFO_BEGIN");
     const xcb_atom_t more = Xcb::atom(connection, "_NET_STARTUP_INFO");
     const QByteArray text = message + '\0';
     xcb_client_message_event_t piece{};
     piece.response_type = XCB_CLIENT_MESSAGE;
     piece.format = 8;
-    piece.window = screen->root;
+    piece.window = root;
     constexpr qsizetype pieceSize = sizeof(piece.data.data8);
     for (qsizetype sent = 0; sent < text.size(); sent += pieceSize) {
         piece.type = sent == 0 ? begin : more;
         std::memset(piece.data.data8, 0, sizeof(piece.data.data8));
         std::memcpy(piece.data.data8, text.constData() + sent,
                     static_cast<std::size_t>(std::min(pieceSize, text.size() - sent)));
-        xcb_send_event(connection, 0, screen->root, XCB_EVENT_MASK_PROPERTY_CHANGE,
+        xcb_send_event(connection, 0, root, XCB_EVENT_MASK_PROPERTY_CHANGE,
                        reinterpret_cast<const char*>(&piece));
     }
     xcb_flush(connection);

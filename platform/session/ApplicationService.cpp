@@ -46,7 +46,7 @@ bool stillOnTheBus(const QDBusConnection& connection, const QString& caller) {
     return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
 }
 
-// RequestName's answers (the D-Bus specification's numbers).
+// RequestName's answers, as the bus daemon numbers them.
 constexpr uint primaryOwner = 1;
 constexpr uint inQueue = 2;
 constexpr uint alreadyOwner = 4;
