@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <functional>
 #include <iostream>
+#include <string>
 #include <thread>
 
 #include "engraving/UserFiles.h"
@@ -190,6 +192,168 @@ TEST(WriteTargets, WhatCannotTakeTheBytesStaysAsItWas) {
     close(listening);
 }
 
+// An open file in a scratch folder, holding `held` and standing at `offset`.
+struct OpenFile {
+    OpenFile(const QString& path, const QByteArray& held, int flags, off_t offset) {
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(held);
+        file.close();
+        descriptor = open(local(path).c_str(), flags);
+        if (descriptor >= 0) lseek(descriptor, offset, SEEK_SET);
+    }
+    ~OpenFile() {
+        if (descriptor >= 0) close(descriptor);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+
+    int descriptor = -1;
+};
+
+ino_t inodeOf(const QString& path) {
+    struct stat status {};
+    return stat(local(path).c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// One of the program's own descriptors, by whatever name, takes the bytes as
+// it stands: where it is, with its flags, after what was printed to it; the
+// file it holds is never reopened, truncated or replaced.
+TEST(WriteTargets, TheProgramsOwnDescriptorsAreWrittenThrough) {
+    const QByteArray held = QByteArrayLiteral("0123456789 the older and longer text");
+    struct Case {
+        const char* name;
+        int flags;
+        off_t offset;  // where the descriptor stands before
+        // The name written, for descriptor `fd` in `folder`; links made there stay.
+        std::function<QString(const QString& folder, int fd)> path;
+        QByteArray expected;
+        bool standardOutput = false;  // the file is the program's standard output, with printed text waiting
+    };
+    const auto fdPath = [](const char* folder) {
+        return [folder](const QString&, int fd) { return QString::fromLatin1(folder) + QString::number(fd); };
+    };
+    const auto link = [](const QString& target, const QString& name) {
+        EXPECT_EQ(symlink(local(target).c_str(), local(name).c_str()), 0) << name.toStdString();
+        return name;
+    };
+    const std::vector<Case> cases{
+        {"appending, standing at 3: the bytes go to the end", O_WRONLY | O_APPEND, 3,
+         fdPath("/proc/self/fd/"), held + written},
+        {"not appending, standing at 4: from there on, the rest kept", O_WRONLY, 4, fdPath("/dev/fd/"),
+         held.left(4) + written + held.mid(4 + written.size())},
+        {"by the process's own number", O_RDWR, held.size(),
+         [](const QString&, int fd) { return QStringLiteral("/proc/%1/fd/%2").arg(getpid()).arg(fd); },
+         held + written},
+        {"by the thread's folder", O_WRONLY, 0, fdPath("/proc/thread-self/fd/"),
+         written + held.mid(written.size())},
+        {"a chain of links to the descriptor", O_WRONLY | O_APPEND, 0,
+         [&](const QString& folder, int fd) {
+             link(QStringLiteral("/dev/fd/%1").arg(fd), folder + "/second");
+             return link("second", folder + "/first.pdf");
+         },
+         held + written},
+        {"a link to /dev/stdout, with printed text waiting", O_WRONLY | O_APPEND, 0,
+         [&](const QString& folder, int) { return link("/dev/stdout", folder + "/out.pdf"); },
+         held + "printed " + written, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir scratch;
+        ASSERT_TRUE(scratch.isValid());
+        const QString folder = scratch.path();
+        const QString file = scratch.filePath("held.txt");
+        OpenFile opened(file, held, c.flags, c.offset);
+        ASSERT_GE(opened.descriptor, 0);
+        const ino_t before = inodeOf(file);
+        const int flags = fcntl(opened.descriptor, F_GETFL);
+        const QString name = c.path(folder, opened.descriptor);
+        const QStringList entriesBefore = entries(folder);
+
+        std::optional<QString> reason;
+        if (c.standardOutput) {
+            std::fflush(stdout);
+            const int kept = dup(STDOUT_FILENO);
+            ASSERT_GE(kept, 0);
+            ASSERT_EQ(dup2(opened.descriptor, STDOUT_FILENO), STDOUT_FILENO);
+            std::cout << "printed ";
+            reason = UserFiles::writeAtomically(name, written);
+            std::fflush(stdout);
+            dup2(kept, STDOUT_FILENO);
+            close(kept);
+        } else {
+            reason = UserFiles::writeAtomically(name, written);
+        }
+        EXPECT_EQ(reason, std::nullopt);
+        EXPECT_EQ(contents(file), c.expected);
+        EXPECT_EQ(inodeOf(file), before);
+        EXPECT_EQ(fcntl(opened.descriptor, F_GETFL), flags);
+        if ((c.flags & O_APPEND) == 0) {
+            EXPECT_EQ(lseek(opened.descriptor, 0, SEEK_CUR), c.offset + written.size());
+        }
+        EXPECT_EQ(entries(folder), entriesBefore);
+    }
+}
+
+// A descriptor that is not open, or open only for reading, takes nothing, and
+// no file is made or changed in its place.
+TEST(WriteTargets, AnOwnDescriptorThatCannotTakeTheBytesFails) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QByteArray held = QByteArrayLiteral("held");
+    OpenFile readOnly(scratch.filePath("held.txt"), held, O_RDONLY, 0);
+    ASSERT_GE(readOnly.descriptor, 0);
+    // The lowest number free now is free at the write too.
+    const int unused = dup(readOnly.descriptor);
+    ASSERT_GE(unused, 0);
+    close(unused);
+    for (const int fd : {readOnly.descriptor, unused}) {
+        const std::optional<QString> reason =
+            UserFiles::writeAtomically(QStringLiteral("/proc/self/fd/%1").arg(fd), written);
+        ASSERT_TRUE(reason) << fd;
+        EXPECT_FALSE(reason->isEmpty());
+    }
+    EXPECT_EQ(contents(scratch.filePath("held.txt")), held);
+    EXPECT_EQ(entries(scratch.path()), QStringList{"held.txt"});
+    EXPECT_EQ(fcntl(unused, F_GETFD), -1);
+}
+
+// Another process's descriptor is opened and written, as a shell's > would
+// write it: the file it holds is emptied and written in place, never
+// replaced by a new file.
+TEST(WriteTargets, AnotherProcesssDescriptorIsOpenedAndWritten) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString file = scratch.filePath("held.txt");
+    OpenFile opened(file, QByteArray(4096, 'h'), O_WRONLY | O_APPEND, 0);
+    ASSERT_GE(opened.descriptor, 0);
+    const ino_t before = inodeOf(file);
+    std::array<int, 2> release{};
+    ASSERT_EQ(pipe(release.data()), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Holds the file open until the parent closes its end of the pipe.
+        close(release[1]);
+        char byte = 0;
+        (void)!read(release[0], &byte, 1);
+        _exit(0);
+    }
+    close(release[0]);
+    // Only the child holds the file now.
+    const int held = opened.descriptor;
+    close(opened.descriptor);
+    opened.descriptor = -1;
+    const std::optional<QString> reason =
+        UserFiles::writeAtomically(QStringLiteral("/proc/%1/fd/%2").arg(child).arg(held), written);
+    close(release[1]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(reason, std::nullopt);
+    EXPECT_EQ(contents(file), written);
+    EXPECT_EQ(inodeOf(file), before);
+    EXPECT_EQ(entries(scratch.path()), QStringList{"held.txt"});
+}
+
 // Reads a FIFO on a thread of its own, from the moment a writer opens it to
 // its end. An O_PATH handle keeps the FIFO itself within reach, so that a
 // reader still waiting for a writer (the FIFO was replaced instead of
@@ -285,10 +449,38 @@ TEST(WriteTargets, APipeWhoseReaderLeavesIsAFailedWrite) {
     const std::optional<QString> reason = UserFiles::writeAtomically(fifo, QByteArray(1 << 20, 'p'));
     reader.finish();
     EXPECT_TRUE(reason);
+    // The same through one of the program's own descriptors.
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    close(ends[0]);
+    EXPECT_TRUE(UserFiles::writeAtomically(QStringLiteral("/dev/fd/%1").arg(ends[1]), written));
+    close(ends[1]);
     sigset_t pending;
     sigpending(&pending);
     EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
     EXPECT_EQ(kindOf(fifo), S_IFIFO);
+}
+
+// A pipe of the program's own that its sharer left non-blocking takes every
+// byte as its reader makes room, however slowly.
+TEST(WriteTargets, AnOwnNonBlockingPipeTakesEveryByte) {
+    std::array<int, 2> ends{};
+    ASSERT_EQ(pipe(ends.data()), 0);
+    ASSERT_EQ(fcntl(ends[1], F_SETFL, fcntl(ends[1], F_GETFL) | O_NONBLOCK), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        std::array<char, 4096> chunk{};
+        ssize_t n = 0;
+        while ((n = read(ends[0], chunk.data(), chunk.size())) > 0)
+            received.append(chunk.data(), static_cast<qsizetype>(n));
+    });
+    const QByteArray large(1 << 20, 'p');
+    EXPECT_EQ(UserFiles::writeAtomically(QStringLiteral("/proc/self/fd/%1").arg(ends[1]), large),
+              std::nullopt);
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    EXPECT_EQ(received, large);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "EditScriptRun.h"
 #include "ProgramRun.h"
 #include "tests/engraving/FileFixtures.h"
 
@@ -354,6 +355,76 @@ TEST_F(OutputPaths, APdfNamedAsStandardOutputGoesDownThePipe) {
     }
     EXPECT_TRUE(QFileInfo(path("out-link.pdf")).isSymLink());
     EXPECT_EQ(QFileInfo(path("out-link.pdf")).symLinkTarget(), QStringLiteral("/proc/self/fd/1"));
+}
+
+// Standard output named as the output, in the shell forms users write: the
+// bytes join what the shell's redirection holds, after what the mode printed,
+// and nothing the file held before or gets after is lost.
+TEST_F(OutputPaths, StandardOutputNamedAsTheOutputJoinsTheRedirection) {
+    const QString mode =
+        QStringLiteral("\"$SKERROWIN\" --score-pdf '%1' ").arg(fixture("two-measure-repeat.skwin"));
+    // The same run into a file of its own, to compare with.
+    const ProgramResult single = run({"--score-pdf", fixture("two-measure-repeat.skwin"), "single.pdf"});
+    expectCleanEnd(single);
+    const QByteArray printed = QByteArray::fromStdString(single.out);
+    ASSERT_FALSE(printed.isEmpty());
+    const QByteArray pdf = test::contents(path("single.pdf"));
+    const std::optional<PdfInfo> singleInfo = pdfInfo("single.pdf");
+    ASSERT_TRUE(singleInfo);
+
+    struct Case {
+        QString script;
+        QString output;  // the file the shell writes
+        QByteArray before, after;
+    };
+    const std::vector<Case> cases{
+        {"printf 'held text\\n' > log; " + mode + "/dev/stdout >> log", "log", "held text\n", ""},
+        {"{ echo HEADER; " + mode + "/dev/stdout; echo FOOTER; } > grouped", "grouped", "HEADER\n",
+         "FOOTER\n"},
+        {mode + "/dev/stdout | cat > piped", "piped", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script.toStdString());
+        const ProgramResult result = runShell(c.script);
+        expectCleanEnd(result);
+        const QByteArray written = test::contents(path(c.output));
+        ASSERT_EQ(written.size(), c.before.size() + printed.size() + pdf.size() + c.after.size());
+        EXPECT_TRUE(written.startsWith(c.before + printed + "%PDF-"));
+        EXPECT_TRUE(written.endsWith("%%EOF\n" + c.after));
+        // The PDF in the middle is whole.
+        QFile extracted(path("extracted.pdf"));
+        ASSERT_TRUE(extracted.open(QIODevice::WriteOnly));
+        extracted.write(written.mid(c.before.size() + printed.size(), pdf.size()));
+        extracted.close();
+        const std::optional<PdfInfo> info = pdfInfo("extracted.pdf");
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->pages, singleInfo->pages);
+        EXPECT_EQ(info->pageSize, singleInfo->pageSize);
+    }
+}
+
+// Two runs appending their state files to one: both states, in order.
+TEST_F(OutputPaths, StateFilesAppendedToStandardOutputFollowEachOther) {
+    QFile script(path("script.json"));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("[]");
+    script.close();
+    const QString mode = QStringLiteral("\"$SKERROWIN\" --edit-script '%1' script.json /dev/stdout >> all")
+                             .arg(editFixture("small.skwin"));
+    expectCleanEnd(runShell(mode + "; " + mode));
+    const QByteArray state = test::contents(editFixture("small-state.json"));
+    EXPECT_EQ(test::contents(path("all")), state + state);
+}
+
+// A pipe whose reader has left before the PDF comes: the write fails and
+// the mode ends as after any failed write, not killed by SIGPIPE.
+TEST_F(OutputPaths, StandardOutputWithoutAReaderIsAFailedWrite) {
+    // The FIFO's only reader is closed once the writer holds it open.
+    const ProgramResult result = runShell(
+        "mkfifo gone && exec 3<>gone 4>gone 3<&- && "
+        "\"$SKERROWIN\" --demo-pdf /dev/stdout >&4; echo \"status $?\"");
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, "status 0\n");
 }
 
 }  // namespace

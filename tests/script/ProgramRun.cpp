@@ -29,15 +29,24 @@ void ProgramRun::SetUpTestSuite() {
 }
 
 ProgramResult ProgramRun::run(const QStringList& arguments) const {
+    return runProcess(QStringLiteral(SKERROWIN_PROGRAM), arguments);
+}
+
+ProgramResult ProgramRun::runShell(const QString& script) const {
+    return runProcess(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+}
+
+ProgramResult ProgramRun::runProcess(const QString& program, const QStringList& arguments) const {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         environment.remove(QString::fromLatin1(name));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+    environment.insert(QStringLiteral("SKERROWIN"), QStringLiteral(SKERROWIN_PROGRAM));
 
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(work_.path());
-    process.start(QStringLiteral(SKERROWIN_PROGRAM), arguments);
+    process.start(program, arguments);
     ProgramResult result;
     if (!process.waitForStarted() || !process.waitForFinished(runLimitMs)) {
         process.kill();

@@ -35,6 +35,9 @@ protected:
     // A run that selects no mode reaches the windowed start, which finds no
     // display here and fails: tests/program/WindowedStartTest.cpp runs those.
     ProgramResult run(const QStringList& arguments) const;
+    // Runs `script` with /bin/sh in the same place and environment, the
+    // program's path in $SKERROWIN: `"$SKERROWIN" --demo-pdf /dev/stdout >> log`.
+    ProgramResult runShell(const QString& script) const;
 
     // A path in the working directory.
     QString path(const QString& name) const { return work_.filePath(name); }
@@ -48,6 +51,8 @@ protected:
     void expectOnePagePdf(const QString& name, const std::string& pageSize, const std::string& what) const;
 
 private:
+    ProgramResult runProcess(const QString& program, const QStringList& arguments) const;
+
     QTemporaryDir work_;
 };
 
