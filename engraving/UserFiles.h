@@ -34,6 +34,11 @@ QString withExtension(const QString& path, QStringView extension);
 // at the cap takes to read, lay out and draw (README, Limits).
 inline constexpr qint64 maxReadBytes = 32 << 20;
 
+// Whether a file of `size` bytes is read as a document: not over maxReadBytes.
+// A save checks the bytes it would write against it, so that what the
+// program writes it reads back.
+constexpr bool withinReadCap(qint64 size) { return size <= maxReadBytes; }
+
 // The whole file at `path`; nothing when it cannot be read, is not a regular
 // file (a device or a pipe could block or never end) or holds more than
 // `maxBytes`: its size is checked before reading, and the read stops as soon

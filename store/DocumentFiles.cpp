@@ -36,6 +36,18 @@ std::optional<double> importedTempo(std::optional<double> quarters, const Score&
     return beats;
 }
 
+// Writes `data`, the file encoding of a tune, to `path`; nothing on success,
+// otherwise why not, any file there left as it was. A tune that could not be
+// encoded, or whose file Open would refuse as over the read cap, is never
+// written: the save fails and the tune stays open and changed.
+std::optional<QString> saveDocument(const std::optional<QByteArray>& data, const QString& path) {
+    // Our own words, never the encoder's.
+    if (!data) return translated("Il brano contiene un valore non valido.");
+    if (!UserFiles::withinReadCap(data->size()))
+        return translated("Il brano è troppo grande: il suo file non si potrebbe riaprire.");
+    return UserFiles::writeAtomically(path, *data);
+}
+
 }  // namespace
 
 std::string trimSpacesAndTabs(std::string_view text) {
@@ -130,10 +142,7 @@ std::optional<QByteArray> ScoreStore::fileData() const {
 }
 
 bool ScoreStore::writeToCurrentFile() {
-    if (!fileURL_) return false;
-    const std::optional<QByteArray> data = fileData();
-    if (!data) return false;
-    if (UserFiles::writeAtomically(*fileURL_, *data)) return false;
+    if (!fileURL_ || saveDocument(fileData(), *fileURL_)) return false;
     savedData = encoded();
     return true;
 }
@@ -146,13 +155,9 @@ bool ScoreStore::runSavePanel() {
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = UserFiles::withExtension(*chosen, DocumentType::suffix);
 
-    const std::optional<QByteArray> data = fileData();
-    // A score that cannot be encoded (a real that is not finite) is a failed
-    // save too, never a silent one; the encoder's own words are for us.
-    const std::optional<QString> reason =
-        data ? UserFiles::writeAtomically(path, *data)
-             : std::optional<QString>(translated("Il brano contiene un valore non valido."));
-    if (reason) {
+    // A score that cannot be encoded (a real that is not finite) or would not
+    // open again is a failed save too, never a silent one.
+    if (const std::optional<QString> reason = saveDocument(fileData(), path)) {
         services_.dialogs->showAlert(translated("Impossibile salvare il brano"), *reason);
         return false;
     }

@@ -169,9 +169,12 @@ public:
     bool isDirty() const;
     // Saves to fileURL; false, with no message, without a file or when the
     // score cannot be encoded or written (the old file then stays as it was).
+    // A document over UserFiles::maxReadBytes, which Open would refuse, is
+    // not written either.
     bool writeToCurrentFile();
     // Saves through the save panel; false when cancelled or failed. A score
-    // that cannot be encoded or a failed write is reported in an alert.
+    // that cannot be encoded or saved (over the read cap, or a failed write)
+    // is reported in an alert.
     bool runSavePanel();
     // The bytes of a document file (pretty, keys sorted); nothing when the
     // score cannot be encoded.

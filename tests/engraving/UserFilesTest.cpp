@@ -58,6 +58,9 @@ TEST(ReadWhole, AFileOverTheCapIsRefusedAsAnUnreadableOne) {
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->size(), UserFiles::maxReadBytes);
     EXPECT_FALSE(UserFiles::readWhole(over));
+    // A save asks the same question of the bytes it would write.
+    EXPECT_TRUE(UserFiles::withinReadCap(QFileInfo(atCap).size()));
+    EXPECT_FALSE(UserFiles::withinReadCap(QFileInfo(over).size()));
 
     // A caller's own cap counts the same way.
     const QString small = folder.filePath(QStringLiteral("small.bww"));

@@ -33,8 +33,9 @@ TEST(Translations, ChoosesTheLanguageFromSettingThenPreferredLanguages) {
 // The 338 distinct texts that the windows quote, and the about window's five
 // credit texts, the sentence before the font licence and the notice shown
 // when the licence cannot be read; the status message for playing without
-// an audio output and the save alert's text for a tune that cannot be written.
-TEST(Translations, TableHoldsEveryDistinctKey) { EXPECT_EQ(Translations::en().size(), 347u); }
+// an audio output and the save alert's texts for a tune that cannot be
+// encoded and for one too large to open again.
+TEST(Translations, TableHoldsEveryDistinctKey) { EXPECT_EQ(Translations::en().size(), 348u); }
 
 TEST(Translations, KeysMatchExactly) {
     const std::pair<const char*, const char*> cases[] = {

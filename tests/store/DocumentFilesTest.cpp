@@ -2,6 +2,7 @@
 // saving to the document's file and through the save panel.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <cmath>
 #include <limits>
@@ -431,15 +432,22 @@ TEST(SavePanel, SavesWhereTheUserChoosesAndStartsBesideTheDocument) {
     EXPECT_EQ(f.dialogs->panelRequests().back().startFolder, QFileInfo(path).absolutePath());
 }
 
+// A store holding a one-note tune opened from tune.skwin in a scratch folder.
+struct OpenedTune {
+    Scratch scratch;
+    StoreFixture f;
+    const QByteArray old = documentText(scoreOf({{Pitch::c}}), true);  // the file's bytes
+    const QString path = scratch.write("tune.skwin", old);
+    const bool opened = f.store->load(path);
+};
+
 // A score with a real that is not finite cannot be written: saving says so
 // instead of failing in silence, and no file is touched.
 TEST(SaveFailures, AScoreThatCannotBeEncodedIsReported) {
-    Scratch scratch;
-    StoreFixture f;
+    OpenedTune t;
+    auto& [scratch, f, old, path, opened] = t;
+    ASSERT_TRUE(opened);
     ScoreStore& s = *f.store;
-    const QByteArray old = documentText(scoreOf({{Pitch::c}}), true);
-    const QString path = scratch.write("tune.skwin", old);
-    ASSERT_TRUE(s.load(path));
     Score broken = s.score();
     broken.systemGap = std::numeric_limits<double>::quiet_NaN();
     StoreTestAccess::setScore(s, broken);
@@ -459,6 +467,41 @@ TEST(SaveFailures, AScoreThatCannotBeEncodedIsReported) {
     EXPECT_EQ(Scratch::read(path), old);
     EXPECT_FALSE(QFileInfo::exists(scratch.path("other.skwin")));
     EXPECT_EQ(s.fileURL(), path);
+}
+
+// What Open would refuse is never saved: a tune whose file would be one byte
+// over the read cap fails to save as a failed write does, the file it would
+// replace untouched, and stays open and changed (the bytes recorded at the
+// open stay). A long title brings the file to that size; where the cap
+// falls exactly is UserFiles::withinReadCap's, tested with the reads.
+TEST(SaveFailures, ATuneWhoseFileWouldNotOpenAgainIsNotSaved) {
+    OpenedTune t;
+    auto& [scratch, f, old, path, opened] = t;
+    ASSERT_TRUE(opened);
+    ScoreStore& s = *f.store;
+    const std::optional<QByteArray> recorded = s.savedData();
+    Score long_ = s.score();
+    const qint64 withoutTitle = s.fileData()->size() - static_cast<qint64>(long_.title.size());
+    long_.title.assign(static_cast<std::size_t>(UserFiles::maxReadBytes + 1 - withoutTitle), 'a');
+    StoreTestAccess::setScore(s, std::move(long_));
+
+    // Saved over its own file through the panel (the Save command's way
+    // once the silent save to the document's file has failed).
+    f.dialogs->setSavePath(path);
+    EXPECT_FALSE(s.runSavePanel());
+    ASSERT_EQ(f.dialogs->alerts().size(), 1u);
+    EXPECT_EQ(f.dialogs->alerts()[0].message, translated("Impossibile salvare il brano"));
+    EXPECT_EQ(f.dialogs->alerts()[0].informative,
+              translated("Il brano è troppo grande: il suo file non si potrebbe riaprire."));
+    EXPECT_EQ(
+        Translations::translate("Il brano è troppo grande: il suo file non si potrebbe riaprire.", "en"),
+        "The tune is too large: its file could not be opened again.");
+    EXPECT_EQ(Scratch::read(path), old);
+    EXPECT_EQ(QDir(scratch.dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"tune.skwin"});
+    EXPECT_TRUE(s.hasScore());
+    EXPECT_EQ(s.fileURL(), path);
+    EXPECT_EQ(s.savedData(), recorded);
 }
 
 }  // namespace
