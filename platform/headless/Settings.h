@@ -12,6 +12,11 @@ namespace skerrowin::platform {
 // application names them ("language", "printMarginLeft", ...).
 namespace Settings {
 
+// The most bytes a settings file is read with; the program's own holds under
+// 1 kB. A larger one is taken for damaged and never read: every value is its
+// fallback, and the first value stored replaces the file with a new one.
+inline constexpr qint64 maxFileBytes = 64 << 10;
+
 QVariant value(const QString& key, const QVariant& fallback = {});
 void setValue(const QString& key, const QVariant& value);
 void remove(const QString& key);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <QSettings>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <sstream>
+#include <string>
 
 #include "platform/headless/Settings.h"
 
@@ -69,6 +73,81 @@ TEST(Settings, LanguageInputsReadTheSettingsFileAndTheLocaleEnvironment) {
                     "")
             << c.env.name;
     }
+}
+
+// The bytes this process has read so far, from whatever file.
+long long bytesRead() {
+    std::ifstream io("/proc/self/io");
+    std::string field;
+    long long count = -1;
+    while (io >> field >> count && field != "rchar:") {
+    }
+    return count;
+}
+
+struct CappedFile {
+    const char* name;
+    std::uintmax_t size;   // the settings file's size: the text below, then zero bytes or blank lines
+    bool sparse;           // zero bytes, a hole in the file: a damaged file
+    const char* language;  // the "language" read from it; nullptr: the fallback
+};
+
+// Runs in a child process, as the cases above.
+[[noreturn]] void checkCappedInChild(const CappedFile& c) {
+    const std::filesystem::path home = std::filesystem::path(SKERROWIN_TEST_SCRATCH) / c.name;
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "skerrowin");
+    const std::filesystem::path file = home / "skerrowin" / "skerrowin.conf";
+    {
+        std::ofstream out(file);
+        out << "[General]\nlanguage=de\nprintMarginLeft=7\n";
+        if (!c.sparse) out << std::string(c.size - static_cast<std::uintmax_t>(out.tellp()), '\n');
+    }
+    if (c.sparse) std::filesystem::resize_file(file, c.size);
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    std::ostringstream faults;
+
+    const long long before = bytesRead();
+    const QVariant language = platform::Settings::value(QStringLiteral("language"));
+    const QVariant margin = platform::Settings::value(QStringLiteral("printMarginLeft"), 5);
+    const long long read = bytesRead() - before;
+    if (language.toString().toStdString() != (c.language ? c.language : ""))
+        faults << "language " << language.toString().toStdString() << "; ";
+    if (margin.toInt() != (c.language ? 7 : 5)) faults << "margin " << margin.toInt() << "; ";
+    // Read whole when it is read at all; otherwise not even in part.
+    if (c.language ? read < static_cast<long long>(c.size) : read >= platform::Settings::maxFileBytes)
+        faults << read << " bytes read; ";
+
+    // A stored value reads back, from a small file without the damage.
+    platform::Settings::setValue(QStringLiteral("language"), QStringLiteral("it"));
+    if (platform::Settings::value(QStringLiteral("language")).toString() != "it") faults << "not stored; ";
+    const QVariant kept =
+        QSettings(QString::fromStdString(file), QSettings::IniFormat).value("printMarginLeft");
+    if (kept.isValid() != (c.language != nullptr)) faults << "margin kept: " << kept.isValid() << "; ";
+    if (std::filesystem::file_size(file) > 1024)
+        faults << std::filesystem::file_size(file) << " bytes left; ";
+    std::size_t entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(home / "skerrowin"))
+        ++entries;
+    if (entries != 1) faults << entries << " files; ";
+
+    std::cerr << faults.str();
+    std::exit(faults.str().empty() ? 0 : 1);
+}
+
+// A settings file over the cap is a damaged one: nothing of it is read, every
+// value is the fallback, and a value stored replaces it with a small file.
+// One at the cap is read as any other.
+TEST(Settings, AFileOverTheCapIsPassedOverAndReplacedByTheFirstValueStored) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto cap = static_cast<std::uintmax_t>(platform::Settings::maxFileBytes);
+    const CappedFile cases[] = {
+        {"over-cap", 1024 * cap, true, nullptr},
+        {"just-over-cap", cap + 1, false, nullptr},
+        {"at-cap", cap, false, "de"},
+    };
+    for (const CappedFile& c : cases)
+        EXPECT_EXIT(checkCappedInChild(c), testing::ExitedWithCode(0), "") << c.name;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <QByteArray>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -103,6 +104,20 @@ TEST_F(OptionRules, EveryModeWritesTheTooltipDelay) {
     QSettings(file, QSettings::IniFormat).setValue(QStringLiteral("NSInitialToolTipDelay"), 90);
     expectCleanEnd(run({"--demo-order"}));
     EXPECT_EQ(setting("NSInitialToolTipDelay"), "150");
+}
+
+// A damaged settings file, far over the settings' cap, is passed over at the
+// start and replaced by the tooltip delay's new file.
+TEST_F(OptionRules, ADamagedSettingsFileIsReplacedAtTheStart) {
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("config/skerrowin"))));
+    const QString file = path(QStringLiteral("config/skerrowin/skerrowin.conf"));
+    ASSERT_TRUE(test::makeLongFile(file, "[General]\nlanguage=en\n", '\0', qint64(1) << 30));
+    const ProgramResult result = run({"--demo-order"});
+    expectCleanEnd(result);
+    EXPECT_EQ(result.out, demoOrderOutput);
+    EXPECT_LT(QFileInfo(file).size(), 1024);
+    EXPECT_EQ(setting("NSInitialToolTipDelay"), "150");
+    EXPECT_EQ(setting("language"), std::nullopt);
 }
 
 using DemoModes = ProgramRun;
