@@ -305,9 +305,9 @@ TEST(WriteTargets, AnOwnDescriptorThatCannotTakeTheBytesFails) {
     const QByteArray held = QByteArrayLiteral("held");
     OpenFile readOnly(scratch.filePath("held.txt"), held, O_RDONLY, 0);
     ASSERT_GE(readOnly.descriptor, 0);
-    // The lowest number free now is free at the write too.
-    const int unused = dup(readOnly.descriptor);
-    ASSERT_GE(unused, 0);
+    // A number far above those in use, which no other thread takes meanwhile.
+    const int unused = fcntl(readOnly.descriptor, F_DUPFD, 900);
+    ASSERT_GE(unused, 900);
     close(unused);
     for (const int fd : {readOnly.descriptor, unused}) {
         const std::optional<QString> reason =
