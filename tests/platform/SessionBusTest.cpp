@@ -350,6 +350,15 @@ TEST_F(SessionBus, WithoutABusOrAnOwnerThatAnswersEveryoneRunsAlone) {
     EXPECT_EQ(service(QStringLiteral("program"))->claim(1s), Claim::queued);
 }
 
+// The offer forks: from a process with threads and a Qt application (this
+// one) it asks nothing, even of a bus where nobody owns the name.
+TEST_F(SessionBus, AnOfferFromAProcessWithThreadsAsksNothing) {
+    const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    EXPECT_EQ(LaterStart::offer({}, {}, LaterStart::Clock::now() + 5s, nullptr), LaterStart::Outcome::noBus);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", before);
+}
+
 // ActivateAction and calls with other arguments are answered with an error
 // and change nothing; introspection describes the interface.
 TEST_F(SessionBus, OtherCallsGetAnErrorAndDoNothing) {
