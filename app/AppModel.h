@@ -69,7 +69,7 @@ public:
     // ---- State (the fields of the model). The new-tune window's values,
     // kept while that window closes and opens again.
     SetupModel setup{Translations::language()};
-    // Set only by the language restart, just before it quits.
+    // Set only by the language restart, once its quit is allowed.
     bool quitConfirmed = false;
     // Files handed over and not yet opened, in arrival order.
     std::vector<QString> pendingFiles;
@@ -167,7 +167,17 @@ public:
     // Asks about every dirty tune in order of first registration, showing
     // each first; false as soon as one answer stops the quit.
     bool confirmQuit();
-    // Quits when confirmQuit() allows it.
+    // Begins to quit: from now on the program takes no files handed over
+    // (takesFiles), and confirmQuit() asks about the changed tunes. True
+    // when the quit may end the program: every tune is safe and no file
+    // arrived before the quit began that is still to open; otherwise the
+    // quit stops, the program takes files again and opens those waiting.
+    bool beginQuit();
+    // Whether a later start may hand its files over: false from the moment
+    // a quit begins until it stops, so that they are never taken by a
+    // program about to end.
+    bool takesFiles() const { return !quitting_; }
+    // Quits when beginQuit() allows it.
     void requestQuit();
     // After the user agrees and every tune is safe: writes the language
     // setting, asks for a new instance and quits. Nothing for the language
@@ -178,6 +188,9 @@ public:
 
 private:
     class TabNewsHold;
+
+    // A quit has begun and has not stopped.
+    bool quitting_ = false;
     struct FileTab;
     using FileTabs = QHash<QString, FileTab>;
 

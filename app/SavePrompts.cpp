@@ -64,18 +64,28 @@ bool AppModel::confirmQuit() {
     return true;
 }
 
+bool AppModel::beginQuit() {
+    quitting_ = true;
+    // Files taken before the quit began may still wait (behind the prompts,
+    // say): the quit stops for them rather than end with them unopened.
+    if (confirmQuit() && pendingFiles.empty()) return true;
+    quitting_ = false;
+    flushPendingFiles();
+    return false;
+}
+
 void AppModel::requestQuit() {
-    if (confirmQuit()) services_.host->quit();
+    if (beginQuit()) services_.host->quit();
 }
 
 void AppModel::requestLanguageChange(const std::string& code) {
     if (code == Translations::language() || (code != "it" && code != "en")) return;
     if (services_.alerts->choose(windows().alertParent(Scene::setup), restartPrompt()) != 0) return;
-    if (!confirmQuit()) return;
+    if (!beginQuit()) return;
     services_.settings->setValue(QStringLiteral("language"), QString::fromStdString(code));
     services_.relauncher->relaunch();
     quitConfirmed = true;
-    requestQuit();
+    services_.host->quit();
 }
 
 }  // namespace skerrowin

@@ -16,11 +16,8 @@
 #include "GuiApplication.h"
 #include "app/AppModel.h"
 #include "platform/desktop/DesktopWindowHost.h"
-#include "platform/desktop/DialogFilePanels.h"
-#include "platform/desktop/MessageBoxAlerts.h"
 #include "platform/desktop/ProcessRelauncher.h"
-#include "platform/desktop/UserShellSettings.h"
-#include "platform/headless/TimerScheduler.h"
+#include "program/DesktopServices.h"
 #include "store/ScoreStore.h"
 #include "ui/shell/DocumentWindow.h"
 #include "ui/shell/WindowLevels.h"
@@ -47,16 +44,7 @@ struct Shell {
     Shell& operator=(const Shell&) = delete;
 
     ShellServices services() {
-        ShellServices s;
-        s.host = host;
-        s.windows = registry;
-        s.alerts = std::make_shared<platform::MessageBoxAlerts>();
-        s.panels = std::make_shared<platform::DialogFilePanels>();
-        s.settings = std::make_shared<platform::UserShellSettings>();
-        s.relauncher = std::make_shared<platform::ProcessRelauncher>(QString());
-        s.scheduler = std::make_shared<platform::TimerScheduler>();
-        s.store.scheduler = s.scheduler;
-        return s;
+        return desktopServices(host, registry, std::make_shared<platform::ProcessRelauncher>(QString()));
     }
 
     // Every document window goes, with the work it left for later.

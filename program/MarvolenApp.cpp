@@ -48,11 +48,11 @@ void runMode(char* programPath, const CommandLine::Choice& choice) {
 // then does not ask again.
 bool handedOver(char* programPath, const std::vector<std::string>& arguments) {
     using platform::LaterStart::Outcome;
+    const auto deadline = platform::LaterStart::Clock::now() + platform::LaterStart::answerTime;
     const Outcome outcome = platform::LaterStart::offer(
-        LaunchFiles::of(arguments), platform::startupIdFromEnvironment(),
-        platform::LaterStart::Clock::now() + platform::LaterStart::answerTime, programPath);
+        LaunchFiles::of(arguments), platform::startupIdFromEnvironment(), deadline, programPath);
     if (outcome == Outcome::handedOver) return true;
-    platform::LaterStart::passOn(outcome);
+    platform::LaterStart::passOn({outcome, deadline});
     return false;
 }
 

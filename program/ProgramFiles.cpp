@@ -54,4 +54,13 @@ int replaceWithWindowed(int&, char** argv) {
     return 1;
 }
 
+void replaceWithItself(const std::vector<std::string>& arguments) {
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    std::fflush(nullptr);
+    ::execv("/proc/self/exe", argv.data());
+    std::fprintf(stderr, "skerrowin: cannot start again: %s\n", std::strerror(errno));
+}
+
 }  // namespace skerrowin::ProgramFiles

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // The two programs find each other from their own file (/proc/self/exe),
 // never from the arguments, the environment or the search path: in the build
@@ -20,5 +21,10 @@ std::optional<std::string> front();
 // the same arguments). Returns only when that fails: with exit code 1,
 // after one line on standard error saying why.
 int replaceWithWindowed(int& argc, char** argv);
+
+// Replaces this process with a new start of this same program file with
+// `arguments` (the first its name), as execv does. Returns only when that
+// fails, after one line on standard error saying why.
+void replaceWithItself(const std::vector<std::string>& arguments);
 
 }  // namespace skerrowin::ProgramFiles

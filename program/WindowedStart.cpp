@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QTimer>
 #include <QTranslator>
 #include <memory>
 #include <optional>
@@ -14,26 +15,21 @@
 
 #include "app/AppModel.h"
 #include "model/Translations.h"
-#include "platform/audio/PortAudioOutput.h"
 #include "platform/desktop/DesktopWindowHost.h"
-#include "platform/desktop/DialogFilePanels.h"
-#include "platform/desktop/MessageBoxAlerts.h"
 #include "platform/desktop/ProcessRelauncher.h"
 #include "platform/desktop/StartupActivation.h"
-#include "platform/desktop/SystemClipboard.h"
-#include "platform/desktop/UserShellSettings.h"
 #include "platform/desktop/WidgetBWWImportDialogs.h"
 #include "platform/desktop/WidgetExportDialogs.h"
-#include "platform/desktop/WidgetStorePrompts.h"
 #include "platform/desktop/X11Stacking.h"
 #include "platform/desktop/X11ToolWindows.h"
 #include "platform/headless/LocalizedBundle.h"
-#include "platform/headless/TimerScheduler.h"
 #include "platform/headless/UserPrintMarginSettings.h"
 #include "platform/session/ApplicationId.h"
 #include "platform/session/ApplicationService.h"
 #include "platform/session/LaterStart.h"
+#include "platform/session/SessionConnection.h"
 #include "platform/session/StartupId.h"
+#include "program/DesktopServices.h"
 #include "program/LaunchFiles.h"
 #include "program/ProgramFiles.h"
 #include "program/StartUp.h"
@@ -77,27 +73,6 @@ void installQtTranslation(QApplication& application) {
         QCoreApplication::installTranslator(qtTexts);
 }
 
-// The desktop's services; the single windows are `registry`'s, which shows
-// them through `host`.
-ShellServices desktopServices(const std::shared_ptr<WindowHost>& host,
-                              const std::shared_ptr<WindowRegistry>& registry,
-                              const std::shared_ptr<platform::ProcessRelauncher>& relauncher) {
-    ShellServices services;
-    services.host = host;
-    services.windows = registry;
-    services.alerts = std::make_shared<platform::MessageBoxAlerts>();
-    services.panels = std::make_shared<platform::DialogFilePanels>();
-    services.settings = std::make_shared<platform::UserShellSettings>();
-    services.relauncher = relauncher;
-    services.scheduler = std::make_shared<platform::TimerScheduler>();
-    services.store.scheduler = services.scheduler;
-    services.store.beep = std::make_shared<platform::WidgetBeep>();
-    services.store.dialogs = std::make_shared<platform::WidgetDocumentDialogs>();
-    services.store.clipboard = std::make_shared<platform::SystemClipboard>();
-    services.store.audioOutput = [] { return std::make_unique<PortAudioOutput>(); };
-    return services;
-}
-
 // The files the desktop hands over (Exec=skerrowin %F), among the
 // arguments that Qt left.
 std::vector<QString> launchFiles() {
@@ -106,34 +81,51 @@ std::vector<QString> launchFiles() {
     return LaunchFiles::of(arguments);
 }
 
+using platform::LaterStart::Offered;
 using platform::LaterStart::Outcome;
 
 // What the front program's offer to a running program learnt; when this
 // program was started directly, the offer is made here, before Qt starts.
-Outcome offerOnce(int argc, char** argv, const platform::StartupId& startup) {
-    if (const std::optional<Outcome> passed = platform::LaterStart::takePassed()) return *passed;
-    const std::vector<std::string> arguments(argv, argv + argc);
-    return platform::LaterStart::offer(LaunchFiles::of(arguments), startup,
-                                       platform::LaterStart::Clock::now() + platform::LaterStart::answerTime,
-                                       argc > 0 ? argv[0] : nullptr);
+Offered offerOnce(const std::vector<std::string>& arguments, const platform::StartupId& startup) {
+    if (const std::optional<Offered> passed = platform::LaterStart::takePassed()) return *passed;
+    const auto deadline = platform::LaterStart::Clock::now() + platform::LaterStart::answerTime;
+    return {platform::LaterStart::offer(LaunchFiles::of(arguments), startup, deadline,
+                                        arguments.empty() ? nullptr : arguments.front().c_str()),
+            deadline};
+}
+
+// This program's own connection to the session bus, within what is left of
+// the start's wait; none for a bus that did not answer the offer. When the
+// bus stops answering in between, this process can no longer use it, nor
+// can Qt: it is replaced by a start of this program that keeps off the bus
+// and runs on its own (with the same arguments and startup ids). Should that
+// fail, it runs on without the name.
+QDBusConnection ownConnection(const Offered& offered, const std::vector<std::string>& arguments,
+                              const platform::StartupId& startup) {
+    if (offered.outcome == Outcome::busSilent) return QDBusConnection(QString());
+    const auto deadline = platform::LaterStart::nextStepDeadline(offered.deadline);
+    if (std::optional<QDBusConnection> connection = platform::connectSessionBus(deadline)) return *connection;
+    platform::LaterStart::passOn({Outcome::busSilent, deadline});
+    platform::restoreToEnvironment(startup);
+    ProgramFiles::replaceWithItself(arguments);
+    return QDBusConnection(QString());
 }
 
 // Takes the session's name, or a place in line for it behind a running
 // program. Where the offer found no program but one has taken the name since
 // (two starts at the same moment), the files go to that one; true when it
-// took them. After a program that did not answer, nothing is asked again:
+// took them. After a program that did not take them, nothing is asked again:
 // a start waits for an answer once.
-bool claimOrHandOver(platform::ApplicationService& session, Outcome offered,
-                     const std::vector<QString>& files, const platform::StartupId& startup) {
-    // The bus answered the offer; the claim is one more round trip, which
-    // a start that has waited already gets only a moment for.
-    constexpr std::chrono::milliseconds moment{250};
-    const platform::ApplicationService::Claim claim =
-        session.claim(offered == Outcome::programSilent ? moment : platform::LaterStart::answerTime);
-    if (claim != platform::ApplicationService::Claim::queued || offered != Outcome::noProgram) return false;
-    return platform::LaterStart::offerFromHere(
-               files, startup, platform::LaterStart::Clock::now() + platform::LaterStart::answerTime) ==
-           Outcome::handedOver;
+bool claimOrHandOver(platform::ApplicationService& session, const QDBusConnection& bus,
+                     const Offered& offered, const std::vector<QString>& files,
+                     const platform::StartupId& startup) {
+    const auto deadline = platform::LaterStart::nextStepDeadline(offered.deadline);
+    const platform::ApplicationService::Claim claim = session.claim(
+        std::chrono::ceil<std::chrono::milliseconds>(deadline - platform::LaterStart::Clock::now()));
+    if (claim != platform::ApplicationService::Claim::queued || offered.outcome != Outcome::noProgram)
+        return false;
+    return platform::LaterStart::offerOn(
+               bus, files, startup, platform::LaterStart::nextStepDeadline(deadline)) == Outcome::handedOver;
 }
 
 // The window that came forward for a later start takes the focus with that
@@ -146,13 +138,22 @@ void cameForward(const WindowLevels& levels, QWidget* window, const platform::St
     platform::completeLaunch(startup.desktopStartupId);
 }
 
-// The later starts' requests, which the delegate carries out.
-platform::ApplicationService::Requests laterStarts(AppDelegate& delegate, const WindowLevels& levels) {
-    return {[&delegate, &levels](const std::vector<QString>& files, const platform::StartupId& startup) {
-                cameForward(levels, delegate.openHandedOver(files), startup);
+// The later starts' requests, which the delegate carries out. Files taken
+// join the files waiting at once; opening them, like coming forward, waits
+// for the next turn of the event loop, after the start has its answer.
+platform::ApplicationService::Requests laterStarts(AppModel& model, AppDelegate& delegate,
+                                                   const WindowLevels& levels) {
+    return {[&model] { return model.takesFiles(); },
+            [&delegate, &levels](const std::vector<QString>& files, const platform::StartupId& startup) {
+                delegate.takeHandedOver(files);
+                QTimer::singleShot(0, &delegate, [&delegate, &levels, startup] {
+                    cameForward(levels, delegate.openHandedOver(), startup);
+                });
             },
             [&delegate, &levels](const platform::StartupId& startup) {
-                cameForward(levels, delegate.activate(), startup);
+                QTimer::singleShot(0, &delegate, [&delegate, &levels, startup] {
+                    cameForward(levels, delegate.activate(), startup);
+                });
             }};
 }
 
@@ -165,16 +166,9 @@ QString restartProgram() {
     return QCoreApplication::applicationFilePath();
 }
 
-}  // namespace
-
-int startWindowed(int& argc, char** argv) {
-    // Before Qt's X11 platform takes the startup id out of the environment.
-    const platform::StartupId startup = platform::startupIdFromEnvironment();
-    const Outcome offered = offerOnce(argc, argv, startup);
-    if (offered == Outcome::handedOver) return 0;
-    // Qt's own users of the bus would wait for it without end.
-    if (offered == Outcome::busSilent) platform::LaterStart::keepOffTheBus();
-    QApplication application(argc, argv);
+// The application object's settings: translations, tooltips, the desktop
+// file's name, the version and the icon.
+void configure(QApplication& application) {
     platform::LocalizedBundle::install(application);
     installQtTranslation(application);
     QApplication::setStyle(new ToolTipDelayStyle(StartUp::toolTipDelay()));
@@ -183,67 +177,95 @@ int startWindowed(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(platform::ApplicationId::name());
     QCoreApplication::setApplicationVersion(QStringLiteral(SKERROWIN_VERSION));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(AppIcon::image())));
+}
 
-    const auto relauncher = std::make_shared<platform::ProcessRelauncher>(restartProgram());
+// The panels of the menus, the toolbars and the new-tune window.
+CommandServices commandServices(const std::shared_ptr<platform::UserPrintMarginSettings>& printMargins) {
+    CommandServices commands;
+    commands.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
+        return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
+    };
+    commands.exportDialogs = [](QWidget* parent) -> std::unique_ptr<ExportDialogs> {
+        return std::make_unique<platform::WidgetExportDialogs>(parent);
+    };
+    commands.printMargins = printMargins;
+    return commands;
+}
+
+// The windows go while the model they report to still exists; a window with
+// a parent goes with it.
+void deleteWindows() {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
+    for (const QPointer<QWidget>& window : windows)
+        if (window && window->parentWidget() == nullptr) delete window.data();
+}
+
+// The windows, from the model to the delegate, on `bus`; runs the program
+// unless a program that started at the same moment takes the files. Returns
+// the exit code.
+int runWindows(QApplication& application, const QDBusConnection& bus, const Offered& offered,
+               const platform::StartupId& startup,
+               const std::shared_ptr<platform::ProcessRelauncher>& relauncher) {
+    // Every window shows through the levels, which set how they stack. The
+    // model opens windows through the registry, which it knows only as its
+    // single windows (SceneWindows), and the registry serves the model.
+    const auto levels = std::make_shared<WindowLevels>(
+        application, std::make_shared<platform::DesktopWindowHost>(),
+        WindowLevels::Desktop{platform::X11Stacking::windowManagerRuns, platform::X11Stacking::topFirst,
+                              platform::X11Stacking::watch});
+    const auto registry = std::make_shared<WindowRegistry>(*levels);
+    AppModel model(desktopServices(levels, registry, relauncher));
+    model.makeShared();
+    registry->serve(model);
+    const FloatingPalettes palettes(model);
+    const ToolWindows toolWindows(model, platform::markToolWindow);
+    // One set of print margins for every document: they are the user's.
+    const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
+    const CommandServices commands = commandServices(printMargins);
+    registry->setContents(SingleWindows::contents(model, commands));
+    const SheetHost::Factory sheets =
+        [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
+            return EditSheets::make(flag, store, printMargins, parent);
+        };
+    AppDelegate delegate(model, application, [&model, sheets, commands](std::shared_ptr<ScoreStore> store) {
+        DocumentWindow::open(model, std::move(store), sheets, commands);
+    });
+    const std::vector<QString> files = launchFiles();
+    // Before anything shows: a program that started at the same moment may
+    // own the session's name already, and takes the files instead.
+    platform::ApplicationService session(bus, laterStarts(model, delegate, *levels));
     int exitCode = 0;
-    {
-        // The model opens windows through the registry, which it knows only
-        // as its single windows (SceneWindows), and the registry serves the
-        // model; the start keeps the registry itself.
-        // Every window shows through the levels, which set how they stack.
-        const auto levels = std::make_shared<WindowLevels>(
-            application, std::make_shared<platform::DesktopWindowHost>(),
-            WindowLevels::Desktop{platform::X11Stacking::windowManagerRuns, platform::X11Stacking::topFirst,
-                                  platform::X11Stacking::watch});
-        const auto registry = std::make_shared<WindowRegistry>(*levels);
-        AppModel model(desktopServices(levels, registry, relauncher));
-        model.makeShared();
-        registry->serve(model);
-        const FloatingPalettes palettes(model);
-        const ToolWindows toolWindows(model, platform::markToolWindow);
-        // One set of print margins for every document: they are the user's.
-        const auto printMargins = std::make_shared<platform::UserPrintMarginSettings>();
-        // The panels of the menus, the toolbars and the new-tune window.
-        CommandServices commands;
-        commands.bwwDialogs = [](QWidget* parent) -> std::unique_ptr<BWWImportDialogs> {
-            return std::make_unique<platform::WidgetBWWImportDialogs>(parent);
-        };
-        commands.exportDialogs = [](QWidget* parent) -> std::unique_ptr<ExportDialogs> {
-            return std::make_unique<platform::WidgetExportDialogs>(parent);
-        };
-        commands.printMargins = printMargins;
-        registry->setContents(SingleWindows::contents(model, commands));
-        const SheetHost::Factory sheets =
-            [printMargins](SheetHost::Flag flag, const std::shared_ptr<ScoreStore>& store, QWidget* parent) {
-                return EditSheets::make(flag, store, printMargins, parent);
-            };
-        AppDelegate delegate(model, application,
-                             [&model, sheets, commands](std::shared_ptr<ScoreStore> store) {
-                                 DocumentWindow::open(model, std::move(store), sheets, commands);
-                             });
-        const std::vector<QString> files = launchFiles();
-        // Before anything shows: a program that started at the same moment
-        // may own the session's name already, and takes the files instead.
-        // Off a bus that did not answer, the program runs without the name.
-        platform::ApplicationService session(QDBusConnection::sessionBus(), laterStarts(delegate, *levels));
-        const bool handedOver =
-            offered != Outcome::busSilent && claimOrHandOver(session, offered, files, startup);
-        if (!handedOver) {
-            delegate.launch(files);
-            exitCode = QApplication::exec();
-        }
-        // An ending program takes no files: a start from now on, the
-        // language restart's among them, runs on its own.
-        session.release();
-        // The windows go while the model they report to still exists; a
-        // window with a parent goes with it.
-        std::vector<QPointer<QWidget>> windows;
-        for (QWidget* window : QApplication::topLevelWidgets()) windows.emplace_back(window);
-        for (const QPointer<QWidget>& window : windows)
-            if (window && window->parentWidget() == nullptr) delete window.data();
+    if (!claimOrHandOver(session, bus, offered, files, startup)) {
+        delegate.launch(files);
+        exitCode = QApplication::exec();
     }
-    // The program started next finds the session's bus, whatever this one met.
-    platform::LaterStart::restoreBus();
+    // An ending program takes no files: a start from now on, the language
+    // restart's among them, runs on its own.
+    session.release();
+    deleteWindows();
+    return exitCode;
+}
+
+}  // namespace
+
+int startWindowed(int& argc, char** argv) {
+    // Before Qt's X11 platform takes the startup id out of the environment,
+    // and Qt its own options out of the arguments.
+    const platform::StartupId startup = platform::startupIdFromEnvironment();
+    const std::vector<std::string> arguments(argv, argv + argc);
+    const Offered offered = offerOnce(arguments, startup);
+    if (offered.outcome == Outcome::handedOver) return 0;
+    // Qt's own users of a bus that did not answer would wait for it without
+    // end; the program started next finds the bus again.
+    std::optional<platform::LaterStart::BusKeptOff> keptOff;
+    if (offered.outcome == Outcome::busSilent) keptOff.emplace();
+    QApplication application(argc, argv);
+    configure(application);
+    const QDBusConnection bus = ownConnection(offered, arguments, startup);
+    const auto relauncher = std::make_shared<platform::ProcessRelauncher>(restartProgram());
+    const int exitCode = runWindows(application, bus, offered, startup, relauncher);
+    keptOff.reset();
     relauncher->startPending();
     return exitCode;
 }

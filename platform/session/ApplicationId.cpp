@@ -13,4 +13,6 @@ QString objectPath() {
 
 QString interface() { return QStringLiteral("org.freedesktop.Application"); }
 
+QString handOverTokenKey() { return QStringLiteral("org.skerrowin.hand-over-token"); }
+
 }  // namespace skerrowin::platform::ApplicationId

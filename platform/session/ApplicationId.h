@@ -15,5 +15,8 @@ QString name();
 QString objectPath();
 // The interface that the running program answers.
 QString interface();
+// The key of a later start's hand-over token (HandOverToken) in the platform
+// data of its call: a Unix file descriptor.
+QString handOverTokenKey();
 
 }  // namespace skerrowin::platform::ApplicationId

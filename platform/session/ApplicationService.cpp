@@ -1,13 +1,17 @@
 #include "platform/session/ApplicationService.h"
 
+#include <unistd.h>
+
 #include <QDBusMessage>
 #include <QDBusMetaType>
+#include <QDBusUnixFileDescriptor>
 #include <QDBusVirtualObject>
 #include <QStringList>
 #include <QVariantMap>
 
 #include "platform/session/ApplicationId.h"
 #include "platform/session/FileUris.h"
+#include "platform/session/HandOverToken.h"
 
 namespace skerrowin::platform {
 
@@ -36,14 +40,33 @@ QDBusMessage busCall(const QString& member) {
                                           QStringLiteral("org.freedesktop.DBus"), member);
 }
 
-// Whether the unique name `caller` is still on the bus. A bus that does not
-// say counts as no: its answer would not reach the caller either.
-bool stillOnTheBus(const QDBusConnection& connection, const QString& caller) {
+// Whether `caller`, a unique name, is on the bus and belongs to this
+// program's user: the bus tells the user of a connection only while it is
+// connected. A bus that does not say counts as no: its answer would not reach
+// the caller either.
+bool fromThisUser(const QDBusConnection& connection, const QString& caller) {
     if (caller.isEmpty()) return false;
-    QDBusMessage ask = busCall(QStringLiteral("NameHasOwner"));
+    QDBusMessage ask = busCall(QStringLiteral("GetConnectionUnixUser"));
     ask << caller;
     const QDBusMessage answer = connection.call(ask, QDBus::Block, 2000);
-    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().value(0).toBool();
+    return answer.type() == QDBusMessage::ReplyMessage && answer.arguments().size() == 1 &&
+           answer.arguments().front().userType() == QMetaType::UInt &&
+           answer.arguments().front().toUInt() == ::getuid();
+}
+
+// Whether the program may carry out a request with `platformData`: with a
+// hand-over token only if it takes it, without one only while the caller
+// is on the bus (which fromThisUser has found).
+bool tokenAllows(const QVariantMap& platformData) {
+    const QVariant token = platformData.value(ApplicationId::handOverTokenKey());
+    if (!token.isValid()) return true;
+    if (token.userType() != qMetaTypeId<QDBusUnixFileDescriptor>()) return false;
+    const QDBusUnixFileDescriptor end = token.value<QDBusUnixFileDescriptor>();
+    return end.isValid() && takePassed(end.fileDescriptor()) == PassedToken::taken;
+}
+
+QDBusMessage notTaken(const QDBusMessage& message, const QString& why) {
+    return message.createErrorReply(QStringLiteral("org.skerrowin.Skerrowin.Error.NotTaken"), why);
 }
 
 // RequestName's answers, as the bus daemon numbers them.
@@ -65,23 +88,18 @@ public:
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
         if (message.interface() != ApplicationId::interface()) return false;
         const QString member = message.member();
-        const bool request = member == QLatin1String("Activate") || member == QLatin1String("Open");
-        if (request && !stillOnTheBus(connection, message.service())) return true;
         const QString signature = message.signature();
         const QList<QVariant> arguments = message.arguments();
         if (member == QLatin1String("Activate") && signature == QLatin1String("a{sv}")) {
-            const StartupId startup = startupIdOf(qdbus_cast<QVariantMap>(arguments.at(0)));
-            connection.send(message.createReply());
-            later([this, startup] {
-                if (requests_.activate) requests_.activate(startup);
-            });
+            const QVariantMap platformData = qdbus_cast<QVariantMap>(arguments.at(0));
+            if (!take(message, connection, platformData)) return true;
+            if (requests_.activate) requests_.activate(startupIdOf(platformData));
         } else if (member == QLatin1String("Open") && signature == QLatin1String("asa{sv}")) {
-            const std::vector<QString> files = FileUris::files(qdbus_cast<QStringList>(arguments.at(0)));
-            const StartupId startup = startupIdOf(qdbus_cast<QVariantMap>(arguments.at(1)));
-            connection.send(message.createReply());
-            later([this, files, startup] {
-                if (requests_.open) requests_.open(files, startup);
-            });
+            const QVariantMap platformData = qdbus_cast<QVariantMap>(arguments.at(1));
+            if (!take(message, connection, platformData)) return true;
+            if (requests_.open)
+                requests_.open(FileUris::files(qdbus_cast<QStringList>(arguments.at(0))),
+                               startupIdOf(platformData));
         } else if (member == QLatin1String("ActivateAction") && signature == QLatin1String("sava{sv}")) {
             // The desktop entry declares no actions.
             connection.send(message.createErrorReply(
@@ -100,9 +118,26 @@ public:
     }
 
 private:
-    // After the current call has returned (its answer is sent meanwhile).
-    void later(std::function<void()> step) {
-        QMetaObject::invokeMethod(this, std::move(step), Qt::QueuedConnection);
+    // Decides whether the program carries out `message`, and answers it:
+    // true when it does. Taking the token is the decision, so every check
+    // comes before it and nothing after it can fail.
+    bool take(const QDBusMessage& message, const QDBusConnection& connection,
+              const QVariantMap& platformData) {
+        if (!fromThisUser(connection, message.service())) {
+            connection.send(message.createErrorReply(QDBusError::AccessDenied,
+                                                     QStringLiteral("Not a caller of this program's user")));
+            return false;
+        }
+        if (requests_.takes && !requests_.takes()) {
+            connection.send(notTaken(message, QStringLiteral("The program is quitting")));
+            return false;
+        }
+        if (!tokenAllows(platformData)) {
+            connection.send(notTaken(message, QStringLiteral("The start has run on its own")));
+            return false;
+        }
+        connection.send(message.createReply());
+        return true;
     }
 
     Requests requests_;

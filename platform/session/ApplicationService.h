@@ -18,13 +18,20 @@ namespace skerrowin::platform {
 // instead of showing windows of its own. Main thread only.
 class ApplicationService {
 public:
-    // What a later start asks. Each request is answered as soon as the
-    // program gets to it and carried out on the main thread afterwards, in
-    // the order the requests came, so that a slow opening never leaves the
-    // asking start without an answer. A request whose caller has left the
-    // bus meanwhile (it gave up waiting and runs on its own) is dropped
-    // unanswered: carried out, it would open the caller's files twice.
+    // What a later start asks, in the order the requests came, on the main
+    // thread. Only a caller of this program's own user is heard. A request
+    // that carries a hand-over token (HandOverToken) is carried out only if
+    // the program takes the token: a start that took it back runs on its
+    // own, one that has ended gave up. A request without one (another
+    // program's) is carried out only while its caller is still on the bus.
+    // A request taken is answered, then handed to `open` or `activate` at
+    // once, so that what they record is there before anything else runs;
+    // they only queue the work. One not taken gets an error.
     struct Requests {
+        // Whether the program takes requests now; false once it has begun
+        // to quit, so that a start runs on its own instead of handing its
+        // files to a program about to end. Empty: always.
+        std::function<bool()> takes;
         // Open(uris, platform data): the local files among the URIs, as
         // absolute paths in their order (possibly none).
         std::function<void(const std::vector<QString>& files, const StartupId& startup)> open;

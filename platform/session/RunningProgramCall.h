@@ -20,10 +20,13 @@ enum class CallAnswer : std::uint8_t {
 // A later start's side of ApplicationService: asks the program that owns the
 // application id's name on `connection` to open `files` (absolute paths;
 // Open with their file URIs) or, without files, to come forward (Activate),
-// with `startup` in the platform data, waiting at most `wait`. No service is
-// started for the name. Blocks the calling thread; a connection that has not
-// finished connecting blocks it longer (the caller bounds that).
+// with `startup` and the end `token` of the start's HandOverToken in the
+// platform data, waiting at most `wait`. No service is started for the
+// name. Whether the program took the files, its token tells the start, not
+// this answer. A connection that cannot carry a file descriptor gets no
+// call. Blocks the calling thread; a connection that has not finished
+// connecting blocks it longer (the caller bounds that).
 CallAnswer callRunningProgram(const QDBusConnection& connection, const std::vector<QString>& files,
-                              const StartupId& startup, std::chrono::milliseconds wait);
+                              const StartupId& startup, int token, std::chrono::milliseconds wait);
 
 }  // namespace skerrowin::platform

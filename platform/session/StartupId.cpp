@@ -20,6 +20,17 @@ StartupId startupIdFromEnvironment() {
     return {qEnvironmentVariable("DESKTOP_STARTUP_ID"), qEnvironmentVariable("XDG_ACTIVATION_TOKEN")};
 }
 
+void restoreToEnvironment(const StartupId& startup) {
+    const auto restore = [](const char* variable, const QString& value) {
+        if (value.isEmpty())
+            qunsetenv(variable);
+        else
+            qputenv(variable, value.toLocal8Bit());
+    };
+    restore("DESKTOP_STARTUP_ID", startup.desktopStartupId);
+    restore("XDG_ACTIVATION_TOKEN", startup.activationToken);
+}
+
 QVariantMap platformData(const StartupId& startup) {
     QVariantMap data;
     if (!startup.desktopStartupId.isEmpty()) data.insert(desktopStartupIdKey(), startup.desktopStartupId);

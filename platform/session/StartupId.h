@@ -19,6 +19,9 @@ struct StartupId {
 // The ids this process was started with. Read before Qt's GUI application
 // exists: its X11 platform takes DESKTOP_STARTUP_ID out of the environment.
 StartupId startupIdFromEnvironment();
+// Puts the ids back into the environment, for the program this process
+// replaces itself with: Qt's platform has taken them out.
+void restoreToEnvironment(const StartupId& startup);
 
 // The platform data of org.freedesktop.Application's calls: the id under
 // "desktop-startup-id", the token under "activation-token", each only when

@@ -183,6 +183,46 @@ TEST_F(QuitConfirmation, QuitsOnlyWhenConfirmedAndAtOnceAfterTheRestart) {
     EXPECT_EQ(f.alerts->asked.size(), 1u);
 }
 
+// A file handed over is never taken by a program about to end: from the
+// moment a quit begins no file is taken until the quit stops, and a file
+// taken just before it began, still waiting to open, stops the quit.
+TEST(QuitFiles, TakesNoFileOnceBegunAndStopsForAFileStillWaiting) {
+    struct Case {
+        const char* what;
+        std::deque<std::optional<int>> answers;
+        bool fileWaiting;
+        bool quits;
+    };
+    const std::vector<Case> cases{
+        {"every tune let go", {dontSave, dontSave, dontSave}, false, true},
+        {"cancelled at the second tune", {dontSave, cancel}, false, false},
+        {"a file taken before the quit is still waiting", {dontSave, dontSave, dontSave}, true, false},
+    };
+    const Scratch scratch;
+    const QString waiting = scratch.document(QStringLiteral("waiting.skwin"), "Waiting");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ShellFixture f;
+        for (const char* title : {"One", "Two", "Three"}) {
+            const auto dirty = f.tune(title);
+            change(*dirty);
+            f.openWindow(dirty);
+        }
+        if (c.fileWaiting) f.app->pendingFiles.push_back(waiting);
+        std::vector<bool> takenWhileAsking;
+        f.alerts->whileOpen = [&] { takenWhileAsking.push_back(f.app->takesFiles()); };
+        f.alerts->answers = c.answers;
+        f.app->requestQuit();
+        EXPECT_EQ(f.host->quits, c.quits ? 1 : 0);
+        EXPECT_EQ(takenWhileAsking, std::vector<bool>(c.answers.size(), false));
+        EXPECT_EQ(f.app->takesFiles(), !c.quits) << "until the program ends";
+        EXPECT_TRUE(f.app->pendingFiles.empty());
+        std::size_t tunes = 0;
+        for (const auto& window : f.windows) tunes += window->tabs->stores().size();
+        EXPECT_EQ(tunes, c.fileWaiting ? 4u : 3u) << "the file waiting opens";
+    }
+}
+
 TEST(LanguageChange, RestartsOnceOnlyWhenAgreedAndEveryTuneIsSafe) {
     enum Restart { restart = 0, no = 1 };
     struct Case {

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -40,15 +41,18 @@ struct FakeHost final : WindowHost {
 };
 
 // Alerts answered in advance, in order; with no answer left the alert ends
-// without a button. Every alert asked and its parent are kept.
+// without a button. Every alert asked and its parent are kept; `whileOpen`,
+// when set, runs while each alert is open, as the event loop does.
 struct FakeAlerts final : Alerts {
     std::deque<std::optional<int>> answers;
     std::vector<Alert> asked;
     std::vector<QWidget*> parents;
+    std::function<void()> whileOpen;
 
     std::optional<int> choose(QWidget* parent, const Alert& alert) override {
         asked.push_back(alert);
         parents.push_back(parent);
+        if (whileOpen) whileOpen();
         if (answers.empty()) return std::nullopt;
         const std::optional<int> answer = answers.front();
         answers.pop_front();

@@ -4,12 +4,15 @@
 // connection of its own as two processes would have; and the plain codings
 // of the calls' files and startup ids and of what a start passes on.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QVariantMap>
 #include <chrono>
 #include <future>
@@ -18,6 +21,7 @@
 
 #include "platform/session/ApplicationService.h"
 #include "platform/session/FileUris.h"
+#include "platform/session/HandOverToken.h"
 #include "platform/session/LaterStart.h"
 #include "platform/session/RunningProgramCall.h"
 #include "platform/session/StartupId.h"
@@ -101,6 +105,15 @@ void runEventsUntil(Done done) {
     while (!done() && elapsed.elapsed() < 10'000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// Runs `work` on a thread of its own, as another process would, while this
+// thread runs the event loop on which the services answer.
+template <typename Work>
+auto whileAnswering(Work work) {
+    auto result = std::async(std::launch::async, std::move(work));
+    runEventsUntil([&] { return result.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    return result.get();
+}
+
 class SessionBus : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -121,7 +134,8 @@ protected:
     std::unique_ptr<ApplicationService> service(const QString& name) {
         return std::make_unique<ApplicationService>(
             connection(name),
-            ApplicationService::Requests{[this](const std::vector<QString>& files, const StartupId& startup) {
+            ApplicationService::Requests{[this] { return !quitting; },
+                                         [this](const std::vector<QString>& files, const StartupId& startup) {
                                              opened.push_back(files);
                                              startups.push_back(startup);
                                          },
@@ -130,21 +144,19 @@ protected:
                                              startups.push_back(startup);
                                          }});
     }
-    // A later start's call from a thread of its own, while this one runs
-    // the event loop on which the service answers.
-    CallAnswer callFromLater(const std::vector<QString>& files, const StartupId& startup = {}) {
+    // A later start's offer, on a connection of its own.
+    LaterStart::Outcome offerFromLater(const std::vector<QString>& files, const StartupId& startup = {}) {
         const QDBusConnection later = connection(QStringLiteral("later"));
-        std::future<CallAnswer> answer =
-            std::async(std::launch::async, [&] { return callRunningProgram(later, files, startup, 5s); });
-        runEventsUntil([&] { return answer.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-        return answer.get();
+        return whileAnswering(
+            [&] { return LaterStart::offerOn(later, files, startup, LaterStart::Clock::now() + 5s); });
     }
     bool handOverFromLater(const std::vector<QString>& files, const StartupId& startup = {}) {
-        return callFromLater(files, startup) == CallAnswer::answered;
+        return offerFromLater(files, startup) == LaterStart::Outcome::handedOver;
     }
 
     testing::PrivateBus bus;
     std::vector<QString> names;
+    bool quitting = false;
     std::vector<std::vector<QString>> opened;
     int activations = 0;
     std::vector<StartupId> startups;
@@ -157,11 +169,9 @@ TEST_F(SessionBus, TheOwnerTakesALaterStartsFilesInTheirOrderOrComesForward) {
     const std::vector<QString> files{QStringLiteral("/tunes/b c.skwin"), QStringLiteral("/tunes/a.skwin")};
     const StartupId startup{QStringLiteral("x_TIME7"), QStringLiteral("token")};
     EXPECT_TRUE(handOverFromLater(files, startup));
-    runEventsUntil([&] { return !opened.empty(); });
-    EXPECT_EQ(opened, std::vector<std::vector<QString>>{files});
+    EXPECT_EQ(opened, std::vector<std::vector<QString>>{files}) << "taken as the request is answered";
 
     EXPECT_TRUE(handOverFromLater({}));
-    runEventsUntil([&] { return activations > 0; });
     EXPECT_EQ(activations, 1);
     EXPECT_EQ(opened.size(), 1u) << "activating opens nothing";
     EXPECT_EQ(startups, (std::vector<StartupId>{startup, {}}));
@@ -176,20 +186,87 @@ TEST_F(SessionBus, OneProgramOwnsTheNameTheNextInLineTakesItOver) {
     ASSERT_EQ(first->claim(1s), Claim::owned);
     EXPECT_EQ(second->claim(1s), Claim::queued);
     EXPECT_TRUE(handOverFromLater({}));
-    runEventsUntil([&] { return activations == 1; });
+    EXPECT_EQ(activations, 1);
 
     first->release();
     EXPECT_TRUE(handOverFromLater({})) << "the second answers now";
-    runEventsUntil([&] { return activations == 2; });
     EXPECT_EQ(activations, 2);
 
     second->release();
-    EXPECT_EQ(callFromLater({}), CallAnswer::noProgram) << "nobody owns the name";
+    EXPECT_EQ(offerFromLater({}), LaterStart::Outcome::noProgram) << "nobody owns the name";
 }
 
-// A start that gave up waiting runs on its own: its request, reaching the
-// program later, must not open its files a second time.
-TEST_F(SessionBus, ARequestWhoseCallerLeftTheBusIsDropped) {
+// Wherever the start gives up, ends or finds the program quitting, the files
+// open in exactly one place: the program, when the start's token says so,
+// else the start itself. Each case sends the request while the program is
+// busy (its event loop does not run), then lets the start decide or end
+// before or after the program gets to the request.
+TEST_F(SessionBus, ExactlyOneSideDecidesWhateverTheOrderOfTheirSteps) {
+    const auto program = service(QStringLiteral("program"));
+    ASSERT_EQ(program->claim(1s), Claim::owned);
+    enum class Start : std::uint8_t { decidesFirst, decidesLast, ends };
+    struct Case {
+        const char* what;
+        Start start;
+        bool quitting;
+        bool programOpens;
+    };
+    const std::vector<Case> cases{
+        {"the start gives up before the program gets to its request", Start::decidesFirst, false, false},
+        {"the program takes the request as the start gives up: its answer is lost", Start::decidesLast, false,
+         true},
+        {"the start is killed before the program gets to its request", Start::ends, false, false},
+        {"the program has begun to quit", Start::decidesLast, true, false},
+    };
+    const QDBusConnection later = connection(QStringLiteral("later"));
+    const std::vector<QString> files{QStringLiteral("/tunes/once.skwin")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        opened.clear();
+        quitting = c.quitting;
+        std::optional<HandOverToken> token = HandOverToken::make();
+        ASSERT_TRUE(token);
+        // The program is busy: the call gets no answer in its time.
+        const int end = token->passedEnd();
+        std::future<CallAnswer> call =
+            std::async(std::launch::async, [&] { return callRunningProgram(later, files, {}, end, 300ms); });
+        EXPECT_EQ(call.get(), CallAnswer::noAnswer);
+        std::optional<bool> startRunsAlone;
+        if (c.start == Start::decidesFirst) startRunsAlone = token->take();
+        if (c.start == Start::ends) token.reset();
+        // The program gets to the request, and to the next one, which follows
+        // it on the same connection and is answered, taken or not.
+        QDBusMessage next = QDBusMessage::createMethodCall(
+            QStringLiteral("org.skerrowin.Skerrowin"), QStringLiteral("/org/skerrowin/Skerrowin"),
+            QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+        next << QVariantMap{};
+        const QDBusMessage answer = whileAnswering([&] { return later.call(next, QDBus::Block, 5000); });
+        EXPECT_NE(answer.errorName(), QStringLiteral("org.freedesktop.DBus.Error.NoReply"));
+        if (c.start == Start::decidesLast) startRunsAlone = token->take();
+        EXPECT_EQ(!opened.empty(), c.programOpens);
+        if (startRunsAlone) {
+            EXPECT_NE(*startRunsAlone, c.programOpens) << "one side, never both or neither";
+        }
+    }
+}
+
+// A start that finds the program quitting runs on its own at once.
+TEST_F(SessionBus, AQuittingProgramTakesNoRequest) {
+    const auto program = service(QStringLiteral("program"));
+    ASSERT_EQ(program->claim(1s), Claim::owned);
+    quitting = true;
+    EXPECT_EQ(offerFromLater({QStringLiteral("/tunes/a.skwin")}), LaterStart::Outcome::programSilent);
+    EXPECT_EQ(offerFromLater({}), LaterStart::Outcome::programSilent);
+    quitting = false;
+    EXPECT_EQ(offerFromLater({}), LaterStart::Outcome::handedOver) << "once the quit has stopped";
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(activations, 1);
+}
+
+// Other programs (a file manager calling the freedesktop interface) send no
+// token: their requests are carried out as long as they are still on the
+// bus when the program gets to them.
+TEST_F(SessionBus, ARequestWithoutATokenWhoseCallerLeftTheBusIsDropped) {
     const auto program = service(QStringLiteral("program"));
     ASSERT_EQ(program->claim(1s), Claim::owned);
     {
@@ -206,9 +283,52 @@ TEST_F(SessionBus, ARequestWhoseCallerLeftTheBusIsDropped) {
     // The next request comes after it on the program's connection.
     const std::vector<QString> kept{QStringLiteral("/tunes/kept.skwin")};
     EXPECT_TRUE(handOverFromLater(kept));
-    runEventsUntil([&] { return !opened.empty(); });
     QCoreApplication::processEvents();
     EXPECT_EQ(opened, std::vector<std::vector<QString>>{kept});
+}
+
+// A bus may admit other users (not the desktop's default): their requests,
+// with or without a token, are refused. Another program of this user, as
+// `gdbus` calls, is heard without a token.
+TEST(SessionBusUsers, OnlyThisUsersCallsAreCarriedOut) {
+    if (const auto why = testing::PrivateBus::missing()) GTEST_SKIP() << *why;
+    const QString gdbus = QStandardPaths::findExecutable(QStringLiteral("gdbus"));
+    const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+    if (gdbus.isEmpty() || setpriv.isEmpty()) GTEST_SKIP() << "gdbus or setpriv is missing";
+    testing::ensureApplication();
+    const testing::PrivateBus bus(testing::PrivateBus::Admits::everyUser);
+    ASSERT_FALSE(bus.address().isEmpty());
+    std::vector<std::vector<QString>> opened;
+    ApplicationService program(
+        QDBusConnection::connectToBus(bus.address(), QStringLiteral("program")),
+        {{}, [&](const std::vector<QString>& files, const StartupId&) { opened.push_back(files); }, {}});
+    ASSERT_EQ(program.claim(1s), ApplicationService::Claim::owned);
+    // What gdbus printed of the call's answer.
+    const auto call = [&](const QString& file, const QStringList& asUser) {
+        QProcess caller;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus.address());
+        caller.setProcessEnvironment(environment);
+        QStringList arguments = asUser;
+        arguments << gdbus << QStringLiteral("call") << QStringLiteral("--session")
+                  << QStringLiteral("--dest") << QStringLiteral("org.skerrowin.Skerrowin")
+                  << QStringLiteral("--object-path") << QStringLiteral("/org/skerrowin/Skerrowin")
+                  << QStringLiteral("--method") << QStringLiteral("org.freedesktop.Application.Open")
+                  << QStringLiteral("['file://%1']").arg(file) << QStringLiteral("{}");
+        caller.start(arguments.takeFirst(), arguments);
+        runEventsUntil([&] { return caller.state() == QProcess::NotRunning; });
+        return QString::fromUtf8(caller.readAllStandardOutput() + caller.readAllStandardError()).trimmed();
+    };
+    EXPECT_EQ(call(QStringLiteral("/tunes/mine.skwin"), {}), QStringLiteral("()"));
+    EXPECT_EQ(opened, std::vector<std::vector<QString>>{{QStringLiteral("/tunes/mine.skwin")}});
+    if (::getuid() != 0) GTEST_SKIP() << "another user's call needs root to make";
+    EXPECT_TRUE(call(QStringLiteral("/tunes/theirs.skwin"),
+                     {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                      QStringLiteral("--clear-groups")})
+                    .contains(QLatin1String("org.freedesktop.DBus.Error.AccessDenied")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(opened.size(), 1u) << "another user's file is not opened";
+    QDBusConnection::disconnectFromBus(QStringLiteral("program"));
 }
 
 // (A program that holds the name and never answers, across processes, is
@@ -219,13 +339,24 @@ TEST_F(SessionBus, WithoutABusOrAnOwnerThatAnswersEveryoneRunsAlone) {
     names.push_back(QStringLiteral("none"));
     ASSERT_FALSE(none.isConnected());
     EXPECT_EQ(ApplicationService(none, {}).claim(1s), Claim::unavailable);
-    EXPECT_EQ(callRunningProgram(none, {QStringLiteral("/tunes/a.skwin")}, {}, 1s), CallAnswer::noAnswer);
+    EXPECT_EQ(
+        LaterStart::offerOn(none, {QStringLiteral("/tunes/a.skwin")}, {}, LaterStart::Clock::now() + 1s),
+        LaterStart::Outcome::programSilent);
 
     // The name owned by a connection that exports nothing under it.
     const QDBusConnection squatter = connection(QStringLiteral("squatter"));
     ASSERT_TRUE(squatter.interface()->registerService(QStringLiteral("org.skerrowin.Skerrowin")).isValid());
-    EXPECT_EQ(callFromLater({QStringLiteral("/tunes/a.skwin")}), CallAnswer::noAnswer);
+    EXPECT_EQ(offerFromLater({QStringLiteral("/tunes/a.skwin")}), LaterStart::Outcome::programSilent);
     EXPECT_EQ(service(QStringLiteral("program"))->claim(1s), Claim::queued);
+}
+
+// The offer forks: from a process with threads and a Qt application (this
+// one) it asks nothing, even of a bus where nobody owns the name.
+TEST_F(SessionBus, AnOfferFromAProcessWithThreadsAsksNothing) {
+    const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.address().toUtf8());
+    EXPECT_EQ(LaterStart::offer({}, {}, LaterStart::Clock::now() + 5s, nullptr), LaterStart::Outcome::noBus);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", before);
 }
 
 // ActivateAction and calls with other arguments are answered with an error
@@ -280,33 +411,45 @@ TEST_F(SessionBus, OtherCallsGetAnErrorAndDoNothing) {
 }
 
 // The front program tells the windowed program, which it becomes, what its
-// offer learnt; the environment of the programs after it holds nothing.
-TEST(LaterStart, PassesTheOutcomeOnOnce) {
+// offer learnt and when its wait ends; the environment of the programs after
+// it holds nothing.
+TEST(LaterStart, PassesTheOutcomeAndDeadlineOnOnce) {
+    const LaterStart::Clock::time_point deadline =
+        std::chrono::time_point_cast<std::chrono::milliseconds>(LaterStart::Clock::now() + 1500ms);
     for (const LaterStart::Outcome outcome :
          {LaterStart::Outcome::handedOver, LaterStart::Outcome::noProgram, LaterStart::Outcome::programSilent,
           LaterStart::Outcome::busSilent, LaterStart::Outcome::noBus}) {
-        LaterStart::passOn(outcome);
-        EXPECT_EQ(LaterStart::takePassed(), outcome);
+        LaterStart::passOn({outcome, deadline});
+        EXPECT_EQ(LaterStart::takePassed(), (LaterStart::Offered{outcome, deadline}));
         EXPECT_FALSE(LaterStart::takePassed()) << "taken out of the environment";
     }
-    for (const char* unreadable : {"", "7", "12", "x", "-1", "1 "}) {
+    for (const char* unreadable : {"", "7", "noProgram", "noProgram@", "@12", "nothing@12", "noProgram@1x",
+                                   "noProgram@ 12", "noProgram@99999999999999999999"}) {
         SCOPED_TRACE(unreadable);
         qputenv("SKERROWIN_LATER_START", unreadable);
         EXPECT_FALSE(LaterStart::takePassed());
     }
 }
 
-TEST(LaterStart, KeepsQtOffABusThatDoesNotAnswerAndGivesItBack) {
+TEST(LaterStart, LaterStepsGetWhatIsLeftOfTheWaitAndAtLeastAMoment) {
+    const LaterStart::Clock::time_point now = LaterStart::Clock::now();
+    EXPECT_EQ(LaterStart::nextStepDeadline(now + 1s), now + 1s);
+    EXPECT_GE(LaterStart::nextStepDeadline(now - 1s), now + LaterStart::moment);
+}
+
+TEST(LaterStart, KeepsQtOffABusThatDoesNotAnswerWhileItLives) {
     const QByteArray before = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1/bus");
-    LaterStart::keepOffTheBus();
-    LaterStart::keepOffTheBus();
-    EXPECT_NE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1/bus"));
-    LaterStart::restoreBus();
+    {
+        const LaterStart::BusKeptOff keptOff;
+        EXPECT_NE(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1/bus"));
+    }
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), QByteArray("unix:path=/run/user/1/bus"));
     qunsetenv("DBUS_SESSION_BUS_ADDRESS");
-    LaterStart::keepOffTheBus();
-    LaterStart::restoreBus();
+    {
+        const LaterStart::BusKeptOff keptOff;
+        EXPECT_TRUE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
+    }
     EXPECT_FALSE(qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"));
     qputenv("DBUS_SESSION_BUS_ADDRESS", before);
 }

@@ -6,11 +6,19 @@
 // runs on its own after one wait, and the request it left is never carried
 // out; a program that ran on its own takes the name over when the owner
 // ends.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+#include <chrono>
 #include <csignal>
+#include <cstring>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -235,6 +243,94 @@ TEST_F(HandOverDesktop, ABusThatNeverAnswersHangsNoStart) {
         ASSERT_TRUE(start->press(*window, QStringLiteral("ctrl+q")));
         EXPECT_EQ(start->waitForExit(), 0) << start->errors();
     }
+}
+
+// The bus stops answering after the start's offer found no program and
+// before the windowed program's own connection: that connection gives up
+// within the start's wait, and the program runs on its own, off the bus.
+TEST_F(HandOverDesktop, ABusThatStopsAfterTheOfferHangsNoStart) {
+    const auto start = onBus(windowedProgram);
+    start->copyOfAppData(QStringLiteral("march.skwin"));
+    // What the front program passes on when the bus answered it in time.
+    const auto deadline = std::chrono::duration_cast<std::chrono::milliseconds>(
+        (std::chrono::steady_clock::now() + std::chrono::seconds(2)).time_since_epoch());
+    start->setVariable(QStringLiteral("SKERROWIN_LATER_START"),
+                       QStringLiteral("noProgram@%1").arg(deadline.count()));
+    Stopped stopped(bus.processId());
+    ASSERT_TRUE(stopped.stopped);
+    ASSERT_TRUE(start->start({QStringLiteral("march.skwin")}));
+    const auto window = start->waitForWindow(march);
+    ASSERT_TRUE(window) << start->errors();
+    ASSERT_TRUE(start->press(*window, QStringLiteral("ctrl+q")));
+    EXPECT_EQ(start->waitForExit(), 0) << start->errors();
+}
+
+// A start ended (killed, terminated, its terminal closed) while its offer
+// waits on a bus that does not answer takes its helper with it: nothing of
+// it holds its output open (`skerrowin f.skwin | cat` ends) or a call on the bus.
+TEST_F(HandOverDesktop, AStartEndedWhileTheBusHangsLeavesNothingBehind) {
+    const QTemporaryDir settings;
+    const QByteArray busVariable = "DBUS_SESSION_BUS_ADDRESS=" + bus.address().toUtf8();
+    const QByteArray configVariable = "XDG_CONFIG_HOME=" + settings.path().toUtf8();
+    const QByteArray programPath = program.toUtf8();
+    const QByteArray file = settings.filePath(QStringLiteral("march.skwin")).toUtf8();
+    Stopped stopped(bus.processId());
+    ASSERT_TRUE(stopped.stopped);
+    for (const int signal : {SIGKILL, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(::strsignal(signal));
+        int output[2];
+        ASSERT_EQ(::pipe2(output, O_CLOEXEC), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+        char* argv[] = {const_cast<char*>(programPath.data()), const_cast<char*>(file.data()), nullptr};
+        char* envp[] = {const_cast<char*>(busVariable.data()), const_cast<char*>(configVariable.data()),
+                        nullptr};
+        pid_t start = 0;
+        ASSERT_EQ(::posix_spawn(&start, programPath.data(), &actions, nullptr, argv, envp), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(output[1]);
+        // The offer's helper has been made.
+        const QString children = QStringLiteral("/proc/%1/task/%1/children").arg(start);
+        EXPECT_TRUE(DesktopSession::eventually([&] {
+            QFile list(children);
+            return list.open(QIODevice::ReadOnly) && !list.readAll().trimmed().isEmpty();
+        }));
+        ::kill(start, signal);
+        ::waitpid(start, nullptr, 0);
+        EXPECT_TRUE(DesktopSession::eventually([&] {
+            pollfd ended{output[0], POLLIN, 0};
+            char byte = 0;
+            return ::poll(&ended, 1, 0) == 1 && ::read(output[0], &byte, 1) == 0;
+        })) << "the output stays open";
+        ::close(output[0]);
+    }
+}
+
+// A file handed over while the program quits is not lost: once the quit
+// has begun (here at its save prompt) the program takes no file, and the
+// start runs on its own with it.
+TEST_F(HandOverDesktop, AFileHandedOverDuringAQuitOpensInTheStartItself) {
+    const auto running = onBus();
+    ASSERT_TRUE(running->start({running->copyOfAppData(QStringLiteral("changed.skwin"))}));
+    const auto document = running->waitForWindow(changed);
+    ASSERT_TRUE(document) << running->errors();
+    ASSERT_TRUE(running->press(*document, QStringLiteral("ctrl+q")));
+    const auto prompt = running->waitForWindow(QStringLiteral("Skerrowin"));
+    ASSERT_TRUE(prompt) << running->errors();
+
+    const auto later = onBus();
+    later->copyOfAppData(QStringLiteral("march.skwin"));
+    ASSERT_TRUE(later->start({QStringLiteral("march.skwin")}));
+    const auto window = later->waitForWindow(march);
+    ASSERT_TRUE(window) << later->errors();
+    EXPECT_EQ(later->windowProcess(*window), later->processId());
+
+    // "Salva…": the running program saves its tune and ends.
+    ASSERT_TRUE(running->press(*prompt, QStringLiteral("Return")));
+    EXPECT_EQ(running->waitForExit(), 0) << running->errors();
+    EXPECT_TRUE(later->running());
+    EXPECT_TRUE(later->hasWindow(march));
 }
 
 // A launcher shows a busy cursor until the start it launched says it is up;

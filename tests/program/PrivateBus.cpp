@@ -13,23 +13,22 @@ namespace {
 QString daemonProgram() { return QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")); }
 
 // A session bus with the session's open policy and no service folders.
-QByteArray configuration(const QString& socket) {
-    return QByteArrayLiteral(
-               "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
-               " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
-               "<busconfig>\n"
-               "  <type>session</type>\n"
-               "  <listen>unix:path=") +
-           socket.toUtf8() +
-           QByteArrayLiteral(
-               "</listen>\n"
-               "  <auth>EXTERNAL</auth>\n"
-               "  <policy context=\"default\">\n"
-               "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
-               "    <allow eavesdrop=\"true\"/>\n"
-               "    <allow own=\"*\"/>\n"
-               "  </policy>\n"
-               "</busconfig>\n");
+QByteArray configuration(const QString& socket, PrivateBus::Admits admits) {
+    QByteArray text(
+        "<!DOCTYPE busconfig PUBLIC \"-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN\"\n"
+        " \"http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd\">\n"
+        "<busconfig>\n"
+        "  <type>session</type>\n");
+    text += "  <listen>unix:path=" + socket.toUtf8() + "</listen>\n";
+    text += "  <auth>EXTERNAL</auth>\n  <policy context=\"default\">\n";
+    if (admits == PrivateBus::Admits::everyUser) text += "    <allow user=\"*\"/>\n";
+    text +=
+        "    <allow send_destination=\"*\" eavesdrop=\"true\"/>\n"
+        "    <allow eavesdrop=\"true\"/>\n"
+        "    <allow own=\"*\"/>\n"
+        "  </policy>\n"
+        "</busconfig>\n";
+    return text;
 }
 
 }  // namespace
@@ -39,12 +38,16 @@ std::optional<std::string> PrivateBus::missing() {
     return std::nullopt;
 }
 
-PrivateBus::PrivateBus() {
+PrivateBus::PrivateBus(Admits admits) {
     ensureApplication();
+    // Other users reach the socket only through the folder.
+    if (admits == Admits::everyUser)
+        QFile::setPermissions(folder_.path(), QFile::permissions(folder_.path()) | QFileDevice::ExeOther |
+                                                  QFileDevice::ExeGroup);
     const QString config = folder_.filePath(QStringLiteral("bus.conf"));
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(configuration(folder_.filePath(QStringLiteral("bus")))) < 0)
+        file.write(configuration(folder_.filePath(QStringLiteral("bus")), admits)) < 0)
         return;
     file.close();
     daemon_.start(daemonProgram(), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),

@@ -16,8 +16,11 @@ public:
     // Why no bus can be started here; nothing when one can.
     static std::optional<std::string> missing();
 
+    // Who may connect: this user only, as on a desktop, or every user.
+    enum class Admits : bool { thisUser, everyUser };
+
     // Starts the daemon and waits until it listens.
-    PrivateBus();
+    explicit PrivateBus(Admits admits = Admits::thisUser);
     ~PrivateBus();
     PrivateBus(const PrivateBus&) = delete;
     PrivateBus& operator=(const PrivateBus&) = delete;

@@ -39,8 +39,11 @@ void AppDelegate::launchStep() {
     });
 }
 
-QWidget* AppDelegate::openHandedOver(const std::vector<QString>& files) {
+void AppDelegate::takeHandedOver(const std::vector<QString>& files) {
     app_.pendingFiles.insert(app_.pendingFiles.end(), files.begin(), files.end());
+}
+
+QWidget* AppDelegate::openHandedOver() {
     if (!app_.openAction) return nullptr;
     app_.flushPendingFiles();
     return activate();

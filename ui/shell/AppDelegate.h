@@ -35,13 +35,16 @@ public:
     void launch(const std::vector<QString>& files);
 
     // A later start handed over `files` (absolute paths) and ended: they
-    // join the files waiting, in this order, and open as at the launch (one
-    // that cannot be read is passed over, one open already brings its tab
-    // forward and makes its window the one in front); then the window in
-    // front comes forward as activate() brings it. Before the launch step
-    // they only wait: the launch opens them. Returns the window brought
-    // forward, for the desktop's activation; null before the launch step.
-    QWidget* openHandedOver(const std::vector<QString>& files);
+    // join the files waiting, in this order, at once (a quit that has begun
+    // stops for them), to open with openHandedOver().
+    void takeHandedOver(const std::vector<QString>& files);
+    // Opens the files waiting as at the launch (one that cannot be read is
+    // passed over, one open already brings its tab forward and makes its
+    // window the one in front); then the window in front comes forward as
+    // activate() brings it. Before the launch step the files only wait: the
+    // launch opens them. Returns the window brought forward, for the
+    // desktop's activation; null before the launch step.
+    QWidget* openHandedOver();
     // A later start without files asked for the program: the document
     // window on screen that holds the active document (else the last one)
     // comes forward and takes the focus, or the new-tune window when no

@@ -17,6 +17,13 @@ namespace {
 
 using std::chrono::milliseconds;
 
+// A later start's request as the program carries it out: its files join
+// the waiting ones at once, and open on a later turn.
+QWidget* handOver(AppDelegate& delegate, const std::vector<QString>& files) {
+    delegate.takeHandedOver(files);
+    return delegate.openHandedOver();
+}
+
 class Launch : public ::testing::Test {
 protected:
     ShellFixture f;
@@ -107,7 +114,7 @@ TEST_F(Launch, ALaterStartsRequestBringsTheWindowInFrontForward) {
                 fixture.windows[static_cast<std::size_t>(*c.active)]->tabs->current());
         fixture.host->presented.clear();
 
-        QWidget* front = c.files ? launching.openHandedOver(*c.files) : launching.activate();
+        QWidget* front = c.files ? handOver(launching, *c.files) : launching.activate();
         fixture.clock->advance(milliseconds(0));
         ASSERT_NE(front, nullptr);
         EXPECT_EQ(fixture.windows.size(), c.documentsAfter);
@@ -146,7 +153,7 @@ TEST_F(Launch, AHandedOverFileOpenAlreadyBringsItsTabAndWindowForward) {
     f.app->setActiveStore(other.tabs->current());
     f.host->presented.clear();
 
-    QWidget* front = delegate.openHandedOver({link});
+    QWidget* front = handOver(delegate, {link});
     EXPECT_EQ(front, &holding.window);
     ASSERT_FALSE(f.host->presented.empty());
     EXPECT_EQ(f.host->presented.back(), front);
@@ -160,7 +167,7 @@ TEST_F(Launch, ALaterStartsFilesBeforeTheLaunchStepWaitForIt) {
     const QString own = scratch.document(QStringLiteral("own.skwin"), "Own");
     const QString handed = scratch.document(QStringLiteral("handed.skwin"), "Handed");
     delegate.launch({own});
-    EXPECT_EQ(delegate.openHandedOver({handed}), nullptr);
+    EXPECT_EQ(handOver(delegate, {handed}), nullptr);
     EXPECT_EQ(delegate.activate(), nullptr);
     EXPECT_TRUE(f.host->presented.empty());
     f.clock->advance(AppDelegate::setupDelay);
