@@ -7,6 +7,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/common/FloatingLevel.h"
 #include "ui/shell/AuxWindows.h"
 
 namespace skerrowin {
@@ -69,6 +70,7 @@ void WindowLevels::setFloating(QWidget& window) {
 }
 
 void WindowLevels::floatWindow(QWidget& window) {
+    FloatingLevel::mark(window);
     if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
     const bool shown = window.isVisible();
     // New flags hide a window shown already; it shows again at its level.
@@ -76,10 +78,7 @@ void WindowLevels::floatWindow(QWidget& window) {
     if (shown) present(window);
 }
 
-bool WindowLevels::floats(const QWidget& window) const {
-    return AuxWindows::contains(window) ||
-           std::find(floating_.begin(), floating_.end(), &window) != floating_.end();
-}
+bool WindowLevels::floats(const QWidget& window) const { return FloatingLevel::floats(window); }
 
 std::vector<QWidget*> WindowLevels::floatingWindows() const {
     std::vector<QWidget*> windows = AuxWindows::all();

@@ -30,8 +30,11 @@ namespace skerrowin {
 // keeps the levels: after each window it presents, the floating windows and
 // then the modal ones are raised again, and a modal window that closes with
 // the keyboard focus gives it back to the window it came from, as a window
-// manager would. Watches every window of `application` while it lives; main thread
-// only.
+// manager would.
+//
+// Which windows float is decided here alone, and marked on each such window
+// (FloatingLevel) for the folders below to read. Watches every window of
+// `application` while it lives; main thread only.
 class WindowLevels final : public QObject, public WindowHost {
 public:
     // What only the desktop knows. An empty member stands for a desktop
