@@ -142,7 +142,7 @@ bool ScoreStore::runSavePanel() {
     std::optional<QString> folder;
     if (fileURL_) folder = QFileInfo(*fileURL_).absolutePath();
     const std::optional<QString> chosen = services_.dialogs->chooseSavePath(
-        translated("Salva"), UserFiles::proposedName(score().title), folder);
+        *this, translated("Salva"), UserFiles::proposedName(score().title), folder);
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = UserFiles::withExtension(*chosen, DocumentType::suffix);
 
@@ -153,7 +153,7 @@ bool ScoreStore::runSavePanel() {
         data ? UserFiles::writeAtomically(path, *data)
              : std::optional<QString>(translated("Il brano contiene un valore non valido."));
     if (reason) {
-        services_.dialogs->showAlert(translated("Impossibile salvare il brano"), *reason);
+        services_.dialogs->showAlert(*this, translated("Impossibile salvare il brano"), *reason);
         return false;
     }
     fileURL_ = path;
