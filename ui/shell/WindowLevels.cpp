@@ -128,11 +128,13 @@ void WindowLevels::modalHidden(QWidget& window) {
     const QPointer<QWidget> origin = found->origin;
     modals_.erase(found);
     std::erase_if(modals_, [](const Modal& modal) { return !modal.window; });
-    // A window manager gives the focus to another window itself. Without
-    // one, the X server gave it to the root window as the modal window went,
-    // where no key reaches the program. A modal window that did not have the
-    // focus leaves it where it is (Qt still tells the window that had it).
-    if (managed() || QGuiApplication::focusWindow() != window.windowHandle()) return;
+    // Without a window manager, the X server gave the focus to the root
+    // window as the modal window went, where no key reaches the program. A
+    // window manager gives it to another window, but of two that close at
+    // once (a question and its panel) it may find neither and keep it
+    // itself: asked, it gives it where this asks. A modal window that did
+    // not have the focus leaves it where it is.
+    if (!keyboardWentWith(window)) return;
     QWidget* next = nullptr;
     if (origin && origin->isVisible())
         next = &inFront(*origin);
@@ -140,6 +142,16 @@ void WindowLevels::modalHidden(QWidget& window) {
         next = modals_.back().window;
     if (next != nullptr && next->isVisible() && !next->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         next->activateWindow();
+}
+
+bool WindowLevels::keyboardWentWith(const QWidget& window) const {
+    // Qt tells the window that had the focus only once the display's news of
+    // the change has come in: after a question over a panel, the panel that
+    // has just been given the keyboard back and closes in turn (a Yes to
+    // "replace it?") is not yet its focus window. The display knows now.
+    if (const std::optional<bool> lost = desktop_.keyboardLost ? desktop_.keyboardLost() : std::nullopt)
+        return *lost;
+    return QGuiApplication::focusWindow() == window.windowHandle();
 }
 
 void WindowLevels::raiseLevelsOver(const QWidget& presented) const {

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ShellServices.h"
@@ -28,9 +29,9 @@ namespace skerrowin {
 // that a window manager raises above an open modal window (it raises what is
 // clicked) goes back under it at once. Without a window manager nothing else
 // keeps the levels: after each window it presents, the floating windows and
-// then the modal ones are raised again, and a modal window that closes with
-// the keyboard focus gives it back to the window it came from, as a window
-// manager would.
+// then the modal ones are raised again. A modal window that closes with the
+// keyboard, however it closed, gives it back to the window it came from, as
+// a window manager would (one may lose it when two close at once).
 //
 // Which windows float is decided here alone, and marked on each such window
 // (FloatingLevel) for the folders below to read. Watches every window of
@@ -50,6 +51,12 @@ public:
         // the window manager restacks windows, until the object returned is
         // deleted.
         std::function<std::unique_ptr<QObject>(std::function<void()>)> watch;
+        // Whether none of the program's windows has the keyboard now, asked
+        // of the display itself: without a window manager, the X server
+        // gives it to the root window when the window that had it goes.
+        // Where it answers nothing, Qt's focus window tells, which learns of
+        // a change only later.
+        std::function<std::optional<bool>()> keyboardLost;
     };
 
     WindowLevels(QCoreApplication& application, std::shared_ptr<WindowHost> host, Desktop desktop = {});
@@ -91,6 +98,8 @@ private:
     std::vector<QWidget*> floatingWindows() const;
     void modalShown(QWidget& window);
     void modalHidden(QWidget& window);
+    // Whether the keyboard went with the modal window `window`, just hidden.
+    bool keyboardWentWith(const QWidget& window) const;
     // Raises, above `presented`, the floating windows (unless it is one),
     // then the open modal windows in the order they opened.
     void raiseLevelsOver(const QWidget& presented) const;
