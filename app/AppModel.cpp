@@ -242,14 +242,26 @@ void AppModel::tellHeldTabNews() {
 
 bool AppModel::flushPendingFiles() {
     if (!openAction || pendingFiles.empty()) return false;
+    if (services_.host->modalRuns()) {
+        // The files wait here, in the list, until no modal window runs: the
+        // flush may close the window a modal window (an open panel, say)
+        // was opened from, under that window's own event loop.
+        if (!std::exchange(flushWaiting_, true))
+            deferred_.whenNoModal([this] {
+                flushWaiting_ = false;
+                flushPendingFiles();
+            });
+        return false;
+    }
     const std::vector<QString> files = std::exchange(pendingFiles, {});
     const bool noneShown = visibleHosts().empty();
     const bool opened = openFiles(files);
     if (!noneShown || !opened) return opened;
     fileOpenedAtLaunch = true;
-    // After the current work, like the new-tune window's own closing; the
-    // window is found by identity, so a document titled "Nuovo brano" stays.
-    deferred_.later(std::chrono::milliseconds(0), [this] { windows().dismiss(Scene::setup); });
+    // After the current work, like the new-tune window's own closing, and
+    // after any modal window opened meanwhile; the window is found by
+    // identity, so a document titled "Nuovo brano" stays.
+    deferred_.laterWithoutModal(std::chrono::milliseconds(0), [this] { windows().dismiss(Scene::setup); });
     return true;
 }
 

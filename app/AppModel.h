@@ -152,8 +152,10 @@ public:
     bool openFiles(const std::vector<QString>& paths);
     // Opens the pending files as openFiles() does. True when one opened or
     // came forward; when that happened while no document window was shown,
-    // the new-tune window closes afterwards. False, keeping the files, before
-    // the launch step.
+    // the new-tune window closes afterwards, once no modal window runs.
+    // False, keeping the files, before the launch step; false too while a
+    // modal window runs (WindowHost::modalRuns), the files kept until none
+    // does and the flush then made.
     bool flushPendingFiles();
     // While files open, the tab lists keep the news of their changes, and
     // each that changed tells it once when they are all open (DocTabs).
@@ -224,8 +226,10 @@ private:
     std::set<std::weak_ptr<ScoreStore>, std::owner_less<>> trackedStores_;
     std::size_t livePruned_ = 0;
     bool tabNewsHeld_ = false;
+    // A flush waits for the modal windows to close.
+    bool flushWaiting_ = false;
     Observers observers_;
-    DeferredSteps deferred_{services_.scheduler};
+    DeferredSteps deferred_{services_.scheduler, services_.host};
 };
 
 }  // namespace skerrowin

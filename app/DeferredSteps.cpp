@@ -18,4 +18,18 @@ void DeferredSteps::later(std::chrono::milliseconds delay, std::function<void()>
     waiting_.push_back(*id);
 }
 
+void DeferredSteps::whenNoModal(std::function<void()> step) {
+    if (!host_) {
+        step();
+        return;
+    }
+    host_->whenNoModal([alive = std::weak_ptr<bool>(alive_), step = std::move(step)] {
+        if (!alive.expired()) step();
+    });
+}
+
+void DeferredSteps::laterWithoutModal(std::chrono::milliseconds delay, std::function<void()> step) {
+    later(delay, [this, step = std::move(step)]() mutable { whenNoModal(std::move(step)); });
+}
+
 }  // namespace skerrowin

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -30,6 +31,17 @@ public:
     virtual std::optional<QRect> availableGeometry(const QWidget& window) const = 0;
     // Ends the event loop with exit code 0. The caller has asked already.
     virtual void quit() = 0;
+
+    // Whether a modal window runs: one is open, or one has closed and the
+    // event loop it ran in has not returned yet. A window deleted meanwhile
+    // would take with it the modal window it holds, under that loop. A host
+    // that knows of no modal window answers false.
+    virtual bool modalRuns() const { return false; }
+    // Runs `step` once no modal window runs: now when none does; else, in
+    // the order given, after the current work once the last modal window
+    // has closed and its loop returned (a modal window that opens meanwhile
+    // makes it wait again). A host that knows of no modal window runs it now.
+    virtual void whenNoModal(std::function<void()> step) { step(); }
 };
 
 // A modal alert: a message, an informative text (both always plain text,

@@ -1,5 +1,7 @@
 #include "program/DesktopServices.h"
 
+#include "app/AppModel.h"
+#include "app/DocumentWindowLink.h"
 #include "platform/audio/PortAudioOutput.h"
 #include "platform/desktop/DialogFilePanels.h"
 #include "platform/desktop/MessageBoxAlerts.h"
@@ -25,7 +27,12 @@ ShellServices desktopServices(const std::shared_ptr<WindowHost>& host,
     services.scheduler = std::make_shared<platform::TimerScheduler>();
     services.store.scheduler = services.scheduler;
     services.store.beep = std::make_shared<platform::WidgetBeep>();
-    services.store.dialogs = std::make_shared<platform::WidgetDocumentDialogs>();
+    // A tune's save panel and alerts stand over the window that shows it.
+    services.store.dialogs = std::make_shared<platform::WidgetDocumentDialogs>([](const ScoreStore& store) {
+        const AppModel* app = AppModel::shared();
+        DocumentWindowLink* window = app != nullptr ? app->windowOf(store) : nullptr;
+        return window != nullptr ? window->widget() : nullptr;
+    });
     services.store.clipboard = std::make_shared<platform::SystemClipboard>();
     services.store.audioOutput = [] { return std::make_unique<PortAudioOutput>(); };
     return services;

@@ -213,7 +213,7 @@ int runWindows(QApplication& application, const QDBusConnection& bus, const Offe
     const auto levels = std::make_shared<WindowLevels>(
         application, std::make_shared<platform::DesktopWindowHost>(),
         WindowLevels::Desktop{platform::X11Stacking::windowManagerRuns, platform::X11Stacking::topFirst,
-                              platform::X11Stacking::watch});
+                              platform::X11Stacking::watch, platform::X11Stacking::keyboardLost});
     const auto registry = std::make_shared<WindowRegistry>(*levels);
     AppModel model(desktopServices(levels, registry, relauncher));
     model.makeShared();

@@ -151,14 +151,14 @@ bool ScoreStore::runSavePanel() {
     std::optional<QString> folder;
     if (fileURL_) folder = QFileInfo(*fileURL_).absolutePath();
     const std::optional<QString> chosen = services_.dialogs->chooseSavePath(
-        translated("Salva"), UserFiles::proposedName(score().title), folder);
+        *this, translated("Salva"), UserFiles::proposedName(score().title), folder);
     if (!chosen || chosen->isEmpty()) return false;
     const QString path = UserFiles::withExtension(*chosen, DocumentType::suffix);
 
     // A score that cannot be encoded (a real that is not finite) or would not
     // open again is a failed save too, never a silent one.
     if (const std::optional<QString> reason = saveDocument(fileData(), path)) {
-        services_.dialogs->showAlert(translated("Impossibile salvare il brano"), *reason);
+        services_.dialogs->showAlert(*this, translated("Impossibile salvare il brano"), *reason);
         return false;
     }
     fileURL_ = path;

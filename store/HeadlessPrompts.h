@@ -37,9 +37,10 @@ public:
     explicit HeadlessDocumentDialogs(std::optional<QString> savePath = std::nullopt)
         : savePath_(std::move(savePath)) {}
 
-    std::optional<QString> chooseSavePath(const QString& title, const QString& proposedName,
+    std::optional<QString> chooseSavePath(const ScoreStore& asking, const QString& title,
+                                          const QString& proposedName,
                                           const std::optional<QString>& startFolder) override;
-    void showAlert(const QString& message, const QString& informative) override;
+    void showAlert(const ScoreStore& asking, const QString& message, const QString& informative) override;
 
     void setSavePath(std::optional<QString> savePath) { savePath_ = std::move(savePath); }
     const std::vector<PanelRequest>& panelRequests() const { return panelRequests_; }

@@ -44,7 +44,8 @@ std::vector<std::size_t> insertionPlaces(const Score& score, bool everySection) 
 }  // namespace
 
 void ScoreStore::refusePickup(const char* reason) {
-    services_.dialogs->showAlert(QString::fromStdString(Translations::translate("Pickup non aggiunto")),
+    services_.dialogs->showAlert(*this,
+                                 QString::fromStdString(Translations::translate("Pickup non aggiunto")),
                                  QString::fromStdString(Translations::translate(reason)));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "store/StorePrompts.h"
 
 class QWidget;
@@ -13,18 +15,24 @@ public:
 };
 
 // DocumentDialogs with Qt Widgets: a QFileDialog for documents (*.skwin, the
-// suffix added when the user types none) and a QMessageBox, modal over
-// `parent` (may be null). Needs a QApplication.
+// suffix added when the user types none) and a QMessageBox, each modal over
+// the window that `windowOf` gives for the store that asks (none when it
+// gives null or is empty). Needs a QApplication.
 class WidgetDocumentDialogs final : public DocumentDialogs {
 public:
-    explicit WidgetDocumentDialogs(QWidget* parent = nullptr) : parent_(parent) {}
+    using WindowOf = std::function<QWidget*(const ScoreStore& store)>;
 
-    std::optional<QString> chooseSavePath(const QString& title, const QString& proposedName,
+    explicit WidgetDocumentDialogs(WindowOf windowOf = {}) : windowOf_(std::move(windowOf)) {}
+
+    std::optional<QString> chooseSavePath(const ScoreStore& asking, const QString& title,
+                                          const QString& proposedName,
                                           const std::optional<QString>& startFolder) override;
-    void showAlert(const QString& message, const QString& informative) override;
+    void showAlert(const ScoreStore& asking, const QString& message, const QString& informative) override;
 
 private:
-    QWidget* parent_;
+    QWidget* parentFor(const ScoreStore& asking) const { return windowOf_ ? windowOf_(asking) : nullptr; }
+
+    WindowOf windowOf_;
 };
 
 }  // namespace skerrowin::platform

@@ -83,6 +83,18 @@ std::vector<QWindow*> X11Stacking::topFirst() {
     return windows;
 }
 
+std::optional<bool> X11Stacking::keyboardLost() {
+    xcb_connection_t* connection = Xcb::connection();
+    if (connection == nullptr) return std::nullopt;
+    // The reply comes after the server has done every request sent before on
+    // Qt's connection: the unmapping of a window that closed among them.
+    const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
+    if (!focus) return std::nullopt;
+    return focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
+           focus->focus == Xcb::root(connection);
+}
+
 std::unique_ptr<QObject> X11Stacking::watch(std::function<void()> changed) {
     xcb_connection_t* connection = Xcb::connection();
     if (connection == nullptr) return nullptr;

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <functional>
 #include <map>
 #include <string>
@@ -181,6 +185,58 @@ TEST_F(FlushFiles, AFileOpenedBesideAShownDocumentLeavesTheLaunchAlone) {
     f.clock->advance(std::chrono::milliseconds(0));
     EXPECT_TRUE(f.app->isShown(Scene::setup));
     EXPECT_EQ(titles(*f.windows[0]->tabs), (std::vector<std::string>{"A", "Reel"}));
+}
+
+// A file handed over while a panel of the new-tune window runs (its open
+// panel, run with exec() as the desktop's is): it waits in the list, where
+// the quit confirmation sees it, and opens once the panel has closed and the
+// code that ran it has returned. The new-tune window closes only then, and
+// not under a modal window opened before its closing had its turn: deleted
+// under a modal window's loop, it would take that window with it.
+TEST_F(FlushFiles, FilesHandedOverUnderAPanelWaitInTheListUntilItHasClosed) {
+    QWidget& setup = f.registry->open(Scene::setup);
+    const QPointer<QWidget> setupWindow(&setup);
+    const QString reel = scratch.document(QStringLiteral("reel.skwin"), "Reel");
+    const auto settle = [] {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    {
+        QDialog panel(&setup);
+        panel.setWindowModality(Qt::ApplicationModal);
+        QTimer::singleShot(0, &panel, [&] {
+            f.app->pendingFiles.push_back(reel);
+            EXPECT_FALSE(f.app->flushPendingFiles());
+            EXPECT_FALSE(f.app->flushPendingFiles()) << "a second hand-over waits with the first";
+            f.clock->advance(std::chrono::milliseconds(0));
+            settle();
+            EXPECT_EQ(f.app->pendingFiles, std::vector<QString>{reel});
+            EXPECT_TRUE(f.windows.empty());
+            panel.reject();
+            settle();
+            EXPECT_TRUE(f.windows.empty()) << "the panel's loop has not returned";
+        });
+        panel.exec();
+        EXPECT_TRUE(f.windows.empty()) << "the code after the panel runs first";
+        EXPECT_FALSE(setupWindow.isNull());
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.windows.empty(); }));
+    EXPECT_TRUE(f.app->pendingFiles.empty());
+    EXPECT_TRUE(f.app->fileOpenedAtLaunch);
+    ASSERT_EQ(f.windows.size(), 1u);
+    EXPECT_EQ(titles(*f.windows[0]->tabs), std::vector<std::string>{"Reel"});
+
+    // The closing comes due while an alert has just opened: it waits for it.
+    QDialog alert;
+    alert.setWindowModality(Qt::ApplicationModal);
+    alert.open();
+    f.clock->advance(std::chrono::milliseconds(0));
+    settle();
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
+    alert.reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.app->isShown(Scene::setup); }));
+    settle();
+    EXPECT_TRUE(setupWindow.isNull());
 }
 
 // One file, one tab: a file that a tab holds already, by whatever path it

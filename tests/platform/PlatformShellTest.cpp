@@ -1,6 +1,6 @@
 // The Qt forms of the shell's services, on the offscreen platform: the
-// alerts with their buttons and plain text, the open panel's filters and the
-// window host.
+// alerts with their buttons and plain text, the open panel's filters, the
+// window a tune's save panel and alerts stand over, and the window host.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -18,7 +18,9 @@
 #include "platform/desktop/DialogFilePanels.h"
 #include "platform/desktop/MessageBoxAlerts.h"
 #include "platform/desktop/WidgetDialogs.h"
+#include "platform/desktop/WidgetStorePrompts.h"
 #include "store/DocumentType.h"
+#include "store/ScoreStore.h"
 
 namespace skerrowin::platform {
 namespace {
@@ -174,6 +176,48 @@ TEST(DialogFilePanels, OffersDocumentsAndJsonFilesAndAnswersNothingOnCancel) {
     DialogFilePanels panels;
     EXPECT_EQ(panels.chooseDocument(nullptr), std::nullopt);
     EXPECT_EQ(filters, DocumentType::openFilters());
+}
+
+// Each tune's panel and alerts stand over the window that shows it, so that
+// the desktop counts them as that window's and lists none apart.
+TEST(WidgetDocumentDialogs, AStoresPanelAndAlertsStandOverTheWindowShowingIt) {
+    QWidget first;
+    QWidget second;
+    first.show();
+    second.show();
+    const ScoreStore shownFirst;
+    const ScoreStore shownSecond;
+    const ScoreStore shownNowhere;
+    WidgetDocumentDialogs dialogs([&](const ScoreStore& store) -> QWidget* {
+        if (&store == &shownFirst) return &first;
+        if (&store == &shownSecond) return &second;
+        return nullptr;
+    });
+    struct Case {
+        const char* what;
+        const ScoreStore& asking;
+        QWidget* window;
+    };
+    const std::vector<Case> cases{
+        {"the first window's tune", shownFirst, &first},
+        {"the second window's tune", shownSecond, &second},
+        {"a tune no window shows", shownNowhere, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<QWidget*> parents;
+        const auto answer = [&parents](QWidget& modal) {
+            parents.push_back(modal.parentWidget());
+            static_cast<QDialog&>(modal).reject();
+        };
+        whenModal(answer);
+        EXPECT_EQ(
+            dialogs.chooseSavePath(c.asking, QStringLiteral("Salva"), QStringLiteral("Reel"), std::nullopt),
+            std::nullopt);
+        whenModal(answer);
+        dialogs.showAlert(c.asking, QStringLiteral("Impossibile salvare il brano"), QString());
+        EXPECT_EQ(parents, (std::vector<QWidget*>{c.window, c.window}));
+    }
 }
 
 TEST(DesktopWindowHost, ActivatesOnlyTheWindowsThatTakeFocus) {

@@ -173,6 +173,17 @@ std::optional<QString> DesktopSession::property(const QString& window, const QSt
     return value.captured(1);
 }
 
+std::optional<QString> DesktopSession::transientFor(const QString& window) const {
+    const std::optional<QString> value = property(window, QStringLiteral("WM_TRANSIENT_FOR"));
+    // "window id # 0x200006"
+    static const QRegularExpression id(QStringLiteral("0x[0-9a-f]+"));
+    const QRegularExpressionMatch match = id.match(value.value_or(QString()));
+    if (!match.hasMatch()) return std::nullopt;
+    const qint64 number = match.captured().toLongLong(nullptr, 16);
+    if (number == 0) return std::nullopt;
+    return QString::number(number);
+}
+
 bool DesktopSession::underWindowManager() {
     return !qEnvironmentVariableIsEmpty("SKERROWIN_TEST_WINDOW_MANAGER");
 }
@@ -338,6 +349,16 @@ bool DesktopSession::click(const QString& window, QPoint point) const {
            xdotool({QStringLiteral("click"), QStringLiteral("1")}).ok;
 }
 
+bool DesktopSession::fillPanel(const QString& panel, const QString& path) const {
+    return press(panel, QStringLiteral("ctrl+a")) && type(panel, path) &&
+           press(panel, QStringLiteral("Return"));
+}
+
+bool DesktopSession::answerPanel(const QString& title, const QString& path) const {
+    const std::optional<QString> panel = waitForWindow(title);
+    return panel && fillPanel(*panel, path) && waitForNoWindow(title);
+}
+
 namespace {
 
 // The program's menus open now: its windows that no window manager handles
@@ -382,6 +403,12 @@ bool DesktopSession::chooseInMenu(const QString& window, int right, int position
     QStringList keys;
     for (int i = 1; i < position; ++i) keys.append(QStringLiteral("Down"));
     return typeInMenu(*this, window, right, keys);
+}
+
+bool DesktopSession::chooseInFileMenu(const QString& window, int position) const {
+    QStringList keys;
+    for (int i = 0; i < position; ++i) keys.append(QStringLiteral("Down"));
+    return typeInMenu(*this, window, 0, keys);
 }
 
 bool DesktopSession::chooseLastInMenu(const QString& window, int right, int fromLast) const {

@@ -81,6 +81,9 @@ public:
     // The X property `name` of `window` as xprop prints its value (after
     // "= " or ": "); nothing when the window does not have it.
     std::optional<QString> property(const QString& window, const QString& name) const;
+    // The window that `window` is transient for (WM_TRANSIENT_FOR), an id as
+    // xdotool gives it; nothing when it is for none.
+    std::optional<QString> transientFor(const QString& window) const;
     // Whether a window manager runs on the display (with-display.sh
     // --window-manager).
     static bool underWindowManager();
@@ -115,6 +118,12 @@ public:
     bool type(const QString& window, const QString& text) const;
     // Clicks the left button at `point`, relative to `window`'s top left.
     bool click(const QString& window, QPoint point) const;
+    // Types `path` into the file panel `panel` in place of the name it
+    // proposes, then Return.
+    bool fillPanel(const QString& panel, const QString& path) const;
+    // Answers the file panel titled `title` with `path` (fillPanel) and
+    // waits until it has closed.
+    bool answerPanel(const QString& title, const QString& path) const;
     // Opens the menu `right` places right of File in the document window
     // `window` with the mouse, then takes its item at `position` (1 for the
     // first; reached with the keyboard, a menu has its first item chosen
@@ -122,6 +131,9 @@ public:
     // closed.
     bool chooseInMenu(const QString& window, int right, int position) const;
     bool chooseLastInMenu(const QString& window, int right, int fromLast = 1) const;
+    // Opens the File menu of `window` with the mouse, which leaves its items
+    // unchosen, and takes its item at `position` (1 for the first).
+    bool chooseInFileMenu(const QString& window, int position) const;
     // Starts the program on a copy of the test march (tests/data/app); its
     // document window, once shown.
     std::optional<QString> startWithTestMarch();

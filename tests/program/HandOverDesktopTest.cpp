@@ -1,11 +1,11 @@
 // One windowed program per session, on a session bus of the test's own: a
 // later start hands its files to the program already running and ends with
-// exit code 0; without files it brings that program forward; two starts at
-// the same moment end with one program; without a bus, on a bus that does
-// not answer, or with a running program that does not answer, each start
-// runs on its own after one wait, and the request it left is never carried
-// out; a program that ran on its own takes the name over when the owner
-// ends.
+// exit code 0, also while a panel of that program is open; without files it
+// brings that program forward; two starts at the same moment end with one
+// program; without a bus, on a bus that does not answer, or with a running
+// program that does not answer, each start runs on its own after one wait,
+// and the request it left is never carried out; a program that ran on its
+// own takes the name over when the owner ends.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -15,10 +15,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <chrono>
 #include <csignal>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -133,6 +136,131 @@ TEST_F(HandOverDesktop, ALaterStartWithoutFilesBringsTheProgramForwardAndOpensNo
         QStringList after = running->shownWindows();
         after.sort();
         EXPECT_EQ(after, shown);
+    }
+}
+
+// The file's bytes once it exists; empty when it did not appear in time.
+QByteArray awaitFile(const QString& path) {
+    QByteArray bytes;
+    DesktopSession::eventually([&] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) && !(bytes = file.readAll()).isEmpty();
+    });
+    return bytes;
+}
+
+// A copy of the test march retitled `title`, written as `path`.
+bool writeMarch(const DesktopSession& session, const QString& path, const QString& title) {
+    QFile source(session.copyOfAppData(QStringLiteral("march.skwin")));
+    if (!source.open(QIODevice::ReadOnly)) return false;
+    QJsonObject tune = QJsonDocument::fromJson(source.readAll()).object();
+    tune.insert(QStringLiteral("title"), title);
+    QFile target(path);
+    return target.open(QIODevice::WriteOnly) && target.write(QJsonDocument(tune).toJson()) > 0;
+}
+
+// A file manager hands a document over while a panel of the program runs,
+// from the new-tune window or a document window: the program runs on (a
+// window deleted under the panel would take the panel with it), the file
+// waits and opens once the panel has closed, and the panel still does its
+// own work.
+TEST_F(HandOverDesktop, AFileHandedOverUnderAPanelOpensOnceThePanelHasClosed) {
+    const QString handed = QStringLiteral("Marcia consegnata");
+    struct Case {
+        const char* what;
+        // Started on the test march, else with the new-tune window.
+        bool withDocument;
+        // Opens the panel from `front`, the window of the start.
+        std::function<bool(DesktopSession&, const QString& front)> open;
+        QString panel;
+        // The path the panel is answered with.
+        std::function<QString(DesktopSession&)> answer;
+        // What the panel did, checked once the handed file has opened in
+        // `window`, the current tab.
+        std::function<void(DesktopSession&, const QString& window, const QString& answer)> did;
+    };
+    const auto press = [](QString keys) {
+        return [keys](DesktopSession& s, const QString& front) { return s.press(front, keys); };
+    };
+    const auto fileItem = [](int position) {
+        return [position](DesktopSession& s, const QString& front) {
+            return s.chooseInFileMenu(front, position);
+        };
+    };
+    const auto appData = [](QString name) {
+        return [name](DesktopSession& s) { return s.copyOfAppData(name); };
+    };
+    const auto newFile = [](QString name) { return [name](DesktopSession& s) { return s.path(name); }; };
+    // The tab behind the handed file's, once that has closed (unchanged: no
+    // question), shows `title`.
+    const auto tabBehind = [](QString title) {
+        return [title](DesktopSession& s, const QString& window, const QString&) {
+            ASSERT_TRUE(s.press(window, QStringLiteral("ctrl+w")));
+            EXPECT_EQ(s.waitForWindow(title), window) << s.errors();
+        };
+    };
+    // The new-tune window's "Importa BWW…" button.
+    const auto setupImport = [](DesktopSession& s, const QString& front) {
+        return s.click(front, {396, 464});
+    };
+    const std::vector<Case> cases{
+        {"the new-tune window's open panel", false, press(QStringLiteral("ctrl+o")), QStringLiteral("Apri"),
+         appData(QStringLiteral("march.skwin")), tabBehind(march)},
+        {"the new-tune window's BWW import panel", false, setupImport, QStringLiteral("Importa BWW…"),
+         appData(QStringLiteral("two-tunes.bww")), tabBehind(QStringLiteral("Due tempi (6/8)"))},
+        {"a document window's open panel", true, press(QStringLiteral("ctrl+o")), QStringLiteral("Apri"),
+         appData(QStringLiteral("changed.skwin")), tabBehind(changed)},
+        {"a document window's save panel", true, press(QStringLiteral("ctrl+shift+s")),
+         QStringLiteral("Salva"), newFile(QStringLiteral("salvata.skwin")),
+         [](DesktopSession&, const QString&, const QString& answer) {
+             EXPECT_EQ(QJsonDocument::fromJson(awaitFile(answer)).object().value(QStringLiteral("title")),
+                       march);
+         }},
+        {"a document window's PDF panel", true, fileItem(5), QStringLiteral("Esporta PDF"),
+         newFile(QStringLiteral("marcia.pdf")),
+         [](DesktopSession&, const QString&, const QString& answer) {
+             EXPECT_TRUE(awaitFile(answer).startsWith("%PDF"));
+         }},
+        {"a document window's BWW import panel", true, fileItem(4), QStringLiteral("Importa BWW…"),
+         appData(QStringLiteral("two-tunes.bww")), tabBehind(QStringLiteral("Due tempi (6/8)"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto running = onBus();
+        ASSERT_TRUE(c.withDocument ? running->start({running->copyOfAppData(QStringLiteral("march.skwin"))})
+                                   : running->start({}));
+        const auto front = running->waitForWindow(c.withDocument ? march : newTune);
+        ASSERT_TRUE(front) << running->errors();
+        ASSERT_TRUE(c.open(*running, *front));
+        const auto panel = running->waitForWindow(c.panel);
+        ASSERT_TRUE(panel) << running->errors();
+
+        const auto later = onBus();
+        ASSERT_TRUE(writeMarch(*later, later->path(QStringLiteral("consegnata.skwin")), handed));
+        const QString startupId = QStringLiteral("under-a-panel_TIME99");
+        later->setVariable(QStringLiteral("DESKTOP_STARTUP_ID"), startupId);
+        ASSERT_TRUE(later->start({QStringLiteral("consegnata.skwin")}));
+        EXPECT_EQ(later->waitForExit(), 0) << later->errors();
+        // The program has carried the request out once it gives the start's
+        // id to the window that came forward: the panel, in front.
+        const QString quoted = QLatin1Char('"') + startupId + QLatin1Char('"');
+        ASSERT_TRUE(DesktopSession::eventually([&] {
+            return running->property(*panel, QStringLiteral("_NET_STARTUP_ID")) == quoted ||
+                   running->property(*front, QStringLiteral("_NET_STARTUP_ID")) == quoted;
+        })) << running->errors();
+        ASSERT_TRUE(running->running()) << running->errors();
+        EXPECT_TRUE(running->hasWindow(c.panel));
+        EXPECT_FALSE(running->hasWindow(handed)) << "opened under the panel";
+
+        const QString answer = c.answer(*running);
+        ASSERT_TRUE(running->answerPanel(c.panel, answer)) << running->errors();
+        const auto window = running->waitForWindow(handed);
+        ASSERT_TRUE(window) << running->errors();
+        c.did(*running, *window, answer);
+        if (!c.withDocument) {
+            EXPECT_TRUE(running->waitForNoWindow(newTune));
+        }
+        EXPECT_TRUE(running->running()) << running->errors();
     }
 }
 

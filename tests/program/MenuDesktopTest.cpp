@@ -31,20 +31,8 @@ protected:
             if (!session.press(window, key)) return false;
         return true;
     }
-    // Opens the File menu of `window` with the mouse and picks its item at
-    // `position` (1 for the first) with the keyboard.
-    bool fileItem(const QString& window, int position) {
-        if (!session.click(window, {18, 10})) return false;
-        QStringList keys;
-        for (int i = 0; i < position; ++i) keys << QStringLiteral("Down");
-        return pressAll(window, keys << QStringLiteral("Return"));
-    }
-    // Answers the file panel titled `title` with `path`.
-    bool answerPanel(const QString& title, const QString& path) {
-        const auto panel = session.waitForWindow(title);
-        return panel && session.press(*panel, QStringLiteral("ctrl+a")) && session.type(*panel, path) &&
-               session.press(*panel, QStringLiteral("Return")) && session.waitForNoWindow(title);
-    }
+    bool fileItem(const QString& window, int position) { return session.chooseInFileMenu(window, position); }
+    bool answerPanel(const QString& title, const QString& path) { return session.answerPanel(title, path); }
     // The file's bytes once it exists; empty when it did not appear in time.
     static QByteArray awaitFile(const QString& path) {
         QDeadlineTimer deadline(DesktopSession::patience.count());

@@ -1,10 +1,13 @@
 // An open modal window of the program on a virtual X display, with a window
 // manager and without: nothing puts another window of the program above
 // it, neither a click on a floating window (which a window manager raises)
-// nor a later start's activation; and when it closes, the keyboard goes back
-// to the window it came from, so the next shortcut works without a click.
+// nor a later start's activation; and when it closes, however it closes, the
+// keyboard goes back to the window it came from, so the next shortcut works
+// without a click.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QRect>
 #include <functional>
 #include <memory>
@@ -164,6 +167,93 @@ TEST_F(StackingDesktop, AClosedModalWindowGivesTheKeyboardBackToTheDocumentWindo
         ASSERT_TRUE(session.waitForNoWindow(c.title));
     }
     EXPECT_TRUE(session.hasWindow(march));
+}
+
+// The ways a modal window closes that do not end where they began: a panel
+// answered with a file that opens nothing, a question over a panel that
+// closes both, an alert that opens as a panel closes.
+TEST_F(StackingDesktop, EveryWayAModalWindowClosesGivesTheKeyboardBack) {
+    const auto document = session.startWithTestMarch();
+    ASSERT_TRUE(document) << session.errors();
+    const QString notATune = session.path(QStringLiteral("non-un-brano.skwin"));
+    const QString tooLarge = session.path(QStringLiteral("troppo-grande.skwin"));
+    const QString existing = session.copyOfAppData(QStringLiteral("changed.skwin"));
+    const QString existingPdf = session.path(QStringLiteral("esistente.pdf"));
+    {
+        QFile text(notATune);
+        ASSERT_TRUE(text.open(QIODevice::WriteOnly) && text.write("not json") > 0);
+        // Above the 32 MiB that documents may have; a file with a hole.
+        QFile large(tooLarge);
+        ASSERT_TRUE(large.open(QIODevice::WriteOnly) && large.resize(33 * 1024 * 1024));
+        QFile pdf(existingPdf);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly) && pdf.write("%PDF-1.4") > 0);
+    }
+    // The question before a file is replaced, over its panel: "Sì", left
+    // of the default "No".
+    const auto replace = [&](const QString& panelTitle) {
+        return [&, panelTitle](const QString& panel) {
+            std::optional<QString> question;
+            const bool asked = DesktopSession::eventually([&] {
+                for (const QString& window : session.shownWindows())
+                    if (window != panel && session.property(window, QStringLiteral("_NET_WM_NAME")) ==
+                                               QLatin1Char('"') + panelTitle + QLatin1Char('"'))
+                        question = window;
+                return question.has_value();
+            });
+            return asked && session.waitForFocus(*question) && session.pressOn(QStringLiteral("shift+Tab")) &&
+                   session.pressOn(QStringLiteral("space"));
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> open;
+        QString panel;
+        QString answer;
+        // What follows the answer, given the panel.
+        std::function<bool(const QString& panel)> then;
+    };
+    const auto shortcut = [&](QString keys) { return [&, keys] { return session.press(*document, keys); }; };
+    const auto nothing = [](const QString&) { return true; };
+    const std::vector<Case> cases{
+        {"the open panel closed on a file that is not a document", shortcut(QStringLiteral("ctrl+o")),
+         openPanel, notATune, nothing},
+        {"the open panel closed on a file over the size cap", shortcut(QStringLiteral("ctrl+o")), openPanel,
+         tooLarge, nothing},
+        {"yes to replacing a file from the save panel", shortcut(QStringLiteral("ctrl+shift+s")),
+         QStringLiteral("Salva"), existing, replace(QStringLiteral("Salva"))},
+        {"yes to replacing a file from the PDF panel", [&] { return session.chooseInFileMenu(*document, 5); },
+         QStringLiteral("Esporta PDF"), existingPdf, replace(QStringLiteral("Esporta PDF"))},
+        {"the alert after a save that failed", shortcut(QStringLiteral("ctrl+shift+s")),
+         QStringLiteral("Salva"), session.path(QStringLiteral("nessuna-cartella/brano.skwin")),
+         [&](const QString&) {
+             const auto alert = session.waitForWindow(prompt);
+             return alert && session.waitForFocus(*alert) && session.pressOn(QStringLiteral("Return"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.open());
+        const auto panel = session.waitForWindow(c.panel);
+        ASSERT_TRUE(panel) << session.errors();
+        ASSERT_TRUE(session.fillPanel(*panel, c.answer));
+        ASSERT_TRUE(c.then(*panel)) << session.errors();
+        ASSERT_TRUE(session.waitForNoWindow(c.panel));
+        ASSERT_TRUE(session.waitForNoWindow(prompt));
+        EXPECT_TRUE(session.waitForFocus(*document));
+        // Typed on, without a click.
+        ASSERT_TRUE(session.pressOn(QStringLiteral("ctrl+o")));
+        const auto again = session.waitForWindow(openPanel);
+        ASSERT_TRUE(again) << "the shortcut went nowhere";
+        ASSERT_TRUE(session.waitForFocus(*again));
+        ASSERT_TRUE(session.pressOn(QStringLiteral("Escape")));
+        ASSERT_TRUE(session.waitForNoWindow(openPanel));
+    }
+    EXPECT_TRUE(session.hasWindow(march));
+    // Each panel did its work: the PDF replaced, the tune saved over the file.
+    EXPECT_GT(QFileInfo(existingPdf).size(), 8);
+    QFile saved(existing);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(saved.readAll().contains("Marcia di prova"));
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The program's windows as a window manager stacks and frames them (openbox
 // with a panel, on a virtual X display): every modal window stands above the
-// floating windows, and the windows open whole inside the work area, beside
-// the floating windows rather than under them.
+// floating windows and belongs to the window it came from, and the windows
+// open whole inside the work area, beside the floating windows rather than
+// under them.
 #include <gtest/gtest.h>
 
 #include <QRect>
@@ -85,6 +86,103 @@ TEST_F(WindowManagerDesktop, PromptsAndFilePanelsStandAboveTheFloatingWindows) {
     ASSERT_TRUE(session.press(*prompt, QStringLiteral("Escape")));
     ASSERT_TRUE(session.waitForNoWindow(QStringLiteral("Skerrowin")));
     EXPECT_TRUE(session.hasWindow(documentTitle));
+}
+
+// Transient for the window it came from, never for Qt's hidden leader
+// window, which would give it a taskbar entry of its own: every panel,
+// prompt and alert of a document window and of the new-tune window, one
+// after the other.
+TEST_F(WindowManagerDesktop, EveryPanelPromptAndAlertBelongsToTheWindowItCameFrom) {
+    const auto document = session.startWithTestMarch();
+    ASSERT_TRUE(document) << session.errors();
+    std::optional<QString> setup;
+    std::optional<QString> savePanel;
+    const auto press = [this](const std::optional<QString>& window, QString keys) {
+        return [this, &window, keys] { return window && session.press(*window, keys); };
+    };
+    const auto pressIn = [this](QString keys) {
+        return [this, keys](const QString& modal) { return session.press(modal, keys); };
+    };
+    // The save panel, answered with `path`.
+    const auto savedAs = [&](QString path) {
+        return [&, path] {
+            savePanel = std::nullopt;
+            return session.press(*document, QStringLiteral("ctrl+shift+s")) &&
+                   (savePanel = session.waitForWindow(QStringLiteral("Salva"))) &&
+                   session.fillPanel(*savePanel, path);
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> open;
+        QString title;
+        // The window it must be transient for.
+        const std::optional<QString>* owner;
+        // Closes it and whatever it came from.
+        std::function<bool(const QString& modal)> close;
+    };
+    const std::vector<Case> cases{
+        {"the open panel", press(document, QStringLiteral("ctrl+o")), QStringLiteral("Apri"), &document,
+         pressIn(QStringLiteral("Escape"))},
+        {"the BWW import panel", [&] { return session.chooseInFileMenu(*document, 4); },
+         QStringLiteral("Importa BWW…"), &document, pressIn(QStringLiteral("Escape"))},
+        {"the PDF panel", [&] { return session.chooseInFileMenu(*document, 5); },
+         QStringLiteral("Esporta PDF"), &document, pressIn(QStringLiteral("Escape"))},
+        {"the print dialog", press(document, QStringLiteral("ctrl+p")), QStringLiteral("Stampa"), &document,
+         pressIn(QStringLiteral("Escape"))},
+        {"the save panel", press(document, QStringLiteral("ctrl+shift+s")), QStringLiteral("Salva"),
+         &document, pressIn(QStringLiteral("Escape"))},
+        {"the question before replacing a file, over the save panel",
+         savedAs(session.copyOfAppData(QStringLiteral("changed.skwin"))), QStringLiteral("Salva"), &savePanel,
+         [&](const QString& question) {
+             // "No", then the panel is cancelled.
+             return session.press(question, QStringLiteral("Escape")) &&
+                    session.press(*savePanel, QStringLiteral("Escape"));
+         }},
+        {"the alert after a failed save",
+         savedAs(session.path(QStringLiteral("nessuna-cartella/brano.skwin"))), QStringLiteral("Skerrowin"),
+         &document, pressIn(QStringLiteral("Return"))},
+        {"the save prompt",
+         [&] {
+             // Tools: the page orientation changes the tune; closing it asks.
+             return session.chooseLastInMenu(*document, 3, 2) &&
+                    session.press(*document, QStringLiteral("ctrl+w"));
+         },
+         QStringLiteral("Skerrowin"), &document, pressIn(QStringLiteral("Escape"))},
+        {"the new-tune window's open panel",
+         [&] {
+             return session.press(*document, QStringLiteral("ctrl+n")) &&
+                    (setup = session.waitForWindow(QStringLiteral("Nuovo brano"))) &&
+                    session.press(*setup, QStringLiteral("ctrl+o"));
+         },
+         QStringLiteral("Apri"), &setup, pressIn(QStringLiteral("Escape"))},
+        // Its "Importa BWW…" button.
+        {"the new-tune window's BWW import panel",
+         [&] {
+             return setup && session.click(*setup, {396, 464});
+         },
+         QStringLiteral("Importa BWW…"), &setup, pressIn(QStringLiteral("Escape"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.open()) << session.errors();
+        ASSERT_TRUE(*c.owner) << session.errors();
+        const QString owner = **c.owner;
+        // The modal window of that title that is not its owner (the question
+        // bears its panel's title).
+        std::optional<QString> modal;
+        ASSERT_TRUE(DesktopSession::eventually([&] {
+            for (const QString& window : session.shownWindows())
+                if (window != owner && session.property(window, QStringLiteral("_NET_WM_NAME")) ==
+                                           QLatin1Char('"') + c.title + QLatin1Char('"'))
+                    modal = window;
+            return modal.has_value();
+        })) << session.errors();
+        EXPECT_EQ(session.transientFor(*modal).value_or(QStringLiteral("none")).toStdString(),
+                  owner.toStdString());
+        ASSERT_TRUE(c.close(*modal));
+        ASSERT_TRUE(session.waitForNoWindow(c.title)) << c.title.toStdString();
+    }
 }
 
 TEST_F(WindowManagerDesktop, TheFirstDocumentWindowStandsInsideTheWorkAreaAtEveryStart) {

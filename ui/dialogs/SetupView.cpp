@@ -21,7 +21,10 @@ constexpr int previewWidth = 350;
 }  // namespace
 
 SetupView::SetupView(AppModel& app, CommandServices services, QWidget* parent)
-    : QWidget(parent), app_(app), services_(std::move(services)), deferred_(app.services().scheduler) {
+    : QWidget(parent),
+      app_(app),
+      services_(std::move(services)),
+      deferred_(app.services().scheduler, app.services().host) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -72,7 +75,10 @@ void SetupView::cancel() { closeSetup(); }
 void SetupView::closeSetup() {
     if (closing_) return;
     closing_ = true;
-    deferred_.later(std::chrono::milliseconds(0), [this] { app_.windows().dismiss(Scene::setup); });
+    // Not under a modal window opened meanwhile (Ctrl+O at once), which
+    // this window would take with it.
+    deferred_.laterWithoutModal(std::chrono::milliseconds(0),
+                                [this] { app_.windows().dismiss(Scene::setup); });
 }
 
 CommandContext SetupView::commandContext() { return {app_, nullptr, services_, window()}; }

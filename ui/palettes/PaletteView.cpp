@@ -8,6 +8,7 @@
 #include "model/Translations.h"
 #include "store/InputState.h"
 #include "store/ScoreStore.h"
+#include "ui/common/FloatingLevel.h"
 #include "ui/common/Theme.h"
 #include "ui/palettes/PaletteIcons.h"
 
@@ -19,9 +20,11 @@ QString translated(std::string_view italian) {
     return QString::fromStdString(Translations::translate(italian));
 }
 
-bool isFloating(const QWidget& window) {
-    return window.windowType() == Qt::Tool || window.windowType() == Qt::Popup ||
-           window.windowType() == Qt::ToolTip;
+// A window that the keys go back to after a press: none that floats (as
+// the levels decide), nor a pop-up or a tooltip.
+bool takesTheKeysBack(const QWidget& window) {
+    return !FloatingLevel::floats(window) && window.windowType() != Qt::Popup &&
+           window.windowType() != Qt::ToolTip;
 }
 
 QFrame* divider(bool horizontal, QWidget* parent) {
@@ -125,10 +128,10 @@ void PaletteView::pressed(PaletteButton& button) {
 
 void refocusScore() {
     QWidget* target = QApplication::activeWindow();
-    if (target != nullptr && isFloating(*target)) target = nullptr;
+    if (target != nullptr && !takesTheKeysBack(*target)) target = nullptr;
     if (target == nullptr) {
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->isWindow() && !isFloating(*window)) {
+            if (window->isVisible() && window->isWindow() && takesTheKeysBack(*window)) {
                 target = window;
                 break;
             }

@@ -129,9 +129,17 @@ void DocumentWindow::storeChanged(FieldId field) {
     shownHasScore_ = shown_->hasScore();
     if (shownHasScore_) return;
     // Once the store's own operation has finished: the rule may drop the
-    // tab, and with it the store that is telling its observers.
+    // tab, and with it the store that is telling its observers. And once no
+    // modal window runs (one opened meanwhile: Ctrl+O at once), which the
+    // window closing would take with it.
     QMetaObject::invokeMethod(
-        this, [this, store = shown_] { closingRule(store); }, Qt::QueuedConnection);
+        this,
+        [this, store = shown_] {
+            app_.services().host->whenNoModal([window = QPointer<DocumentWindow>(this), store] {
+                if (window) window->closingRule(store);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void DocumentWindow::closingRule(const std::shared_ptr<ScoreStore>& store) {

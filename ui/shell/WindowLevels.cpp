@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/common/FloatingLevel.h"
 #include "ui/shell/AuxWindows.h"
 
 namespace skerrowin {
@@ -33,6 +36,10 @@ bool keepsInputFrom(const QWidget& modal, const QWidget& window) {
             if (over == own) return true;
     return false;
 }
+
+// How many event loops run inside one another now: QApplication::exec's is
+// the first, a modal window's exec() one more.
+int loopLevel() { return QThread::currentThread()->loopLevel(); }
 
 }  // namespace
 
@@ -69,6 +76,7 @@ void WindowLevels::setFloating(QWidget& window) {
 }
 
 void WindowLevels::floatWindow(QWidget& window) {
+    FloatingLevel::mark(window);
     if (window.windowFlags().testFlag(Qt::WindowStaysOnTopHint)) return;
     const bool shown = window.isVisible();
     // New flags hide a window shown already; it shows again at its level.
@@ -76,10 +84,7 @@ void WindowLevels::floatWindow(QWidget& window) {
     if (shown) present(window);
 }
 
-bool WindowLevels::floats(const QWidget& window) const {
-    return AuxWindows::contains(window) ||
-           std::find(floating_.begin(), floating_.end(), &window) != floating_.end();
-}
+bool WindowLevels::floats(const QWidget& window) const { return FloatingLevel::floats(window); }
 
 std::vector<QWidget*> WindowLevels::floatingWindows() const {
     std::vector<QWidget*> windows = AuxWindows::all();
@@ -107,6 +112,54 @@ bool WindowLevels::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+bool WindowLevels::modalShows() const {
+    return std::any_of(modals_.begin(), modals_.end(),
+                       [](const Modal& modal) { return modal.window && modal.window->isVisible(); });
+}
+
+bool WindowLevels::modalRuns() const {
+    if (modalShows()) return true;
+    if (modalLoopLevel_ && loopLevel() > *modalLoopLevel_) return true;
+    modalLoopLevel_.reset();
+    return false;
+}
+
+void WindowLevels::whenNoModal(std::function<void()> step) {
+    if (waiting_.empty() && !modalRuns()) {
+        step();
+        return;
+    }
+    waiting_.push_back(std::move(step));
+    checkWaiting();
+}
+
+void WindowLevels::checkWaiting() {
+    // A modal window that shows looks again as it hides or goes.
+    if (checkDue_ || waiting_.empty()) return;
+    checkDue_ = true;
+    // Not from within the hiding, which runs inside the modal window's own
+    // event loop and, for exec(), inside the code that opened it.
+    QTimer::singleShot(0, this, [this] {
+        checkDue_ = false;
+        runWaiting();
+    });
+}
+
+void WindowLevels::runWaiting() {
+    while (!waiting_.empty()) {
+        if (modalRuns()) {
+            // None shows: one hid, and its loop returns at the end of the
+            // event that hid it; look again then.
+            if (!modalShows()) checkWaiting();
+            return;
+        }
+        // A step may open a modal window, or add steps of its own.
+        const std::function<void()> step = std::move(waiting_.front());
+        waiting_.erase(waiting_.begin());
+        step();
+    }
+}
+
 void WindowLevels::modalShown(QWidget& window) {
     // A window's show event comes before it is mapped: the level set now is
     // the one the window manager first sees.
@@ -116,10 +169,15 @@ void WindowLevels::modalShown(QWidget& window) {
     if (QWindow* handle = window.windowHandle();
         handle != nullptr && !(handle->flags() & Qt::WindowStaysOnTopHint))
         handle->setFlags(handle->flags() | Qt::WindowStaysOnTopHint);
+    // The first of a run marks the loop that work waits for.
+    const int level = loopLevel();
+    if (!modalRuns() || !modalLoopLevel_ || level < *modalLoopLevel_) modalLoopLevel_ = level;
     std::erase_if(modals_, [&](const Modal& modal) { return modal.window == &window || !modal.window; });
     QWidget* origin = ownerOf(window);
     if (origin == nullptr) origin = QApplication::activeWindow();
     modals_.push_back({&window, origin != &window ? origin : nullptr});
+    // One deleted without hiding first runs no more either.
+    connect(&window, &QObject::destroyed, this, &WindowLevels::checkWaiting, Qt::UniqueConnection);
 }
 
 void WindowLevels::modalHidden(QWidget& window) {
@@ -129,11 +187,14 @@ void WindowLevels::modalHidden(QWidget& window) {
     const QPointer<QWidget> origin = found->origin;
     modals_.erase(found);
     std::erase_if(modals_, [](const Modal& modal) { return !modal.window; });
-    // A window manager gives the focus to another window itself. Without
-    // one, the X server gave it to the root window as the modal window went,
-    // where no key reaches the program. A modal window that did not have the
-    // focus leaves it where it is (Qt still tells the window that had it).
-    if (managed() || QGuiApplication::focusWindow() != window.windowHandle()) return;
+    checkWaiting();
+    // Without a window manager, the X server gave the focus to the root
+    // window as the modal window went, where no key reaches the program. A
+    // window manager gives it to another window, but of two that close at
+    // once (a question and its panel) it may find neither and keep it
+    // itself: asked, it gives it where this asks. A modal window that did
+    // not have the focus leaves it where it is.
+    if (!keyboardWentWith(window)) return;
     QWidget* next = nullptr;
     if (origin && origin->isVisible())
         next = &inFront(*origin);
@@ -141,6 +202,16 @@ void WindowLevels::modalHidden(QWidget& window) {
         next = modals_.back().window;
     if (next != nullptr && next->isVisible() && !next->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
         next->activateWindow();
+}
+
+bool WindowLevels::keyboardWentWith(const QWidget& window) const {
+    // Qt tells the window that had the focus only once the display's news of
+    // the change has come in: after a question over a panel, the panel that
+    // has just been given the keyboard back and closes in turn (a Yes to
+    // "replace it?") is not yet its focus window. The display knows now.
+    if (const std::optional<bool> lost = desktop_.keyboardLost ? desktop_.keyboardLost() : std::nullopt)
+        return *lost;
+    return QGuiApplication::focusWindow() == window.windowHandle();
 }
 
 void WindowLevels::raiseLevelsOver(const QWidget& presented) const {

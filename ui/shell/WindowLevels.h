@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/ShellServices.h"
@@ -28,10 +29,14 @@ namespace skerrowin {
 // that a window manager raises above an open modal window (it raises what is
 // clicked) goes back under it at once. Without a window manager nothing else
 // keeps the levels: after each window it presents, the floating windows and
-// then the modal ones are raised again, and a modal window that closes with
-// the keyboard focus gives it back to the window it came from, as a window
-// manager would. Watches every window of `application` while it lives; main thread
-// only.
+// then the modal ones are raised again. A modal window that closes with the
+// keyboard, however it closed, gives it back to the window it came from, as
+// a window manager would (one may lose it when two close at once).
+//
+// Which windows float is decided here alone, and marked on each such window
+// (FloatingLevel) for the folders below to read. Work that would delete a
+// window waits here while a modal window runs (whenNoModal). Watches every
+// window of `application` while it lives; main thread only.
 class WindowLevels final : public QObject, public WindowHost {
 public:
     // What only the desktop knows. An empty member stands for a desktop
@@ -47,6 +52,12 @@ public:
         // the window manager restacks windows, until the object returned is
         // deleted.
         std::function<std::unique_ptr<QObject>(std::function<void()>)> watch;
+        // Whether none of the program's windows has the keyboard now, asked
+        // of the display itself: without a window manager, the X server
+        // gives it to the root window when the window that had it goes.
+        // Where it answers nothing, Qt's focus window tells, which learns of
+        // a change only later.
+        std::function<std::optional<bool>()> keyboardLost;
     };
 
     WindowLevels(QCoreApplication& application, std::shared_ptr<WindowHost> host, Desktop desktop = {});
@@ -62,6 +73,11 @@ public:
         return host_->availableGeometry(window);
     }
     void quit() override { host_->quit(); }
+    // A modal window runs from its showing until it has hidden and the
+    // event loop it was shown from runs again: an exec() ends only after
+    // the window hid.
+    bool modalRuns() const override;
+    void whenNoModal(std::function<void()> step) override;
 
     // Gives `window` the floating level for good; one shown already shows
     // again at it. The windows of AuxWindows have it from their entry.
@@ -88,6 +104,13 @@ private:
     std::vector<QWidget*> floatingWindows() const;
     void modalShown(QWidget& window);
     void modalHidden(QWidget& window);
+    bool modalShows() const;
+    // Whether the keyboard went with the modal window `window`, just hidden.
+    bool keyboardWentWith(const QWidget& window) const;
+    // Looks again, after the current work, whether the steps waiting for
+    // the modal windows may run.
+    void checkWaiting();
+    void runWaiting();
     // Raises, above `presented`, the floating windows (unless it is one),
     // then the open modal windows in the order they opened.
     void raiseLevelsOver(const QWidget& presented) const;
@@ -101,6 +124,13 @@ private:
     std::vector<QPointer<QWidget>> floating_;
     // The open modal windows, in the order they opened.
     std::vector<Modal> modals_;
+    // The event loop level that the first of the modal windows running was
+    // shown from; nothing while none runs.
+    mutable std::optional<int> modalLoopLevel_;
+    // The steps waiting for no modal window to run, in order, and whether
+    // a look at them is due.
+    std::vector<std::function<void()>> waiting_;
+    bool checkDue_ = false;
     // The order the window manager showed when it was last asked to put
     // the modal windows back on top, until it shows them there.
     std::vector<QWindow*> asked_;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "tests/app/ShellFakes.h"
@@ -207,6 +209,35 @@ TEST_F(DocumentWindowTest, ClosingOneOfTwoDocumentsClosesOnlyItsWindow) {
     EXPECT_EQ(f.app->docCount(), 1);
     EXPECT_FALSE(f.app->isShown(Scene::setup));
     EXPECT_TRUE(f.app->paletteVisible());
+}
+
+// The tune goes ("Non salvare"), and a shortcut opens a panel of the window
+// before the closing rule had its turn: the window closes once the panel
+// has, never under the panel's own loop, which it would take with it.
+TEST_F(DocumentWindowTest, AModalWindowOpenedBeforeTheClosingRuleKeepsTheWindowUntilItCloses) {
+    const auto a = f.tune("A");
+    DocumentWindow* only = window(a);
+    a->discardScore();
+    bool keptUnderThePanel = false;
+    {
+        QDialog panel(only);
+        panel.setWindowModality(Qt::ApplicationModal);
+        QTimer::singleShot(0, &panel, [&] {
+            settle();
+            keptUnderThePanel = !windows[0].isNull() && only->isVisible();
+            panel.reject();
+            settle();
+            keptUnderThePanel = keptUnderThePanel && !windows[0].isNull();
+        });
+        panel.exec();
+        EXPECT_FALSE(windows[0].isNull());
+    }
+    EXPECT_TRUE(keptUnderThePanel);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        return windows[0].isNull();
+    }));
+    EXPECT_TRUE(f.app->isShown(Scene::setup));
 }
 
 // The titles of the window's tabs, as shown.

@@ -117,6 +117,27 @@ TEST_F(FloatingPalettesTest, ActsOnTheActiveDocumentAndLeavesTheKeyboardToThePag
     EXPECT_EQ(second->input.inputValue(), Value::eighth);
 }
 
+// The guide shown floating from the new-tune window is an ordinary window
+// that the levels make float: a palette gives the keys back past it, as past
+// any floating window, to the document window.
+TEST_F(FloatingPalettesTest, APressGivesTheKeysToTheDocumentWindowNotToAWindowShownFloating) {
+    const auto store = f.tune();
+    DocumentWindow* document = window(store);
+    f.app->setValuesVisible(true);
+    f.app->windows().showFloating(Scene::help);
+    QWidget* guide = f.registry->window(Scene::help);
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(guide));
+    EXPECT_TRUE(f.levels->floats(*guide));
+    EXPECT_TRUE(f.levels->floats(*palettes.window(PaletteKind::values)));
+    EXPECT_FALSE(f.levels->floats(*document));
+
+    QTest::mouseClick(palette(PaletteKind::values).button("Croma"), Qt::LeftButton);
+    EXPECT_EQ(store->input.inputValue(), Value::eighth);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(document));
+    EXPECT_TRUE(guide->isVisible());
+}
+
 TEST_F(FloatingPalettesTest, ADialogOfTheDocumentWindowLeavesThePalettesAtWork) {
     // The palettes stand by the document window as its tool windows, yet a
     // dialog over that window must not block them as it blocks the window.

@@ -2,7 +2,8 @@
 // every modal window stands above the floating windows as it shows, whoever
 // made it; a window presented while a modal window keeps the input from it
 // comes forward under it, and the modal window takes the focus; a modal
-// window that closes gives the focus back to the window it came from.
+// window that closes gives the focus back to the window it came from; work
+// that would delete a window waits while a modal window runs.
 #include <gtest/gtest.h>
 
 #include <QDialog>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <string>
+#include <vector>
 
 #include "tests/app/ShellFakes.h"
 #include "ui/shell/AuxWindows.h"
@@ -153,6 +156,70 @@ TEST(WindowLevels, AModalWindowThatClosesGivesTheFocusBackToTheWindowItCameFrom)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&panel));
     panel.hide();
     EXPECT_TRUE(QTest::qWaitForWindowActive(&document));
+}
+
+// Work that would delete a window (a hand-over's files, the closing of the
+// new-tune window) waits while a modal window runs: deleted under the
+// modal window's own event loop, the window would take the modal window
+// with it.
+TEST(WindowLevels, WorkWaitsUntilNoModalWindowRunsThenRunsInOrder) {
+    ShellFixture f;
+    QWidget document;
+    document.show();
+    std::vector<std::string> ran;
+    const auto step = [&ran](std::string name) { return [&ran, name] { ran.push_back(name); }; };
+
+    // No modal window: at once.
+    f.levels->whenNoModal(step("at once"));
+    EXPECT_EQ(ran, std::vector<std::string>{"at once"});
+    ran.clear();
+
+    // Given under a panel run with exec(): not while it shows, nor once it
+    // has hidden and its loop has not returned, which may still be running
+    // the code that opened it.
+    QDialog panel(&document);
+    panel.setWindowModality(Qt::ApplicationModal);
+    bool ranUnderThePanel = false;
+    QTimer::singleShot(0, &panel, [&] {
+        EXPECT_TRUE(f.levels->modalRuns());
+        f.levels->whenNoModal(step("first"));
+        f.levels->whenNoModal(step("second"));
+        QCoreApplication::processEvents();
+        ranUnderThePanel = !ran.empty();
+        panel.accept();
+        // Hidden: its loop runs on to the end of this event.
+        EXPECT_TRUE(f.levels->modalRuns());
+        QCoreApplication::processEvents();
+        ranUnderThePanel = ranUnderThePanel || !ran.empty();
+    });
+    panel.exec();
+    EXPECT_FALSE(ranUnderThePanel);
+    EXPECT_TRUE(ran.empty()) << "not before the code after exec() has run";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ran.empty(); }));
+    EXPECT_EQ(ran, (std::vector<std::string>{"first", "second"}));
+    EXPECT_FALSE(f.levels->modalRuns());
+    ran.clear();
+
+    // A modal window that opens before the waiting step had its turn (a
+    // shortcut typed at once) makes it wait again; one deleted while it
+    // shows lets it run.
+    auto sheet = std::make_unique<QDialog>(&document);
+    sheet->setWindowModality(Qt::WindowModal);
+    sheet->open();
+    f.levels->whenNoModal(step("after both"));
+    sheet->reject();
+    QDialog alert(&document);
+    alert.setWindowModality(Qt::ApplicationModal);
+    alert.open();
+    QTest::qWait(50);
+    EXPECT_TRUE(ran.empty());
+    sheet->open();
+    alert.reject();
+    QTest::qWait(50);
+    EXPECT_TRUE(ran.empty());
+    sheet.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !ran.empty(); }));
+    EXPECT_EQ(ran, std::vector<std::string>{"after both"});
 }
 
 }  // namespace
