@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -22,6 +23,7 @@ public:
     StackingWatch(xcb_connection_t* connection, std::function<void()> changed)
         : root_(Xcb::root(connection)),
           stacking_(Xcb::atom(connection, "_NET_CLIENT_LIST_STACKING")),
+          active_(Xcb::atom(connection, "_NET_ACTIVE_WINDOW")),
           changed_(std::move(changed)) {
         // Qt listens to the root's properties already; asking for them again
         // keeps every event Qt asked for.
@@ -43,7 +45,8 @@ public:
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
         if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
         const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
-        if (notify->window != root_ || notify->atom != stacking_ || pending_) return false;
+        if (notify->window != root_ || (notify->atom != stacking_ && notify->atom != active_) || pending_)
+            return false;
         // Not from inside Qt's event handling, which the caller's requests
         // to the X server would run within.
         pending_ = true;
@@ -57,6 +60,7 @@ public:
 private:
     xcb_window_t root_;
     xcb_atom_t stacking_;
+    xcb_atom_t active_;
     std::function<void()> changed_;
     bool pending_ = false;
 };
@@ -91,8 +95,32 @@ std::optional<bool> X11Stacking::keyboardLost() {
     const std::unique_ptr<xcb_get_input_focus_reply_t, decltype(&std::free)> focus(
         xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr), &std::free);
     if (!focus) return std::nullopt;
-    return focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT ||
-           focus->focus == Xcb::root(connection);
+    const xcb_window_t root = Xcb::root(connection);
+    if (focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus->focus == root)
+        return true;
+    // A window manager that finds no window to give the keyboard to keeps
+    // it on a window of its own (openbox: an unmapped one), where no key
+    // reaches a program either. The windows it manages, and the program's
+    // own, are where a user's keys go.
+    if (!Xcb::windowManagerRuns(connection, root)) return false;
+    const std::vector<std::uint32_t> managed =
+        Xcb::values(connection, root, Xcb::atom(connection, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW);
+    const QWindowList own = QGuiApplication::allWindows();
+    const auto usersWindow = [&](xcb_window_t window) {
+        return std::find(managed.begin(), managed.end(), window) != managed.end() ||
+               std::any_of(own.begin(), own.end(), [&](const QWindow* ours) {
+                   return ours->handle() != nullptr && ours->winId() == window;
+               });
+    };
+    // A program may give the keyboard to a window inside its own.
+    xcb_window_t window = focus->focus;
+    for (int depth = 0; depth < 16 && window != XCB_NONE && window != root; ++depth) {
+        if (usersWindow(window)) return false;
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&std::free)> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr), &std::free);
+        window = tree ? tree->parent : XCB_NONE;
+    }
+    return true;
 }
 
 std::unique_ptr<QObject> X11Stacking::watch(std::function<void()> changed) {

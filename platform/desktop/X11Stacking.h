@@ -21,12 +21,13 @@ bool windowManagerRuns();
 // (_NET_CLIENT_LIST_STACKING), the topmost first; empty without one.
 std::vector<QWindow*> topFirst();
 // Calls `changed` on the next turn of the event loop (once for any number
-// of changes meanwhile) whenever the window manager restacks windows, until
-// the object returned is deleted; null where nothing can be watched.
+// of changes meanwhile) whenever the window manager restacks windows or
+// moves the keyboard, until the object returned is deleted; null where
+// nothing can be watched.
 std::unique_ptr<QObject> watch(std::function<void()> changed);
 // Whether the X server's input focus is on no window now (none, the root or
-// wherever the pointer is), after every request the program made before;
-// nothing where that is not known.
+// wherever the pointer is) or on one of the window manager's own, after
+// every request the program made before; nothing where that is not known.
 std::optional<bool> keyboardLost();
 
 }  // namespace skerrowin::platform::X11Stacking

@@ -50,6 +50,15 @@ struct Stopped {
     bool stopped = false;
 };
 
+// The start opens march.skwin in a window of its own and quits at Ctrl+Q.
+void opensTheMarchAloneAndQuits(DesktopSession& start) {
+    ASSERT_TRUE(start.start({QStringLiteral("march.skwin")}));
+    const auto window = start.waitForWindow(march);
+    ASSERT_TRUE(window) << start.errors();
+    ASSERT_TRUE(start.press(*window, QStringLiteral("ctrl+q")));
+    EXPECT_EQ(start.waitForExit(), 0) << start.errors();
+}
+
 class HandOverDesktop : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -365,11 +374,7 @@ TEST_F(HandOverDesktop, ABusThatNeverAnswersHangsNoStart) {
         SCOPED_TRACE(file.toStdString());
         const auto start = onBus(file);
         start->copyOfAppData(QStringLiteral("march.skwin"));
-        ASSERT_TRUE(start->start({QStringLiteral("march.skwin")}));
-        const auto window = start->waitForWindow(march);
-        ASSERT_TRUE(window) << start->errors();
-        ASSERT_TRUE(start->press(*window, QStringLiteral("ctrl+q")));
-        EXPECT_EQ(start->waitForExit(), 0) << start->errors();
+        opensTheMarchAloneAndQuits(*start);
     }
 }
 
@@ -386,11 +391,7 @@ TEST_F(HandOverDesktop, ABusThatStopsAfterTheOfferHangsNoStart) {
                        QStringLiteral("noProgram@%1").arg(deadline.count()));
     Stopped stopped(bus.processId());
     ASSERT_TRUE(stopped.stopped);
-    ASSERT_TRUE(start->start({QStringLiteral("march.skwin")}));
-    const auto window = start->waitForWindow(march);
-    ASSERT_TRUE(window) << start->errors();
-    ASSERT_TRUE(start->press(*window, QStringLiteral("ctrl+q")));
-    EXPECT_EQ(start->waitForExit(), 0) << start->errors();
+    opensTheMarchAloneAndQuits(*start);
 }
 
 // A start ended (killed, terminated, its terminal closed) while its offer

@@ -49,7 +49,14 @@ WindowLevels::WindowLevels(QCoreApplication& application, std::shared_ptr<Window
       })) {
     for (QWidget* window : AuxWindows::all()) floatWindow(*window);
     application.installEventFilter(this);
-    if (desktop_.watch) watch_ = desktop_.watch([this] { keepModalsOnTop(); });
+    if (desktop_.watch)
+        watch_ = desktop_.watch([this] {
+            keepModalsOnTop();
+            askAgainForTheKeyboard();
+        });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* window) {
+        if (window != nullptr && handedTo_ && window == handedTo_->windowHandle()) handedTo_ = nullptr;
+    });
 }
 
 WindowLevels::~WindowLevels() = default;
@@ -193,15 +200,41 @@ void WindowLevels::modalHidden(QWidget& window) {
     // window manager gives it to another window, but of two that close at
     // once (a question and its panel) it may find neither and keep it
     // itself: asked, it gives it where this asks. A modal window that did
-    // not have the focus leaves it where it is.
-    if (!keyboardWentWith(window)) return;
+    // not have the focus leaves it where it is; one given the keyboard a
+    // moment ago (a panel, as the question over it closed) that closes
+    // before the keyboard came to it takes it along too.
+    const bool handedToIt = handedTo_ == &window;
+    if (handedToIt) handedTo_ = nullptr;
+    if (!handedToIt && !keyboardWentWith(window)) return;
     QWidget* next = nullptr;
     if (origin && origin->isVisible())
         next = &inFront(*origin);
     else if (!modals_.empty())
         next = modals_.back().window;
     if (next != nullptr && next->isVisible() && !next->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
-        next->activateWindow();
+        handKeyboardTo(*next);
+}
+
+void WindowLevels::handKeyboardTo(QWidget& window) {
+    handedTo_ = &window;
+    handOverAsks_ = 0;
+    window.activateWindow();
+}
+
+void WindowLevels::askAgainForTheKeyboard() {
+    // The window manager's own moves of the keyboard come after the
+    // program's requests, in an order of its choosing: one that took the
+    // keyboard to no window after it was asked here, its focus fallback
+    // for the closed window, say, is asked again.
+    constexpr int mostAsks = 3;
+    if (!handedTo_ || !handedTo_->isVisible() || handOverAsks_ >= mostAsks) return;
+    if (QGuiApplication::focusWindow() == handedTo_->windowHandle()) {
+        handedTo_ = nullptr;
+        return;
+    }
+    if (!desktop_.keyboardLost || desktop_.keyboardLost() != true) return;
+    ++handOverAsks_;
+    handedTo_->activateWindow();
 }
 
 bool WindowLevels::keyboardWentWith(const QWidget& window) const {

@@ -49,12 +49,13 @@ public:
         // topmost first.
         std::function<std::vector<QWindow*>()> stacking;
         // Calls its argument, on a later turn of the event loop, whenever
-        // the window manager restacks windows, until the object returned is
-        // deleted.
+        // the window manager restacks windows or moves the keyboard, until
+        // the object returned is deleted.
         std::function<std::unique_ptr<QObject>(std::function<void()>)> watch;
-        // Whether none of the program's windows has the keyboard now, asked
-        // of the display itself: without a window manager, the X server
-        // gives it to the root window when the window that had it goes.
+        // Whether no window of a user's has the keyboard now, asked of the
+        // display itself: without a window manager, the X server gives it
+        // to the root window when the window that had it goes; a window
+        // manager that finds no window for it keeps it on one of its own.
         // Where it answers nothing, Qt's focus window tells, which learns of
         // a change only later.
         std::function<std::optional<bool>()> keyboardLost;
@@ -117,6 +118,11 @@ private:
     // Puts every window of the program that the window manager stacks above
     // an open modal window back under it.
     void keepModalsOnTop();
+    // Gives the keyboard to `window`, which waits for it until it comes.
+    void handKeyboardTo(QWidget& window);
+    // Asks again for the keyboard on its way to a window, which the window
+    // manager kept on no window of a user's.
+    void askAgainForTheKeyboard();
 
     std::shared_ptr<WindowHost> host_;
     Desktop desktop_;
@@ -134,6 +140,11 @@ private:
     // The order the window manager showed when it was last asked to put
     // the modal windows back on top, until it shows them there.
     std::vector<QWindow*> asked_;
+    // The window last given the keyboard as a modal window closed, until
+    // the keyboard comes to it: it may still be on its way there. A window
+    // manager that meanwhile kept it itself is asked again, a few times.
+    QPointer<QWidget> handedTo_;
+    int handOverAsks_ = 0;
     Subscription auxSubscription_;
     std::unique_ptr<QObject> watch_;
 };
