@@ -1,7 +1,6 @@
 #include "GuiApplication.h"
 
 #include <QGuiApplication>
-#include <memory>
 
 namespace skerrowin::bench {
 
@@ -14,10 +13,14 @@ ApplicationArguments applicationArguments() {
 }
 
 void ensureGuiApplication() {
-    static std::unique_ptr<QGuiApplication> app = [] {
+    // Never deleted: at exit, Qt's own statics (its input devices, the font
+    // engines' thread storage) may go before it, and fonts cached in static
+    // objects would outlive it. The process ends there anyway.
+    static QGuiApplication* const app = [] {
         const ApplicationArguments arguments = applicationArguments();
-        return std::make_unique<QGuiApplication>(arguments.argc, arguments.argv);
+        return new QGuiApplication(arguments.argc, arguments.argv);
     }();
+    static_cast<void>(app);
 }
 
 }  // namespace skerrowin::bench

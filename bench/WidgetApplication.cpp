@@ -1,12 +1,12 @@
 #include <QApplication>
-#include <memory>
 
 #include "GuiApplication.h"
 
 namespace skerrowin::bench {
 
 void ensureWidgetApplication() {
-    static std::unique_ptr<QApplication> app = [] {
+    // Never deleted, as the one in GuiApplication.cpp.
+    static QApplication* const app = [] {
         // The offscreen platform says so at every window brought forward.
         static const QtMessageHandler standard = qInstallMessageHandler(nullptr);
         qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -14,8 +14,9 @@ void ensureWidgetApplication() {
                 standard(type, context, message);
         });
         const ApplicationArguments arguments = applicationArguments();
-        return std::make_unique<QApplication>(arguments.argc, arguments.argv);
+        return new QApplication(arguments.argc, arguments.argv);
     }();
+    static_cast<void>(app);
 }
 
 }  // namespace skerrowin::bench

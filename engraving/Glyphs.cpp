@@ -23,8 +23,11 @@ struct Cache {
 };
 
 Cache& cache() {
-    static Cache c;  // created once, safely, by the first caller
-    return c;
+    // Created once, safely, by the first caller, and never destroyed: at
+    // exit, Qt's font engines may have lost their thread storage already,
+    // and a font released then crashes.
+    static Cache* const c = new Cache;
+    return *c;
 }
 
 // The font file's bytes, read once; empty when the resource is missing.
