@@ -22,6 +22,23 @@ std::function<LanguageInputs()>& languageSource() {
     return source;
 }
 
+thread_local bool settling = false;
+
+// Marks this thread as settling the language while the source is read.
+struct Settling {
+    Settling() { settling = true; }
+    ~Settling() { settling = false; }
+    Settling(const Settling&) = delete;
+    Settling& operator=(const Settling&) = delete;
+};
+
+LanguageInputs readInputs() {
+    const auto& source = languageSource();
+    if (!source) return {};
+    const Settling mark;
+    return source();
+}
+
 // The table file: one pair a line, Italian and English separated by a tab.
 // Keys keep their spaces: " su " is a key of its own.
 std::unordered_map<std::string, std::string> parseTable(std::string_view text) {
@@ -53,11 +70,10 @@ std::string chooseLanguage(const LanguageInputs& inputs) {
     return isSupported(candidate) ? candidate : "en";
 }
 
+bool settlingLanguage() { return settling; }
+
 const std::string& language() {
-    static const std::string chosen = [] {
-        const auto& source = languageSource();
-        return chooseLanguage(source ? source() : LanguageInputs{});
-    }();
+    static const std::string chosen = chooseLanguage(readInputs());
     return chosen;
 }
 

@@ -26,6 +26,11 @@ void setLanguageSource(std::function<LanguageInputs()> source);
 
 // "it" or "en", settled on first use and fixed for the life of the process.
 const std::string& language();
+// Whether this thread is settling the language right now, inside the
+// source's read of its inputs: a translation asked for meanwhile (Qt's own
+// text for an error of that read) must leave its text as it stands, as
+// language() cannot be asked again before it has answered.
+bool settlingLanguage();
 // The pure choice: the setting when supported, else the first preferred
 // language's two letters when supported, else "en".
 std::string chooseLanguage(const LanguageInputs& inputs);

@@ -7,7 +7,10 @@
 namespace skerrowin::platform {
 
 QString LocalizedBundle::translate(const char*, const char* sourceText, const char*, int) const {
-    if (sourceText == nullptr || Translations::language() != "en") return {};
+    // Qt may ask for a text while the language is being settled (the error
+    // of a settings read); that text stays as it is.
+    if (sourceText == nullptr || Translations::settlingLanguage() || Translations::language() != "en")
+        return {};
     const auto& table = Translations::en();
     const auto found = table.find(sourceText);
     if (found == table.end()) return {};

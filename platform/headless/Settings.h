@@ -13,8 +13,11 @@ namespace skerrowin::platform {
 namespace Settings {
 
 // The most bytes a settings file is read with; the program's own holds under
-// 1 kB. A larger one is taken for damaged and never read: every value is its
-// fallback, and the first value stored replaces the file with a new one.
+// 1 kB. A larger one, or one that cannot be read (another owner's, an I/O
+// error), is taken for damaged and never handed to QSettings: every value is
+// its fallback, and the first value stored replaces the file with a new one.
+// A folder, a FIFO or a device in its place is passed over the same way but
+// never replaced: nothing is stored there.
 inline constexpr qint64 maxFileBytes = 64 << 10;
 
 QVariant value(const QString& key, const QVariant& fallback = {});

@@ -41,5 +41,31 @@ TEST(LocalizedBundle, QtLookupsAnswerFromTheTableUnderTheEnglishInterfaceOnly) {
             << c.language << " " << c.text;
 }
 
+// Runs in a child process, as above. Qt may look up a text while the
+// language is being settled (the error of the settings read): that text
+// stands as it is, and the language is settled all the same.
+[[noreturn]] void lookUpWhileSettlingInChild() {
+    int argc = 1;
+    char name[] = "bundle";
+    char* argv[] = {name, nullptr};
+    QCoreApplication application(argc, argv);
+    platform::LocalizedBundle::install(application);
+    QString duringSettling;
+    Translations::setLanguageSource([&] {
+        duringSettling = QCoreApplication::translate("QFile", "Senza titolo");
+        return LanguageInputs{"en", {}};
+    });
+    const QString after = QCoreApplication::translate("QFile", "Senza titolo");
+    const bool ok =
+        duringSettling == "Senza titolo" && after == "Untitled" && Translations::language() == "en";
+    if (!ok) std::cerr << "during " << duringSettling.toStdString() << ", after " << after.toStdString();
+    std::exit(ok ? 0 : 1);
+}
+
+TEST(LocalizedBundle, ALookupWhileTheLanguageIsSettledLeavesItsText) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(lookUpWhileSettlingInChild(), testing::ExitedWithCode(0), "");
+}
+
 }  // namespace
 }  // namespace skerrowin

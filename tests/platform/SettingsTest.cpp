@@ -1,4 +1,6 @@
+#include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QSettings>
@@ -148,6 +150,78 @@ TEST(Settings, AFileOverTheCapIsPassedOverAndReplacedByTheFirstValueStored) {
     };
     for (const CappedFile& c : cases)
         EXPECT_EXIT(checkCappedInChild(c), testing::ExitedWithCode(0), "") << c.name;
+}
+
+enum class Occupant { folder, fifo, noPermission };
+
+struct UnreadableFile {
+    const char* name;
+    Occupant occupant;
+    bool replacedByAStore;  // the first value stored replaces it with a new file
+};
+
+// Makes `path` readable and writable by every user, so that a process that
+// has left root's user can still reach the settings folder.
+void openToEveryone(const std::filesystem::path& path) {
+    std::filesystem::permissions(path, std::filesystem::perms::all, std::filesystem::perm_options::add);
+}
+
+// Runs in a child process, as the cases above. A file without permission
+// is one another user left (root's, mode 600): when the test runs as root,
+// the child leaves root's user for nobody's, who cannot read it.
+[[noreturn]] void checkUnreadableInChild(const UnreadableFile& c) {
+    const std::filesystem::path home = std::filesystem::path(SKERROWIN_TEST_SCRATCH) / c.name;
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home / "skerrowin");
+    const std::filesystem::path file = home / "skerrowin" / "skerrowin.conf";
+    switch (c.occupant) {
+        case Occupant::folder:
+            std::filesystem::create_directory(file);
+            break;
+        case Occupant::fifo:
+            ::mkfifo(file.c_str(), 0600);
+            break;
+        case Occupant::noPermission:
+            std::ofstream(file) << "[General]\nlanguage=de\n";
+            std::filesystem::permissions(file, std::filesystem::perms::owner_write);
+            if (::geteuid() == 0) {
+                openToEveryone(home);
+                openToEveryone(home / "skerrowin");
+                if (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)
+                    std::exit(2);
+            }
+            break;
+    }
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    std::ostringstream faults;
+
+    if (platform::Settings::value(QStringLiteral("language"), QStringLiteral("none")) != "none")
+        faults << "read; ";
+    platform::Settings::setValue(QStringLiteral("language"), QStringLiteral("it"));
+    const QString stored = platform::Settings::value(QStringLiteral("language")).toString();
+    if ((stored == "it") != c.replacedByAStore) faults << "stored: " << stored.toStdString() << "; ";
+    const auto type = std::filesystem::symlink_status(file).type();
+    const auto kept = c.occupant == Occupant::folder ? std::filesystem::file_type::directory
+                      : c.occupant == Occupant::fifo ? std::filesystem::file_type::fifo
+                                                     : std::filesystem::file_type::regular;
+    if (type != kept) faults << "replaced; ";
+
+    std::cerr << faults.str();
+    std::exit(faults.str().empty() ? 0 : 1);
+}
+
+// What cannot be read where the settings file goes is passed over: every
+// value is its fallback, and nothing waits or aborts. A file is replaced by
+// the first value stored, as a damaged one; a folder or a FIFO never is.
+TEST(Settings, AFileThatCannotBeReadIsPassedOver) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const UnreadableFile cases[] = {
+        {"folder", Occupant::folder, false},
+        {"fifo", Occupant::fifo, false},
+        {"no-permission", Occupant::noPermission, true},
+    };
+    for (const UnreadableFile& c : cases)
+        EXPECT_EXIT(checkUnreadableInChild(c), testing::ExitedWithCode(0), "") << c.name;
 }
 
 }  // namespace

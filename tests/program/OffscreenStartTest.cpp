@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -42,14 +43,21 @@ TEST(OffscreenStart, TheWindowedProgramKeepsRunningWithItsNewTuneWindow) {
     struct Case {
         const char* what;
         QStringList arguments;
+        // A folder where the settings file goes, which cannot be read.
+        bool settingsFolder = false;
     };
     const std::vector<Case> cases{
         {"no file", {}},
         {"a tail demo whose document cannot be read", {"--demo-tail", "missing.skwin", "0"}},
         {"a BWW PDF without its output", {"--bww-pdf", "tune.bww"}},
+        {"a folder in place of the settings file", {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        const QString settings = home.filePath(QStringLiteral("config/skerrowin/skerrowin.conf"));
+        if (c.settingsFolder) {
+            ASSERT_TRUE(QFile::remove(settings) && QDir().mkpath(settings));
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));

@@ -120,6 +120,19 @@ TEST_F(OptionRules, ADamagedSettingsFileIsReplacedAtTheStart) {
     EXPECT_EQ(setting("language"), std::nullopt);
 }
 
+// A folder where the settings file goes cannot be read: the modes run with
+// the defaults, and nothing replaces the folder.
+TEST_F(OptionRules, ASettingsFolderInPlaceOfTheFileLeavesTheModesRunning) {
+    const QString file = path(QStringLiteral("config/skerrowin/skerrowin.conf"));
+    ASSERT_TRUE(QDir().mkpath(file));
+    const ProgramResult order = run({"--demo-order"});
+    expectCleanEnd(order);
+    EXPECT_EQ(order.out, demoOrderOutput);
+    expectCleanEnd(run({"--demo-pdf", "demo.pdf"}));
+    expectOnePagePdf(QStringLiteral("demo.pdf"), "595 x 842 pts", "the demo tune");
+    EXPECT_TRUE(QFileInfo(file).isDir());
+}
+
 using DemoModes = ProgramRun;
 
 TEST_F(DemoModes, DemoOrderPrintsBothPlayingOrders) {
