@@ -1,6 +1,5 @@
 #include "engraving/UserFiles.h"
 
-#include <fcntl.h>
 #include <poll.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -17,6 +16,8 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+
+#include "engraving/InheritedDescriptors.h"
 
 namespace skerrowin {
 
@@ -151,13 +152,15 @@ WriteTarget targetOf(const QString& path) {
         return WriteTarget{kind, QFile::decodeName(QByteArray::fromStdString(name)), -1, {}};
     };
     for (int links = 0;; ++links) {
-        // One of the program's own descriptors is written through as it
-        // stands: /dev/stdout sent into a file with >> appends to it. Another
-        // process's is opened and written, as a shell's > would; neither
-        // is the name of a file to replace.
+        // One of the descriptors the program was started with is written
+        // through as it stands: /dev/stdout sent into a file with >> appends
+        // to it. Any other number of its own is no output the caller gave
+        // it: one it opened itself (Qt's eventfd, a file held open) must
+        // never take a PDF. Another process's is opened and written, as a
+        // shell's > would; none is the name of a file to replace.
         if (const std::optional<DescriptorName> descriptor = descriptorNamed(name)) {
             if (!descriptor->own) return named(WriteTarget::Kind::device);
-            if (fcntl(descriptor->descriptor, F_GETFL) == -1) return refused(EBADF);
+            if (!InheritedDescriptors::holds(descriptor->descriptor)) return refused(EBADF);
             return {WriteTarget::Kind::descriptor, {}, descriptor->descriptor, {}};
         }
         struct stat status {};

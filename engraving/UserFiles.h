@@ -57,12 +57,13 @@ inline std::string_view view(const QByteArray& bytes) {
 // link is followed, through a chain of links, to the file it names, which is
 // replaced or (for a dangling link whose folder exists) created; the link
 // stays. A device, a FIFO or a socket is written into directly, never
-// replaced. A name for one of the program's own open descriptors
+// replaced. A name for one of the descriptors the program was started with
 // (/dev/stdout, /dev/fd/N, /proc/self/fd/N, a link to one) is written through
 // that descriptor, at its place and with its flags, after what the program
 // printed to it through stdio or iostreams: `--demo-pdf /dev/stdout >> log`
-// appends. Another process's descriptor (/proc/PID/fd/N) is opened and
-// written as a shell's > would. A folder is not written.
+// appends. A name for any other descriptor of the program's (one it opened
+// itself, or one closed at its start) is a failed write. Another process's descriptor (/proc/PID/fd/N) is
+// opened and written as a shell's > would. A folder is not written.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& data);
 
 }  // namespace UserFiles

@@ -218,10 +218,53 @@ ino_t inodeOf(const QString& path) {
     return stat(local(path).c_str(), &status) == 0 ? status.st_ino : 0;
 }
 
-// One of the program's own descriptors, by whatever name, takes the bytes as
-// it stands: where it is, with its flags, after what was printed to it; the
-// file it holds is never reopened, truncated or replaced.
-TEST(WriteTargets, TheProgramsOwnDescriptorsAreWrittenThrough) {
+// What a write from another start came to: the probe's exit code (0 for a
+// write done, 1 for a failed one, 3 for a SIGPIPE left pending) and reason.
+struct StartWrite {
+    int code = -1;
+    std::string reason;
+};
+
+// Writes `text`, `repeat` times over, to `path` from a start of the program's
+// file code (tests/engraving/WriteProbe.cpp): it is started with every
+// descriptor of this process that is not closed on exec, as a shell hands
+// on those it opened, and with `standardOutput` as its standard output when
+// given, where it prints `printed` first. "%p" in `path` is its process id.
+StartWrite writeFromAStart(const QString& path, const QByteArray& text, int repeat = 1,
+                           int standardOutput = -1, const char* printed = "") {
+    std::string program = SKERROWIN_WRITE_PROBE;
+    std::string pathArgument = local(path);
+    std::string textArgument = text.toStdString();
+    std::string repeatArgument = std::to_string(repeat);
+    std::string printedArgument = printed;
+    std::array<char*, 6> arguments{program.data(),        pathArgument.data(),    textArgument.data(),
+                                   repeatArgument.data(), printedArgument.data(), nullptr};
+    std::array<int, 2> errors{};
+    if (pipe2(errors.data(), O_CLOEXEC) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(errors[1], STDERR_FILENO);
+        if (standardOutput >= 0) dup2(standardOutput, STDOUT_FILENO);
+        execv(program.c_str(), arguments.data());
+        _exit(127);
+    }
+    close(errors[1]);
+    StartWrite result;
+    std::array<char, 512> chunk{};
+    ssize_t n = 0;
+    while ((n = read(errors[0], chunk.data(), chunk.size())) > 0)
+        result.reason.append(chunk.data(), static_cast<std::size_t>(n));
+    close(errors[0]);
+    int status = 0;
+    if (child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status))
+        result.code = WEXITSTATUS(status);
+    return result;
+}
+
+// One of the descriptors the program was started with, by whatever name,
+// takes the bytes as it stands: where it is, with its flags, after what was
+// printed to it; the file it holds is never reopened, truncated or replaced.
+TEST(WriteTargets, TheDescriptorsAStartIsGivenAreWrittenThrough) {
     const QByteArray held = QByteArrayLiteral("0123456789 the older and longer text");
     struct Case {
         const char* name;
@@ -245,8 +288,7 @@ TEST(WriteTargets, TheProgramsOwnDescriptorsAreWrittenThrough) {
         {"not appending, standing at 4: from there on, the rest kept", O_WRONLY, 4, fdPath("/dev/fd/"),
          held.left(4) + written + held.mid(4 + written.size())},
         {"by the process's own number", O_RDWR, held.size(),
-         [](const QString&, int fd) { return QStringLiteral("/proc/%1/fd/%2").arg(getpid()).arg(fd); },
-         held + written},
+         [](const QString&, int fd) { return QStringLiteral("/proc/%p/fd/%1").arg(fd); }, held + written},
         {"by the thread's folder", O_WRONLY, 0, fdPath("/proc/thread-self/fd/"),
          written + held.mid(written.size())},
         {"a chain of links to the descriptor", O_WRONLY | O_APPEND, 0,
@@ -272,23 +314,13 @@ TEST(WriteTargets, TheProgramsOwnDescriptorsAreWrittenThrough) {
         const QString name = c.path(folder, opened.descriptor);
         const QStringList entriesBefore = entries(folder);
 
-        std::optional<QString> reason;
-        if (c.standardOutput) {
-            std::fflush(stdout);
-            const int kept = dup(STDOUT_FILENO);
-            ASSERT_GE(kept, 0);
-            ASSERT_EQ(dup2(opened.descriptor, STDOUT_FILENO), STDOUT_FILENO);
-            std::cout << "printed ";
-            reason = UserFiles::writeAtomically(name, written);
-            std::fflush(stdout);
-            dup2(kept, STDOUT_FILENO);
-            close(kept);
-        } else {
-            reason = UserFiles::writeAtomically(name, written);
-        }
-        EXPECT_EQ(reason, std::nullopt);
+        const StartWrite start = c.standardOutput
+                                     ? writeFromAStart(name, written, 1, opened.descriptor, "printed ")
+                                     : writeFromAStart(name, written);
+        EXPECT_EQ(start.code, 0) << start.reason;
         EXPECT_EQ(contents(file), c.expected);
         EXPECT_EQ(inodeOf(file), before);
+        // The start shared the descriptor's open file: its flags and place.
         EXPECT_EQ(fcntl(opened.descriptor, F_GETFL), flags);
         if ((c.flags & O_APPEND) == 0) {
             EXPECT_EQ(lseek(opened.descriptor, 0, SEEK_CUR), c.offset + written.size());
@@ -297,8 +329,10 @@ TEST(WriteTargets, TheProgramsOwnDescriptorsAreWrittenThrough) {
     }
 }
 
-// A descriptor that is not open, or open only for reading, takes nothing, and
-// no file is made or changed in its place.
+// A descriptor that a start was given open only for reading, or one that is
+// not open, takes nothing; nor does one that the program opened itself (a
+// file a library holds open for writing): no output was ever meant for it.
+// No file is made or changed in their place.
 TEST(WriteTargets, AnOwnDescriptorThatCannotTakeTheBytesFails) {
     QTemporaryDir scratch;
     ASSERT_TRUE(scratch.isValid());
@@ -310,14 +344,24 @@ TEST(WriteTargets, AnOwnDescriptorThatCannotTakeTheBytesFails) {
     ASSERT_GE(unused, 900);
     close(unused);
     for (const int fd : {readOnly.descriptor, unused}) {
-        const std::optional<QString> reason =
-            UserFiles::writeAtomically(QStringLiteral("/proc/self/fd/%1").arg(fd), written);
-        ASSERT_TRUE(reason) << fd;
-        EXPECT_FALSE(reason->isEmpty());
+        const StartWrite start = writeFromAStart(QStringLiteral("/proc/self/fd/%1").arg(fd), written);
+        EXPECT_EQ(start.code, 1) << fd;
+        EXPECT_FALSE(start.reason.empty()) << fd;
     }
     EXPECT_EQ(contents(scratch.filePath("held.txt")), held);
-    EXPECT_EQ(entries(scratch.path()), QStringList{"held.txt"});
     EXPECT_EQ(fcntl(unused, F_GETFD), -1);
+
+    // This process was not started with it: opened here, for writing.
+    OpenFile ownFile(scratch.filePath("own.txt"), held, O_WRONLY | O_APPEND, 0);
+    ASSERT_GE(ownFile.descriptor, 0);
+    for (const char* folder : {"/proc/self/fd/", "/dev/fd/"}) {
+        const std::optional<QString> reason = UserFiles::writeAtomically(
+            QString::fromLatin1(folder) + QString::number(ownFile.descriptor), written);
+        ASSERT_TRUE(reason) << folder;
+        EXPECT_FALSE(reason->isEmpty());
+    }
+    EXPECT_EQ(contents(scratch.filePath("own.txt")), held);
+    EXPECT_EQ(entries(scratch.path()), (QStringList{"held.txt", "own.txt"}));
 }
 
 // Another process's descriptor is opened and written, as a shell's > would
@@ -452,11 +496,11 @@ TEST(WriteTargets, APipeWhoseReaderLeavesIsAFailedWrite) {
     const std::optional<QString> reason = UserFiles::writeAtomically(fifo, QByteArray(1 << 20, 'p'));
     reader.finish();
     EXPECT_TRUE(reason);
-    // The same through one of the program's own descriptors.
+    // The same through a descriptor the program was started with.
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
     close(ends[0]);
-    EXPECT_TRUE(UserFiles::writeAtomically(QStringLiteral("/dev/fd/%1").arg(ends[1]), written));
+    EXPECT_EQ(writeFromAStart(QStringLiteral("/dev/fd/%1").arg(ends[1]), written).code, 1);
     close(ends[1]);
     sigset_t pending;
     sigpending(&pending);
@@ -464,8 +508,8 @@ TEST(WriteTargets, APipeWhoseReaderLeavesIsAFailedWrite) {
     EXPECT_EQ(kindOf(fifo), S_IFIFO);
 }
 
-// A pipe of the program's own that its sharer left non-blocking takes every
-// byte as its reader makes room, however slowly.
+// A pipe the program was started with, which its sharer left non-blocking,
+// takes every byte as its reader makes room, however slowly.
 TEST(WriteTargets, AnOwnNonBlockingPipeTakesEveryByte) {
     std::array<int, 2> ends{};
     ASSERT_EQ(pipe(ends.data()), 0);
@@ -478,8 +522,7 @@ TEST(WriteTargets, AnOwnNonBlockingPipeTakesEveryByte) {
             received.append(chunk.data(), static_cast<qsizetype>(n));
     });
     const QByteArray large(1 << 20, 'p');
-    EXPECT_EQ(UserFiles::writeAtomically(QStringLiteral("/proc/self/fd/%1").arg(ends[1]), large),
-              std::nullopt);
+    EXPECT_EQ(writeFromAStart(QStringLiteral("/proc/self/fd/%1").arg(ends[1]), "p", 1 << 20).code, 0);
     close(ends[1]);
     reader.join();
     close(ends[0]);

@@ -431,6 +431,32 @@ TEST_F(OutputPaths, StandardOutputNamedAsTheOutputJoinsTheRedirection) {
     }
 }
 
+// A descriptor the shell gives the mode takes the PDF where it stands, as
+// standard output does; a number it did not give (closed, or never opened)
+// takes nothing, whatever the program opened under that number itself.
+TEST_F(OutputPaths, OnlyTheDescriptorsAModeIsGivenTakeItsOutput) {
+    const QString mode = QStringLiteral("\"$SKERROWIN\" --demo-pdf ");
+    ProgramResult result =
+        runShell("printf 'held\\n' > log; " + mode + "/dev/fd/3 3>>log; " + mode + "/proc/self/fd/3 3>>log");
+    expectCleanEnd(result);
+    const QByteArray log = test::contents(path("log"));
+    ASSERT_TRUE(log.startsWith("held\n%PDF-"));
+    EXPECT_EQ(log.count("%PDF-"), 2);
+    EXPECT_EQ(log.count("%%EOF"), 2);
+    EXPECT_TRUE(log.endsWith("%%EOF\n"));
+
+    const QStringList before = QDir(path(QString())).entryList(QDir::Files);
+    for (const QString& script : {mode + "/dev/fd/3 3>&-", mode + "/dev/fd/9 9>&-", mode + "/dev/stdout >&-",
+                                  mode + "/proc/self/fd/1 >&-"}) {
+        SCOPED_TRACE(script.toStdString());
+        result = runShell(script + "; echo \"status $?\" >&2");
+        expectCleanEnd(result);
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(result.err, "status 0\n");
+    }
+    EXPECT_EQ(QDir(path(QString())).entryList(QDir::Files), before);
+}
+
 // Two runs appending their state files to one: both states, in order.
 TEST_F(OutputPaths, StateFilesAppendedToStandardOutputFollowEachOther) {
     QFile script(path("script.json"));
