@@ -94,20 +94,29 @@ Offered offerOnce(const std::vector<std::string>& arguments, const platform::Sta
             deadline};
 }
 
+// Replaces this process with a start of this program that keeps off the
+// bus and runs on its own (with the same arguments and startup ids): a bus
+// that stopped answering can no longer be used here, nor can Qt use it,
+// whose own calls on it (accessibility, the global menu) would each wait
+// out its long timeout. Should that fail, this process runs on, without
+// the name.
+void startAgainOffTheBus(platform::LaterStart::Clock::time_point deadline,
+                         const std::vector<std::string>& arguments, const platform::StartupId& startup) {
+    platform::LaterStart::passOn({Outcome::busSilent, deadline});
+    platform::restoreToEnvironment(startup);
+    ProgramFiles::replaceWithItself(arguments);
+}
+
 // This program's own connection to the session bus, within what is left of
-// the start's wait; none for a bus that did not answer the offer. When the
-// bus stops answering in between, this process can no longer use it, nor
-// can Qt: it is replaced by a start of this program that keeps off the bus
-// and runs on its own (with the same arguments and startup ids). Should that
-// fail, it runs on without the name.
+// the start's wait; none for a bus that did not answer the offer, nor for
+// one that stops answering in between (the process then starts again off
+// the bus).
 QDBusConnection ownConnection(const Offered& offered, const std::vector<std::string>& arguments,
                               const platform::StartupId& startup) {
     if (offered.outcome == Outcome::busSilent) return QDBusConnection(QString());
     const auto deadline = platform::LaterStart::nextStepDeadline(offered.deadline);
     if (std::optional<QDBusConnection> connection = platform::connectSessionBus(deadline)) return *connection;
-    platform::LaterStart::passOn({Outcome::busSilent, deadline});
-    platform::restoreToEnvironment(startup);
-    ProgramFiles::replaceWithItself(arguments);
+    startAgainOffTheBus(deadline, arguments, startup);
     return QDBusConnection(QString());
 }
 
@@ -115,13 +124,19 @@ QDBusConnection ownConnection(const Offered& offered, const std::vector<std::str
 // program. Where the offer found no program but one has taken the name since
 // (two starts at the same moment), the files go to that one; true when it
 // took them. After a program that did not take them, nothing is asked again:
-// a start waits for an answer once.
+// a start waits for an answer once. A claim the bus leaves unanswered within
+// the start's wait is a bus that stopped answering: the process starts
+// again off the bus.
 bool claimOrHandOver(platform::ApplicationService& session, const QDBusConnection& bus,
                      const Offered& offered, const std::vector<QString>& files,
-                     const platform::StartupId& startup) {
+                     const std::vector<std::string>& arguments, const platform::StartupId& startup) {
     const auto deadline = platform::LaterStart::nextStepDeadline(offered.deadline);
     const platform::ApplicationService::Claim claim = session.claim(
         std::chrono::ceil<std::chrono::milliseconds>(deadline - platform::LaterStart::Clock::now()));
+    if (claim == platform::ApplicationService::Claim::unanswered) {
+        startAgainOffTheBus(deadline, arguments, startup);
+        return false;
+    }
     if (claim != platform::ApplicationService::Claim::queued || offered.outcome != Outcome::noProgram)
         return false;
     return platform::LaterStart::offerOn(
@@ -205,7 +220,7 @@ void deleteWindows() {
 // unless a program that started at the same moment takes the files. Returns
 // the exit code.
 int runWindows(QApplication& application, const QDBusConnection& bus, const Offered& offered,
-               const platform::StartupId& startup,
+               const std::vector<std::string>& arguments, const platform::StartupId& startup,
                const std::shared_ptr<platform::ProcessRelauncher>& relauncher) {
     // Every window shows through the levels, which set how they stack. The
     // model opens windows through the registry, which it knows only as its
@@ -236,7 +251,7 @@ int runWindows(QApplication& application, const QDBusConnection& bus, const Offe
     // own the session's name already, and takes the files instead.
     platform::ApplicationService session(bus, laterStarts(model, delegate, *levels));
     int exitCode = 0;
-    if (!claimOrHandOver(session, bus, offered, files, startup)) {
+    if (!claimOrHandOver(session, bus, offered, files, arguments, startup)) {
         delegate.launch(files);
         exitCode = QApplication::exec();
     }
@@ -264,7 +279,7 @@ int startWindowed(int& argc, char** argv) {
     configure(application);
     const QDBusConnection bus = ownConnection(offered, arguments, startup);
     const auto relauncher = std::make_shared<platform::ProcessRelauncher>(restartProgram());
-    const int exitCode = runWindows(application, bus, offered, startup, relauncher);
+    const int exitCode = runWindows(application, bus, offered, arguments, startup, relauncher);
     keptOff.reset();
     relauncher->startPending();
     return exitCode;

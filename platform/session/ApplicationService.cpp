@@ -156,11 +156,21 @@ ApplicationService::Claim ApplicationService::claim(std::chrono::milliseconds wa
     QDBusMessage request = busCall(QStringLiteral("RequestName"));
     request << ApplicationId::name() << 0U;
     const QDBusMessage answer = connection_.call(request, QDBus::Block, static_cast<int>(wait.count()));
-    // Unanswered, the request may still be granted later: it is taken back.
+    // Unanswered, the request may still be granted later: it is taken back
+    // when the service ends.
     requested_ = true;
-    const uint code = answer.type() == QDBusMessage::ReplyMessage ? answer.arguments().value(0).toUInt() : 0U;
-    if (code == primaryOwner || code == alreadyOwner) return Claim::owned;
-    if (code == inQueue) return Claim::queued;
+    if (answer.type() == QDBusMessage::ReplyMessage) {
+        const uint code = answer.arguments().value(0).toUInt();
+        if (code == primaryOwner || code == alreadyOwner) return Claim::owned;
+        if (code == inQueue) return Claim::queued;
+    } else if (answer.errorName() == QDBusError::errorString(QDBusError::NoReply) ||
+               answer.errorName() == QDBusError::errorString(QDBusError::Timeout)) {
+        // Nothing more is asked of a bus that did not answer in time: the
+        // caller leaves it, and the request goes with the connection.
+        connection_.unregisterObject(ApplicationId::objectPath());
+        exported_ = false;
+        return Claim::unanswered;
+    }
     release();
     return Claim::unavailable;
 }

@@ -42,7 +42,8 @@ public:
     enum class Claim : std::uint8_t {
         owned,        // this program answers from now on
         queued,       // another program answers; this one takes the name over when that one ends
-        unavailable,  // no bus, or it refused or did not answer: the program runs on its own
+        unanswered,   // the bus did not answer in time: nothing in this process may wait on it
+        unavailable,  // no bus, or it refused: the program runs on its own
     };
 
     // `connection`: the session bus (QDBusConnection::sessionBus()), or a
@@ -56,7 +57,8 @@ public:
     // Exports the object first, so that a call coming the moment the name is
     // owned finds it, then asks for the name, waiting in line behind the
     // program that owns it (never replacing it), for at most `wait`. Unless
-    // the name is owned or queued for, the object is withdrawn again.
+    // the name is owned or queued for, the object is withdrawn again; after
+    // a request left unanswered, without waiting on the bus once more.
     Claim claim(std::chrono::milliseconds wait);
     // Gives the name back (or leaves the line for it) and withdraws the
     // object, waiting briefly for the bus, so that a start from now on finds

@@ -28,6 +28,7 @@
 
 #include "tests/program/DesktopSession.h"
 #include "tests/program/PrivateBus.h"
+#include "tests/program/StallingRoute.h"
 #include "tests/program/StartupMessages.h"
 
 namespace skerrowin::testing {
@@ -392,6 +393,25 @@ TEST_F(HandOverDesktop, ABusThatStopsAfterTheOfferHangsNoStart) {
     Stopped stopped(bus.processId());
     ASSERT_TRUE(stopped.stopped);
     opensTheMarchAloneAndQuits(*start);
+}
+
+// The bus stops answering after the windowed program has connected to it,
+// as it asks for the session's name: the claim gives up within the start's
+// wait and the program starts again off the bus, where none of Qt's own
+// calls waits on it. Its window shows well before those calls on the
+// stopped bus would have given up, 25 s each.
+TEST_F(HandOverDesktop, ABusThatStopsBeforeTheClaimIsAnsweredHangsNoStart) {
+    const StallingRoute route(bus.address(), "RequestName");
+    ASSERT_FALSE(route.address().isEmpty());
+    DesktopSession start(program);
+    start.setVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), route.address());
+    start.copyOfAppData(QStringLiteral("march.skwin"));
+    ASSERT_TRUE(start.start({QStringLiteral("march.skwin")}));
+    const auto window = start.waitForWindow(march, std::chrono::seconds(20));
+    ASSERT_TRUE(window) << start.errors();
+    EXPECT_TRUE(route.stalled());
+    ASSERT_TRUE(start.press(*window, QStringLiteral("ctrl+q")));
+    EXPECT_EQ(start.waitForExit(), 0) << start.errors();
 }
 
 // A start ended (killed, terminated, its terminal closed) while its offer
