@@ -173,6 +173,25 @@ std::optional<QString> DesktopSession::property(const QString& window, const QSt
     return value.captured(1);
 }
 
+DesktopSession::SizeLimits DesktopSession::sizeLimits(const QString& window) const {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("WM_NORMAL_HINTS")});
+    SizeLimits limits;
+    if (!xprop.waitForFinished(10'000) || xprop.exitStatus() != QProcess::NormalExit) return limits;
+    const QString out = QString::fromUtf8(xprop.readAllStandardOutput());
+    // "program specified minimum size: 56 by 379"
+    const auto size = [&](const char* which) -> std::optional<QSize> {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString::fromLatin1(which) + QStringLiteral(" size: (\\d+) by (\\d+)"))
+                .match(out);
+        if (!match.hasMatch()) return std::nullopt;
+        return QSize(match.captured(1).toInt(), match.captured(2).toInt());
+    };
+    limits.minimum = size("minimum");
+    limits.maximum = size("maximum");
+    return limits;
+}
+
 std::optional<QString> DesktopSession::transientFor(const QString& window) const {
     const std::optional<QString> value = property(window, QStringLiteral("WM_TRANSIENT_FOR"));
     // "window id # 0x200006"

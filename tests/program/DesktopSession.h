@@ -81,6 +81,13 @@ public:
     // The X property `name` of `window` as xprop prints its value (after
     // "= " or ": "); nothing when the window does not have it.
     std::optional<QString> property(const QString& window, const QString& name) const;
+    // The smallest and the largest size the program gives `window`
+    // (WM_NORMAL_HINTS); nothing for a limit it does not give.
+    struct SizeLimits {
+        std::optional<QSize> minimum;
+        std::optional<QSize> maximum;
+    };
+    SizeLimits sizeLimits(const QString& window) const;
     // The window that `window` is transient for (WM_TRANSIENT_FOR), an id as
     // xdotool gives it; nothing when it is for none.
     std::optional<QString> transientFor(const QString& window) const;

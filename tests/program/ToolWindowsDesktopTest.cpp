@@ -65,6 +65,19 @@ TEST_F(ToolWindowsDesktop, FloatingWindowsStandByTheDocumentWindowOffTheTaskbar)
         ASSERT_TRUE(window) << session.errors();
         EXPECT_EQ(transientFor(*window), document);
         EXPECT_TRUE(skipsTaskbar(*window));
+        if (opened.menu != 2) continue;
+        // A palette keeps its content's size: nothing to resize or maximize.
+        const DesktopSession::SizeLimits limits = session.sizeLimits(*window);
+        EXPECT_TRUE(limits.minimum.has_value());
+        EXPECT_EQ(limits.minimum, limits.maximum);
+        if (DesktopSession::underWindowManager()) {
+            const QString actions =
+                session.property(*window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")).value_or(QString());
+            EXPECT_TRUE(actions.contains(QStringLiteral("_NET_WM_ACTION_CLOSE"))) << actions.toStdString();
+            for (const char* action : {"_NET_WM_ACTION_RESIZE", "_NET_WM_ACTION_MAXIMIZE_HORZ",
+                                       "_NET_WM_ACTION_MAXIMIZE_VERT", "_NET_WM_ACTION_FULLSCREEN"})
+                EXPECT_FALSE(actions.contains(QLatin1String(action))) << actions.toStdString();
+        }
     }
     ASSERT_TRUE(session.press(*document, QStringLiteral("ctrl+q")));
     EXPECT_EQ(session.waitForExit(), 0) << session.errors();

@@ -17,12 +17,15 @@ namespace {
 
 constexpr int offsetRight = 24;
 
-// A floating palette's window: it tells its close button to the model
-// instead of going away.
+// A floating palette's window: a title and a close button, no minimize or
+// maximize button; it tells its close button to the model instead of going
+// away.
 class PaletteWindow final : public QWidget {
 public:
     PaletteWindow(std::function<void()> closed)
-        : QWidget(nullptr, Qt::Tool | Qt::WindowDoesNotAcceptFocus), closed_(std::move(closed)) {
+        : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus),
+          closed_(std::move(closed)) {
         setAttribute(Qt::WA_ShowWithoutActivating);
         // Never active, yet the cells' help texts show.
         setAttribute(Qt::WA_AlwaysShowToolTips);
@@ -119,9 +122,12 @@ QWidget* FloatingPalettes::make(PaletteKind kind) {
     window->setWindowTitle(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     auto* layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    // Always its content's size, as its smallest and largest: a window
+    // manager offers neither a resize nor a maximize, which would spread
+    // the palette over the document.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto* palette = new PaletteView(paletteCells(kind), false, app_.activeStore(), window);
     layout->addWidget(palette);
-    // Sized once, to the palette as it stands now.
     window->adjustSize();
     AuxWindows::add(*window);
     place(kind, *window);

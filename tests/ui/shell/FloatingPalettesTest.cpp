@@ -70,6 +70,11 @@ TEST_F(FloatingPalettesTest,
         frames.push_back(shown->frameGeometry());
         EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
         EXPECT_TRUE(shown->testAttribute(Qt::WA_ShowWithoutActivating));
+        // Its content's size, which it can be neither shrunk below nor grown beyond.
+        EXPECT_EQ(shown->minimumSize(), shown->maximumSize());
+        EXPECT_EQ(shown->size(), shown->findChild<PaletteView*>()->sizeHint());
+        EXPECT_FALSE(shown->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        EXPECT_FALSE(shown->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
     }
     EXPECT_EQ(palettes.window(PaletteKind::values)->windowTitle(), "Valori");
     QWidget* tools = palettes.window(PaletteKind::tools);
