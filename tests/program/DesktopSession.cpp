@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 
+#include "tests/program/ChildProcesses.h"
 #include "tests/program/TestApplication.h"
 
 namespace skerrowin::testing {
@@ -112,6 +113,7 @@ bool DesktopSession::start(const QStringList& arguments) {
     // Into a file, so that a talkative program never blocks on a full pipe.
     process_.setStandardOutputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(path(QStringLiteral("stderr.txt")));
+    endWithThisProgram(process_);
     process_.start(program_, arguments);
     return process_.waitForStarted();
 }

@@ -4,6 +4,7 @@
 #include <QStandardPaths>
 #include <csignal>
 
+#include "tests/program/ChildProcesses.h"
 #include "tests/program/TestApplication.h"
 
 namespace skerrowin::testing {
@@ -50,6 +51,7 @@ PrivateBus::PrivateBus(Admits admits) {
         file.write(configuration(folder_.filePath(QStringLiteral("bus")), admits)) < 0)
         return;
     file.close();
+    endWithThisProgram(daemon_);
     daemon_.start(daemonProgram(), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                                     QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     // The address is printed once the daemon listens.

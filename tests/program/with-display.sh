@@ -19,6 +19,12 @@
 # -noreset: without it the server resets whenever its last client leaves, and
 # the readiness polls below are such clients; openbox, tint2 or the program
 # connecting while it resets would fail at random.
+#
+# The display, its window manager, its panel and the test program end with
+# this script, however it ends: each runs through the program that
+# SKERROWIN_UNTIL_CALLER_ENDS names (tests/program/UntilCallerEnds.cpp),
+# which kills it when this script goes, a test runner's SIGKILL at its time
+# limit included. Ended normally, each is asked to end, then made to.
 screen=1280x800
 manager=
 while [ $# -gt 0 ]; do
@@ -36,14 +42,39 @@ if [ -n "$manager" ] && { ! command -v openbox >/dev/null 2>&1 || ! command -v t
   exec "$@"
 fi
 
+# ${tie:+"$tie"} ${tie:+"$$"} before a command ties it to this script. Not a
+# function: a simple command run with & is this script's own child, as the
+# tie asks; a function would run in a subshell between them.
+tie=${SKERROWIN_UNTIL_CALLER_ENDS:-}
+
+# Whether the child process $1 still runs: one that has ended stays a zombie
+# until it is waited for, and kill -0 still finds it.
+runs() {
+  state=$(sed -n 's/^.*) \(.\).*$/\1/p' "/proc/$1/stat" 2>/dev/null)
+  [ -n "$state" ] && [ "$state" != Z ]
+}
+
+# Ends the child process $1: asked with SIGTERM, then, 5 s later, SIGKILL. A
+# helper may miss the request and wait for ever: tint2 notes a signal for
+# its main loop, and one that comes just before that loop waits for the
+# next event is left unseen.
+end() {
+  kill "$1" 2>/dev/null
+  tries=0
+  while runs "$1" && [ "$tries" -lt 50 ]; do
+    tries=$((tries + 1))
+    sleep 0.1
+  done
+  kill -KILL "$1" 2>/dev/null
+  wait "$1" 2>/dev/null
+}
+
 dir=$(mktemp -d) || exit 1
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$dir/number" 2>"$dir/log" &
+${tie:+"$tie"} ${tie:+"$$"} Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$dir/number" 2>"$dir/log" &
 server=$!
 helpers=
 stop() {
-  for pid in $helpers; do kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
-  kill "$server" 2>/dev/null
-  wait "$server" 2>/dev/null
+  for pid in $helpers $server; do end "$pid"; done
   rm -rf "$dir"
 }
 trap 'stop; exit 1' INT TERM
@@ -72,13 +103,13 @@ export DISPLAY
 if [ -n "$manager" ]; then
   # Their own settings folder: nothing of the user's changes them.
   mkdir -p "$dir/config"
-  XDG_CONFIG_HOME="$dir/config" openbox >>"$dir/log" 2>&1 &
+  XDG_CONFIG_HOME="$dir/config" ${tie:+"$tie"} ${tie:+"$$"} openbox >>"$dir/log" 2>&1 &
   helpers="$!"
   # xprop exits with 0 when the property is missing too ("not found."): the
   # window manager is up once the property names its check window.
   await sh -c "xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id # 0x'" ||
     fail "openbox did not start"
-  XDG_CONFIG_HOME="$dir/config" tint2 >>"$dir/log" 2>&1 &
+  XDG_CONFIG_HOME="$dir/config" ${tie:+"$tie"} ${tie:+"$$"} tint2 >>"$dir/log" 2>&1 &
   helpers="$! $helpers"
   # The panel is up once the work area leaves it out.
   height=${screen#*x}
@@ -89,7 +120,7 @@ if [ -n "$manager" ]; then
   export SKERROWIN_TEST_WINDOW_MANAGER
 fi
 
-"$@"
+${tie:+"$tie"} ${tie:+"$$"} "$@"
 status=$?
 stop
 exit "$status"
