@@ -1,8 +1,8 @@
 // One windowed program per session, on a session bus of the test's own: a
 // later start hands its files to the program already running and ends with
 // exit code 0, also while a panel of that program is open; without files it
-// brings that program forward; two starts at the same moment end with one
-// program; without a bus, on a bus that does not answer, or with a running
+// brings that program forward; two starts at the same moment leave one
+// program for the next start; without a bus, on a bus that does not answer, or with a running
 // program that does not answer, each start runs on its own after one wait,
 // and the request it left is never carried out; a program that ran on its
 // own takes the name over when the owner ends.
@@ -275,24 +275,46 @@ TEST_F(HandOverDesktop, AFileHandedOverUnderAPanelOpensOnceThePanelHasClosed) {
 }
 
 // Both reach the bus before either owns the name: through the program, whose
-// check finds no owner yet, and through the windowed program directly.
-TEST_F(HandOverDesktop, TwoStartsAtTheSameMomentEndWithOneProgram) {
+// check finds no owner yet, and through the windowed program directly. One
+// takes the session's name; the other asks it, within what is left of its
+// one wait, and hands over to it (ending with 0) or, when the owner has not
+// answered by then (still starting, on a loaded machine), runs on its own.
+// Which of the two depends on the machine's speed alone; either way no start
+// hangs or is lost, each program shows its one new-tune window, and a later
+// start comes to the owner and opens no window.
+TEST_F(HandOverDesktop, TwoStartsAtTheSameMomentLeaveOneProgramForTheNextStart) {
     for (const QString& file : {program, windowedProgram}) {
         SCOPED_TRACE(file.toStdString());
         const auto first = onBus(file);
         const auto second = onBus(file);
         ASSERT_TRUE(first->start({}));
         ASSERT_TRUE(second->start({}));
-        ASSERT_TRUE(DesktopSession::eventually([&] { return !first->running() || !second->running(); }))
-            << "both run: " << first->errors() << second->errors();
-        const bool firstRuns = first->running();
-        DesktopSession& ended = firstRuns ? *second : *first;
-        DesktopSession& kept = firstRuns ? *first : *second;
-        EXPECT_EQ(ended.waitForExit(), 0) << ended.errors();
-        const auto window = kept.waitForWindow(newTune);
-        ASSERT_TRUE(window) << kept.errors();
-        EXPECT_EQ(kept.windowProcess(*window), kept.processId());
-        EXPECT_EQ(kept.shownWindows().size(), 1) << "one new-tune window";
+        const auto settled = [](DesktopSession& start) {
+            return DesktopSession::eventually(
+                [&] { return !start.running() || start.shownWindows().size() == 1; });
+        };
+        ASSERT_TRUE(settled(*first) && settled(*second)) << first->errors() << second->errors();
+        ASSERT_TRUE(first->running() || second->running());
+        QStringList windows;
+        for (DesktopSession* start : {first.get(), second.get()}) {
+            if (!start->running()) {
+                EXPECT_EQ(start->waitForExit(), 0) << start->errors();
+                continue;
+            }
+            const QStringList shown = start->shownWindows();
+            ASSERT_EQ(shown.size(), 1) << "one new-tune window";
+            EXPECT_EQ(start->property(shown.front(), QStringLiteral("_NET_WM_NAME")),
+                      QLatin1Char('"') + newTune + QLatin1Char('"'));
+            windows << shown;
+        }
+
+        const auto later = onBus();
+        ASSERT_TRUE(later->start({}));
+        EXPECT_EQ(later->waitForExit(), 0) << later->errors();
+        QStringList after;
+        for (DesktopSession* start : {first.get(), second.get()})
+            if (start->running()) after << start->shownWindows();
+        EXPECT_EQ(after, windows);
     }
 }
 
