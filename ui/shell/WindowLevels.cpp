@@ -41,6 +41,35 @@ bool keepsInputFrom(const QWidget& modal, const QWidget& window) {
 // the first, a modal window's exec() one more.
 int loopLevel() { return QThread::currentThread()->loopLevel(); }
 
+// Closes the popups still open: a file panel's completion list, which stays
+// open when the panel closes on Return while it shows and goes only with
+// the panel, once its exec() has returned. While a popup is open Qt routes
+// every key to it and drops the activation of any window.
+void closePopups() {
+    for (QWidget* popup = QApplication::activePopupWidget(); popup != nullptr;) {
+        popup->close();
+        QWidget* next = QApplication::activePopupWidget();
+        if (next == popup) return;
+        popup = next;
+    }
+}
+
+// Qt drops the activation of a window that the display gives the keyboard
+// to while a popup is open, and never applies it afterwards: the window
+// would have the keyboard without being the active window, where no
+// shortcut works. Once the last popup has closed, the window that has Qt's
+// focus becomes the active one.
+void activateFocusWindow() {
+    const QWindow* focus = QGuiApplication::focusWindow();
+    if (focus == nullptr || QApplication::activePopupWidget() != nullptr) return;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->windowHandle() == focus) {
+            if (window != QApplication::activeWindow() && window->isVisible())
+                QApplication::setActiveWindow(window);
+            return;
+        }
+}
+
 }  // namespace
 
 WindowLevels::WindowLevels(QCoreApplication& application, std::shared_ptr<WindowHost> host, Desktop desktop)
@@ -114,6 +143,8 @@ bool WindowLevels::eventFilter(QObject* watched, QEvent* event) {
     auto* window = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::Show && window->isModal())
         modalShown(*window);
+    else if (event->type() == QEvent::Hide && window->windowType() == Qt::Popup)
+        activateFocusWindow();
     else if (event->type() == QEvent::Hide && !event->spontaneous())
         modalHidden(*window);
     return false;
@@ -195,6 +226,10 @@ void WindowLevels::modalHidden(QWidget& window) {
     modals_.erase(found);
     std::erase_if(modals_, [](const Modal& modal) { return !modal.window; });
     checkWaiting();
+    // Its popups go with it, before the keyboard goes anywhere: they came
+    // from it (no other window's input could reach them while it ran), and
+    // under a popup Qt would take no window's activation.
+    closePopups();
     // Without a window manager, the X server gave the focus to the root
     // window as the modal window went, where no key reaches the program. A
     // window manager gives it to another window, but of two that close at

@@ -158,6 +158,43 @@ TEST(WindowLevels, AModalWindowThatClosesGivesTheFocusBackToTheWindowItCameFrom)
     EXPECT_TRUE(QTest::qWaitForWindowActive(&document));
 }
 
+// A modal window closes with a popup of its own still open (a file panel's
+// completion list, closed by Return): the popup goes with it and the keys go
+// back to the window it came from. An activation that comes while a popup
+// is open, which Qt drops, is taken up once the last popup has closed: the
+// window with the focus is the active one, where its shortcuts work.
+TEST(WindowLevels, APopupLeftOpenNeitherOutlivesItsModalWindowNorKeepsTheActivation) {
+    ShellFixture f;
+    QWidget document;
+    QWidget other;
+    document.show();
+    other.show();
+    document.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&document));
+
+    QDialog panel(&document);
+    panel.setWindowModality(Qt::ApplicationModal);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&panel));
+    QWidget completions(nullptr, Qt::Popup);
+    completions.resize(80, 40);
+    completions.show();
+    ASSERT_EQ(QApplication::activePopupWidget(), &completions);
+    panel.hide();
+    EXPECT_FALSE(completions.isVisible());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&document));
+
+    QWidget menu(nullptr, Qt::Popup);
+    menu.resize(80, 40);
+    menu.show();
+    ASSERT_EQ(QApplication::activePopupWidget(), &menu);
+    other.activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), other.windowHandle());
+    menu.close();
+    EXPECT_EQ(QApplication::activeWindow(), &other);
+}
+
 // Work that would delete a window (a hand-over's files, the closing of the
 // new-tune window) waits while a modal window runs: deleted under the
 // modal window's own event loop, the window would take the modal window
