@@ -420,8 +420,8 @@ TEST_F(HandOverDesktop, ABusThatStopsAfterTheOfferHangsNoStart) {
 // The bus stops answering after the windowed program has connected to it,
 // as it asks for the session's name: the claim gives up within the start's
 // wait and the program starts again off the bus, where none of Qt's own
-// calls waits on it. Its window shows well before those calls on the
-// stopped bus would have given up, 25 s each.
+// calls waits on it (25 s each, before the window could show). No
+// connection of the program's is left on the stopped bus.
 TEST_F(HandOverDesktop, ABusThatStopsBeforeTheClaimIsAnsweredHangsNoStart) {
     const StallingRoute route(bus.address(), "RequestName");
     ASSERT_FALSE(route.address().isEmpty());
@@ -429,9 +429,11 @@ TEST_F(HandOverDesktop, ABusThatStopsBeforeTheClaimIsAnsweredHangsNoStart) {
     start.setVariable(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), route.address());
     start.copyOfAppData(QStringLiteral("march.skwin"));
     ASSERT_TRUE(start.start({QStringLiteral("march.skwin")}));
-    const auto window = start.waitForWindow(march, std::chrono::seconds(20));
+    const auto window = start.waitForWindow(march);
     ASSERT_TRUE(window) << start.errors();
     EXPECT_TRUE(route.stalled());
+    EXPECT_TRUE(DesktopSession::eventually([&] { return route.openClients() == 0; }))
+        << route.openClients() << " connections left on the stopped bus";
     ASSERT_TRUE(start.press(*window, QStringLiteral("ctrl+q")));
     EXPECT_EQ(start.waitForExit(), 0) << start.errors();
 }

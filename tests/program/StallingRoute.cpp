@@ -85,18 +85,28 @@ void StallingRoute::run(const QByteArray& busPath) {
         }
     };
     for (;;) {
-        // Stalled, it waits only to be ended; the kernel keeps what comes.
+        openClients_ = static_cast<int>(pairs.size());
+        // Stalled, it reads nothing more (the kernel keeps what comes) and
+        // only sees its clients hang up.
         std::vector<pollfd> watched{{wake_[0], POLLIN, 0}};
-        if (!stalled_) {
-            watched.push_back({listening_, POLLIN, 0});
-            for (const Pair& pair : pairs) {
-                watched.push_back({pair.client, POLLIN, 0});
-                watched.push_back({pair.bus, POLLIN, 0});
-            }
+        watched.push_back({listening_, static_cast<short>(stalled_ ? 0 : POLLIN), 0});
+        for (const Pair& pair : pairs) {
+            watched.push_back({pair.client, static_cast<short>(stalled_ ? 0 : POLLIN), 0});
+            watched.push_back({pair.bus, static_cast<short>(stalled_ ? 0 : POLLIN), 0});
         }
         if (::poll(watched.data(), watched.size(), -1) < 0) continue;
         if (watched[0].revents != 0) break;
-        if (stalled_) continue;
+        if (stalled_) {
+            for (std::size_t i = 2; i < watched.size(); ++i)
+                if (watched[i].revents & (POLLHUP | POLLERR)) pairs[(i - 2) / 2].ended = true;
+            std::erase_if(pairs, [](const Pair& pair) {
+                if (!pair.ended) return false;
+                ::close(pair.client);
+                ::close(pair.bus);
+                return true;
+            });
+            continue;
+        }
         if (watched[1].revents & POLLIN) {
             const int client = ::accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
             const int bus = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);

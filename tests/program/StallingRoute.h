@@ -25,6 +25,9 @@ public:
     QString address() const { return address_; }
     // Whether the message it stalls at has come.
     bool stalled() const { return stalled_; }
+    // How many of its clients' connections are open still (stalled, it
+    // still sees a client close its connection).
+    int openClients() const { return openClients_; }
 
 private:
     void run(const QByteArray& busPath);
@@ -35,6 +38,7 @@ private:
     int listening_ = -1;
     int wake_[2] = {-1, -1};
     std::atomic<bool> stalled_{false};
+    std::atomic<int> openClients_{0};
     std::thread thread_;
 };
 
