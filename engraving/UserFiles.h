@@ -62,8 +62,9 @@ inline std::string_view view(const QByteArray& bytes) {
 // that descriptor, at its place and with its flags, after what the program
 // printed to it through stdio or iostreams: `--demo-pdf /dev/stdout >> log`
 // appends. A name for any other descriptor of the program's (one it opened
-// itself, or one closed at its start) is a failed write. Another process's descriptor (/proc/PID/fd/N) is
-// opened and written as a shell's > would. A folder is not written.
+// itself, or one closed at its start) is a failed write. Another process's
+// descriptor (/proc/PID/fd/N) is opened and written as a shell's > would. A
+// folder is not written.
 std::optional<QString> writeAtomically(const QString& path, const QByteArray& data);
 
 }  // namespace UserFiles
